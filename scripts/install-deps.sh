@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs what building and testing need on a bare Debian 12; skips what is there.
+set -e
+PKGS="build-essential cmake pkg-config git ca-certificates openssl libssl-dev \
+qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools \
+clang libclang-rt-14-dev xdg-utils fonts-dejavu-core xauth"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends $missing

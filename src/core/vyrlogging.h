@@ -1,0 +1,78 @@
+#ifndef VYRLOGGING_H
+#define VYRLOGGING_H
+
+#include <QDebug>
+#include <QIODevice>
+#include <QString>
+
+// One log statement's device: what its QDebug writes becomes log lines.
+class LogDevice : public QIODevice
+{
+public:
+    LogDevice(int level, const char *file, int line, const char *function);
+    ~LogDevice() override;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 length) override;
+
+private:
+    int m_level;
+    const char *m_file;
+    int m_line;
+    const char *m_function;
+};
+
+namespace vyr_detail {
+struct LogDeviceHolder
+{
+    LogDeviceHolder(int level, const char *file, int line, const char *function)
+        : device(level, file, line, function)
+    {
+    }
+    LogDevice device;
+};
+} // namespace vyr_detail
+
+// The stream of one statement. It is a QDebug that owns its device: the
+// QDebug part is destroyed (and flushes) before the device it writes into.
+class VYRLogStream : private vyr_detail::LogDeviceHolder, public QDebug
+{
+public:
+    VYRLogStream(int level, const char *file, int line, const char *function);
+    VYRLogStream(const VYRLogStream &) = delete;
+    VYRLogStream &operator=(const VYRLogStream &) = delete;
+};
+
+class VYRLogger
+{
+public:
+    enum Level { Trace = 0, Debug = 1, Info = 2, Warning = 3, Error = 4, Fatal = 5 };
+
+    static VYRLogStream log(int level, const char *file, int line, const char *function);
+    static void write(int level, const char *file, int line, const char *function,
+                      const QString &message);
+    static QChar levelLetter(int level);
+    static void setLogFileName(const QString &path);
+    static QString logFileName();
+    static void setLogLevel(int level);
+    static int logLevel();
+    static void enableFileLogging();
+    static bool isFileLogging();
+    static void LogPlatformInfo();
+
+    // The file name part of a source path as written in a line.
+    static QString sourceFileName(const char *file);
+
+    VYRLogger() = delete;
+};
+
+#define VYR_LOG(level) VYRLogger::log((level), __FILE__, __LINE__, Q_FUNC_INFO)
+#define VYR_TRACE VYR_LOG(VYRLogger::Trace)
+#define VYR_DEBUG VYR_LOG(VYRLogger::Debug)
+#define VYR_INFO VYR_LOG(VYRLogger::Info)
+#define VYR_WARNING VYR_LOG(VYRLogger::Warning)
+#define VYR_ERROR VYR_LOG(VYRLogger::Error)
+#define VYR_FATAL VYR_LOG(VYRLogger::Fatal)
+
+#endif // VYRLOGGING_H

@@ -1,0 +1,192 @@
+#include "vyrlogging.h"
+
+#include <QtTest>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <unistd.h>
+
+// Captures what the logger writes to standard output.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_saved = dup(fileno(stdout));
+        m_file = std::tmpfile();
+        dup2(fileno(m_file), fileno(stdout));
+    }
+    QByteArray finish()
+    {
+        std::fflush(stdout);
+        dup2(m_saved, fileno(stdout));
+        close(m_saved);
+        std::rewind(m_file);
+        QByteArray out;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0)
+            out.append(buf, int(n));
+        std::fclose(m_file);
+        return out;
+    }
+
+private:
+    int m_saved = -1;
+    FILE *m_file = nullptr;
+};
+
+class TestLogging : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lineFormat();
+    void emptyStatementWritesNothing();
+    void levelFilter();
+    void sourceFileName_data();
+    void sourceFileName();
+    void levelLetters();
+    void fileLoggingAppendsUtf8Lf();
+    void longMessageBecomesSeveralLines();
+    void concurrentLinesDoNotInterleave();
+};
+
+void TestLogging::lineFormat()
+{
+    VYRLogger::setLogLevel(VYRLogger::Info);
+    StdoutCapture cap;
+    VYRLogger::log(VYRLogger::Error, "dir\\sub\\vyrvault.cpp", 42, "f") << "value" << QStringLiteral("a\"b") << 7 << true;
+    const QByteArray out = cap.finish();
+    const QRegularExpression re(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} E vyrvault\\.cpp 42 value \"a\\\\\"b\" 7 true \\n$"));
+    QVERIFY2(re.match(QString::fromUtf8(out)).hasMatch(), out.constData());
+}
+
+void TestLogging::emptyStatementWritesNothing()
+{
+    StdoutCapture cap;
+    { VYR_ERROR; }
+    QCOMPARE(cap.finish(), QByteArray());
+}
+
+void TestLogging::levelFilter()
+{
+    VYRLogger::setLogLevel(VYRLogger::Info);
+    StdoutCapture cap;
+    VYR_DEBUG << "hidden";
+    VYRLogger::setLogLevel(VYRLogger::Debug);
+    VYR_DEBUG << "shown";
+    VYRLogger::setLogLevel(VYRLogger::Info);
+    const QByteArray out = cap.finish();
+    QVERIFY(!out.contains("hidden"));
+    QVERIFY(out.contains(" D tst_logging.cpp "));
+    QVERIFY(out.contains("shown"));
+}
+
+void TestLogging::sourceFileName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "main.cpp" << "main.cpp";
+    QTest::newRow("backslashes") << "..\\shared\\vyritem.cpp" << "vyritem.cpp";
+    QTest::newRow("slashes") << "/build/src/vault/vyritem.cpp" << "vyritem.cpp";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestLogging::sourceFileName()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QCOMPARE(VYRLogger::sourceFileName(file.toUtf8().constData()), name);
+}
+
+void TestLogging::levelLetters()
+{
+    QCOMPARE(QString(VYRLogger::levelLetter(0)) + VYRLogger::levelLetter(1) + VYRLogger::levelLetter(2)
+                 + VYRLogger::levelLetter(3) + VYRLogger::levelLetter(4) + VYRLogger::levelLetter(5),
+             QStringLiteral("TDIWEF"));
+    QCOMPARE(VYRLogger::levelLetter(6), QChar(0));
+    QCOMPARE(VYRLogger::levelLetter(-1), QChar(0));
+}
+
+void TestLogging::fileLoggingAppendsUtf8Lf()
+{
+    QVERIFY(!VYRLogger::isFileLogging());
+    VYRLogger::enableFileLogging(); // no name yet: nothing happens
+    QVERIFY(!VYRLogger::isFileLogging());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VYRQuillbox lite.log"));
+    QFile pre(path);
+    QVERIFY(pre.open(QIODevice::WriteOnly));
+    pre.write("earlier line\n");
+    pre.close();
+
+    VYRLogger::setLogFileName(path);
+    VYRLogger::enableFileLogging();
+    QVERIFY(VYRLogger::isFileLogging());
+    StdoutCapture cap;
+    VYR_INFO << QStringLiteral("Gr\u00fc\u00dfe\nzwei Zeilen");
+    cap.finish();
+
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray content = f.readAll();
+    QVERIFY(content.startsWith("earlier line\n"));
+    QVERIFY(content.contains(QStringLiteral("Gr\u00fc\u00dfe\\nzwei Zeilen").toUtf8())
+            || content.contains(QStringLiteral("Gr\u00fc\u00dfe").toUtf8()));
+    QVERIFY(!content.contains('\r'));
+    QVERIFY(content.endsWith("\n"));
+}
+
+void TestLogging::longMessageBecomesSeveralLines()
+{
+    VYRLogger::setLogLevel(VYRLogger::Info);
+    StdoutCapture cap;
+    {
+        VYRLogStream s = VYR_INFO;
+        const QByteArray chunk(1000, 'x');
+        for (int i = 0; i < 40; ++i)
+            s << chunk.constData();
+    }
+    const QByteArray out = cap.finish();
+    const QList<QByteArray> lines = out.split('\n');
+    int logLines = 0;
+    for (const QByteArray &l : lines)
+        if (l.contains(" I tst_logging.cpp "))
+            ++logLines;
+    QVERIFY(logLines >= 2);
+    QCOMPARE(out.count('x'), 40000);
+}
+
+void TestLogging::concurrentLinesDoNotInterleave()
+{
+    StdoutCapture cap;
+    QList<QThread *> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads << QThread::create([t] {
+            for (int i = 0; i < 200; ++i)
+                VYR_INFO << "thread" << t << "line" << i << QByteArray(100, char('a' + t)).constData();
+        });
+        threads.last()->start();
+    }
+    for (QThread *t : threads) {
+        t->wait();
+        delete t;
+    }
+    const QByteArray out = cap.finish();
+    int n = 0;
+    const QRegularExpression re(QStringLiteral("^\\S+ I tst_logging.cpp \\d+ thread (\\d) line \\d+ ([a-d])\\2{99} $"));
+    for (const QByteArray &l : out.split('\n')) {
+        if (l.isEmpty())
+            continue;
+        const auto m = re.match(QString::fromUtf8(l));
+        QVERIFY2(m.hasMatch(), l.constData());
+        QCOMPARE(m.captured(2).at(0).unicode() - 'a', m.captured(1).toInt());
+        ++n;
+    }
+    QCOMPARE(n, 800);
+}
+
+QTEST_GUILESS_MAIN(TestLogging)
+#include "tst_logging.moc"

@@ -1,0 +1,86 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace TestSupport {
+
+TempFolder::TempFolder() = default;
+
+QString TempFolder::filePath(const QString &relative) const
+{
+    const QString p = m_dir.filePath(relative);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    return p;
+}
+
+bool TempFolder::writeFile(const QString &relative, const QByteArray &content) const
+{
+    return TestSupport::writeFile(filePath(relative), content);
+}
+
+QByteArray pseudoRandomBytes(int size, quint32 seed)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    quint32 x = seed ? seed : 0x9e3779b9u;
+    for (int i = 0; i < size; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        out[i] = char(x & 0xff);
+    }
+    return out;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(content) == content.size() && f.flush();
+}
+
+FailingDevice::FailingDevice(qint64 failAfter, QObject *parent)
+    : QIODevice(parent), m_failAfter(failAfter)
+{
+}
+
+qint64 FailingDevice::readData(char *data, qint64 maxSize)
+{
+    const qint64 n = qMin(maxSize, qint64(m_data.size()) - pos());
+    if (n <= 0)
+        return 0;
+    std::memcpy(data, m_data.constData() + pos(), size_t(n));
+    return n;
+}
+
+qint64 FailingDevice::writeData(const char *data, qint64 length)
+{
+    const qint64 room = m_failAfter - pos();
+    if (room <= 0)
+        return -1;
+    const qint64 n = qMin(room, length);
+    if (pos() + n > m_data.size())
+        m_data.resize(int(pos() + n));
+    std::memcpy(m_data.data() + pos(), data, size_t(n));
+    return n;
+}
+
+QString dataPath(const QString &relative)
+{
+    return QDir(QStringLiteral(VYR_SOURCE_DIR "/tests/data")).filePath(relative);
+}
+
+} // namespace TestSupport
