@@ -1,0 +1,96 @@
+#include "atomicfile.h"
+
+#include "vyrlogging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+bool fsyncPath(const QString &path, int flags)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    ::close(fd);
+    return rc == 0;
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+} // namespace
+
+QString AtomicFile::temporaryPathFor(const QString &target)
+{
+    const QFileInfo fi(target);
+    return fi.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + fi.fileName() + QLatin1String(".tmp-")
+        + QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+bool AtomicFile::sync(QFileDevice &file)
+{
+    if (!file.flush())
+        return false;
+    const int fd = file.handle();
+    if (fd < 0)
+        return false;
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+bool AtomicFile::commit(const QString &temporaryPath, const QString &target, QString *error)
+{
+    if (!fsyncPath(temporaryPath, O_RDONLY)) {
+        setError(error, QStringLiteral("cannot flush %1: %2").arg(temporaryPath, QString::fromLocal8Bit(std::strerror(errno))));
+        QFile::remove(temporaryPath);
+        return false;
+    }
+    const QByteArray from = QFile::encodeName(temporaryPath);
+    const QByteArray to = QFile::encodeName(target);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        setError(error, QStringLiteral("cannot replace %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+        QFile::remove(temporaryPath);
+        return false;
+    }
+    // Make the rename itself durable.
+    fsyncPath(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+bool AtomicFile::write(const QString &target, const QByteArray &content, QString *error)
+{
+    const QString tmp = temporaryPathFor(target);
+    QFile f(tmp);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        setError(error, QStringLiteral("cannot create %1: %2").arg(tmp, f.errorString()));
+        return false;
+    }
+    const qint64 written = f.write(content);
+    const bool ok = written == content.size() && sync(f);
+    const QString why = f.errorString();
+    f.close();
+    if (!ok || f.error() != QFileDevice::NoError) {
+        setError(error, QStringLiteral("cannot write %1: %2").arg(tmp, why));
+        QFile::remove(tmp);
+        return false;
+    }
+    return commit(tmp, target, error);
+}

@@ -1,0 +1,30 @@
+#ifndef ATOMICFILE_H
+#define ATOMICFILE_H
+
+#include <QByteArray>
+#include <QString>
+
+class QFileDevice;
+
+// Replacing a stored file so that a crash or a full disk leaves either the
+// old or the new file, never a torn one: write a temporary sibling, check
+// every write, fsync it, rename(2) it over the target, fsync the folder.
+class AtomicFile
+{
+public:
+    // A fresh temporary name in the target's folder (same file system).
+    static QString temporaryPathFor(const QString &target);
+    // fsync of an open file; false on failure.
+    static bool sync(QFileDevice &file);
+    // Moves a complete, closed temporary file over the target. On failure
+    // the target is untouched and the temporary file removed.
+    static bool commit(const QString &temporaryPath, const QString &target,
+                       QString *error = nullptr);
+    // The whole sequence for content held in memory.
+    static bool write(const QString &target, const QByteArray &content,
+                      QString *error = nullptr);
+
+    AtomicFile() = delete;
+};
+
+#endif // ATOMICFILE_H
