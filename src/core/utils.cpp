@@ -1,0 +1,152 @@
+#include "utils.h"
+
+#include "fileutils.h"
+#include "iconprovider.h"
+#include "platformfiles.h"
+#include "vyrlogging.h"
+#include "windowsutils.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHostInfo>
+#include <QIcon>
+#include <QThread>
+
+bool Utils::expandDirTree(const QStringList &paths, QList<VYRFileSystemEntry> &out,
+                          const QString &relativeBase, const QString &pathPrefix)
+{
+    bool result = true;
+    for (QString path : paths) {
+        if (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString relative = relativeBase + QLatin1Char('/') + name;
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        const QString full = pathPrefix.isEmpty() ? path : pathPrefix + QLatin1Char('/') + path;
+        const QFileInfo info(full);
+        if (FileUtils::isRealDir(info)) {
+            if (name.isEmpty()) {
+                VYR_ERROR << path
+                          << "is neither a directory nor a file. this app encrypts a directory or a file only. "
+                             "Please try again.";
+                return false;
+            }
+            out.append(VYRFileSystemEntry(full, relative, true, 0));
+            // Qt's default listing: names ignoring case, no hidden entries.
+            const QStringList children = QDir(full).entryList();
+            if (!expandDirTree(children, out, relative, full))
+                result = false;
+        } else {
+            // Files and links of every kind; a link is never entered.
+            out.append(VYRFileSystemEntry(full, relative, false, info.size()));
+        }
+    }
+    return result;
+}
+
+bool Utils::getFreeDisk(const QString &path, qint64 &bytes)
+{
+    QString root;
+    if (!PlatformFiles::volumeRoot(path, &root)) {
+        VYR_ERROR << "GetVolumePathName failed with error" << PlatformFiles::lastError();
+        return false;
+    }
+    qint64 available = 0;
+    if (!PlatformFiles::diskSpace(root, &available, nullptr)) {
+        VYR_ERROR << "GetDiskFreeSpaceEx failed with error" << PlatformFiles::lastError();
+        return false;
+    }
+    // What this user can still write, not the reserve kept for root.
+    bytes = available;
+    return true;
+}
+
+bool Utils::getTotalDisk(const QString &path, qint64 &bytes)
+{
+    QString root;
+    if (!PlatformFiles::volumeRoot(path, &root)) {
+        VYR_ERROR << "GetVolumePathName failed with error" << PlatformFiles::lastError();
+        return false;
+    }
+    qint64 total = 0;
+    if (!PlatformFiles::diskSpace(root, nullptr, &total)) {
+        VYR_ERROR << "GetDiskFreeSpaceEx failed with error" << PlatformFiles::lastError();
+        return false;
+    }
+    bytes = total;
+    return true;
+}
+
+QString Utils::shortHostName(const QString &fullName)
+{
+    const int dot = fullName.indexOf(QLatin1Char('.'));
+    return dot > 0 ? fullName.left(dot) : fullName;
+}
+
+QString Utils::getHostName()
+{
+    return shortHostName(QHostInfo::localHostName());
+}
+
+Qt::MouseButtons Utils::getMouseButtons()
+{
+    return WindowsUtils::mouseButtons();
+}
+
+bool Utils::isNetworkPath(const QString &path)
+{
+    return path.size() >= 3 && path.startsWith(QLatin1String("//"));
+}
+
+namespace {
+void setBadgeIcon(QAction *action, int count, const QString &image, const QString &busyTip, const QString &idleTip)
+{
+    if (!action)
+        return;
+    if (count != 0) {
+        action->setIcon(IconProvider::iconWithCount(image, count));
+        action->setToolTip(busyTip.arg(count));
+    } else {
+        action->setIcon(QIcon(IconProvider::pixmap(image)));
+        action->setToolTip(idleTip);
+    }
+}
+} // namespace
+
+void Utils::setArchiveIcon(QAction *action, int count)
+{
+    setBadgeIcon(action, count, QStringLiteral(":/res/cabinet_32.png"),
+                 QCoreApplication::translate("Utils", "Versioning need to update the info of %1 file(s)."),
+                 QCoreApplication::translate("Utils", "Versioning info is up to date."));
+}
+
+void Utils::setSyncIcon(QAction *action, int count)
+{
+    setBadgeIcon(action, count, QStringLiteral(":/res/refresh_32.png"),
+                 QCoreApplication::translate("Utils", "There are %1 file(s) to be synchronized."),
+                 QCoreApplication::translate("Utils", "Start synchronizing files now."));
+}
+
+void Utils::setVaultFolderIcon(const QString &folder)
+{
+    WindowsUtils::setFolderIcon(folder);
+}
+
+void Utils::delay(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const qint64 remaining = qint64(milliseconds) - timer.elapsed();
+        if (remaining <= 0)
+            break;
+        // A thread without an event loop (the thread pool) only pauses.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(remaining));
+        QThread::msleep(1);
+    }
+}

@@ -1,0 +1,294 @@
+#include "platformfiles.h"
+
+#include "vyrlogging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+// Kept per thread so that a background removal does not clobber the GUI's.
+thread_local int t_lastError = 0;
+
+int keepErrno()
+{
+    t_lastError = errno;
+    return t_lastError;
+}
+
+int openRetry(const QByteArray &path, int flags, mode_t mode = 0)
+{
+    int fd;
+    do {
+        fd = ::open(path.constData(), flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool fsyncFd(int fd)
+{
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+bool fsyncFolderOf(const QString &path)
+{
+    const int fd = openRetry(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = fsyncFd(fd);
+    ::close(fd);
+    return ok;
+}
+
+const unsigned long kMsdosSuperMagic = 0x4d44; // vfat and msdos
+} // namespace
+
+qint64 PlatformFiles::overwrite(const QString &path, const QByteArray &pattern)
+{
+    if (pattern.isEmpty())
+        return -1;
+    // O_NOFOLLOW: a planted link must not make us overwrite its target.
+    // O_NONBLOCK: opening a FIFO must not hang; it is refused below anyway.
+    const int fd = openRetry(QFile::encodeName(path), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        keepErrno();
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        t_lastError = EINVAL;
+        ::close(fd);
+        return -1;
+    }
+    const qint64 length = st.st_size;
+    qint64 done = 0;
+    while (done < length) {
+        const size_t piece = size_t(qMin<qint64>(pattern.size(), length - done));
+        const ssize_t n = ::pwrite(fd, pattern.constData(), piece, off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            keepErrno();
+            break;
+        }
+        done += n;
+    }
+    // Without this the overwrite may never reach the disk: dirty pages of a
+    // file that is unlinked next are simply dropped.
+    if (!fsyncFd(fd))
+        keepErrno();
+    ::close(fd);
+    return done;
+}
+
+bool PlatformFiles::setTimes(const QString &path, qint64 accessSecs, qint64 modificationSecs)
+{
+    struct timespec times[2];
+    times[0].tv_sec = time_t(accessSecs);
+    times[0].tv_nsec = 0;
+    times[1].tv_sec = time_t(modificationSecs);
+    times[1].tv_nsec = 0;
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0) {
+        keepErrno();
+        return false;
+    }
+    return true;
+}
+
+bool PlatformFiles::modificationTime(const QString &path, qint64 *secs)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        keepErrno();
+        return false;
+    }
+    *secs = qint64(st.st_mtim.tv_sec);
+    return true;
+}
+
+bool PlatformFiles::renameOver(const QString &from, const QString &to)
+{
+    const QByteArray src = QFile::encodeName(from);
+    const int fd = openRetry(src, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            fsyncFd(fd);
+        ::close(fd);
+    }
+    if (::rename(src.constData(), QFile::encodeName(to).constData()) != 0) {
+        keepErrno();
+        return false;
+    }
+    fsyncFolderOf(to);
+    return true;
+}
+
+QString PlatformFiles::lastErrorText()
+{
+    return QString::fromLocal8Bit(std::strerror(t_lastError));
+}
+
+int PlatformFiles::lastError()
+{
+    return t_lastError;
+}
+
+bool PlatformFiles::volumeRoot(const QString &path, QString *root)
+{
+    if (path.isEmpty()) {
+        t_lastError = ENOENT;
+        return false;
+    }
+    QString p = QFileInfo(path).absoluteFilePath();
+    struct stat st;
+    // A vault folder may not exist yet: its volume is that of the nearest
+    // existing ancestor.
+    for (;;) {
+        if (::stat(QFile::encodeName(p).constData(), &st) == 0) {
+            *root = p;
+            return true;
+        }
+        keepErrno();
+        const QString parent = QFileInfo(p).absolutePath();
+        if (parent == p || parent.isEmpty())
+            return false;
+        p = parent;
+    }
+}
+
+bool PlatformFiles::fileSystemName(const QString &root, QByteArray *name, bool *isFat)
+{
+    struct statfs sf;
+    int rc;
+    do {
+        rc = ::statfs(QFile::encodeName(root).constData(), &sf);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        keepErrno();
+        return false;
+    }
+    const bool fat = (unsigned long)sf.f_type == kMsdosSuperMagic;
+    if (isFat)
+        *isFat = fat;
+    if (name)
+        *name = fat ? QByteArrayLiteral("vfat") : QByteArray::number(qulonglong(sf.f_type), 16);
+    return true;
+}
+
+bool PlatformFiles::diskSpace(const QString &root, qint64 *available, qint64 *total)
+{
+    struct statvfs sv;
+    int rc;
+    do {
+        rc = ::statvfs(QFile::encodeName(root).constData(), &sv);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        keepErrno();
+        return false;
+    }
+    const qint64 unit = qint64(sv.f_frsize ? sv.f_frsize : sv.f_bsize);
+    if (available)
+        *available = qint64(sv.f_bavail) * unit;
+    if (total)
+        *total = qint64(sv.f_blocks) * unit;
+    return true;
+}
+
+namespace {
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+} // namespace
+
+bool PlatformFiles::makePrivateFolder(const QString &path, QString *error)
+{
+    if (path.isEmpty()) {
+        setError(error, QStringLiteral("empty path"));
+        return false;
+    }
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    const QString parent = QFileInfo(abs).absolutePath();
+    if (!QDir().mkpath(parent)) {
+        setError(error, QStringLiteral("cannot create %1").arg(parent));
+        return false;
+    }
+    const QByteArray native = QFile::encodeName(abs);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        keepErrno();
+        setError(error, QStringLiteral("cannot create %1: %2").arg(abs, lastErrorText()));
+        return false;
+    }
+    // Open without following a link, then judge what was opened: nobody can
+    // swap the folder between the test and its use of this descriptor.
+    const int fd = openRetry(native, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        keepErrno();
+        setError(error, QStringLiteral("%1 is not a real folder: %2").arg(abs, lastErrorText()));
+        return false;
+    }
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) {
+        keepErrno();
+        setError(error, QStringLiteral("cannot inspect %1: %2").arg(abs, lastErrorText()));
+    } else if (!S_ISDIR(st.st_mode)) {
+        ok = false;
+        setError(error, QStringLiteral("%1 is not a folder").arg(abs));
+    } else if (st.st_uid != ::geteuid()) {
+        ok = false;
+        setError(error, QStringLiteral("%1 belongs to another user").arg(abs));
+    } else if ((st.st_mode & 077) != 0 && ::fchmod(fd, st.st_mode & 0700) != 0) {
+        ok = false;
+        keepErrno();
+        setError(error, QStringLiteral("cannot make %1 private: %2").arg(abs, lastErrorText()));
+    }
+    ::close(fd);
+    // The lstat view of the name must still be that folder.
+    struct stat lst;
+    if (ok && (::lstat(native.constData(), &lst) != 0 || !S_ISDIR(lst.st_mode) || lst.st_ino != st.st_ino
+               || lst.st_dev != st.st_dev)) {
+        ok = false;
+        setError(error, QStringLiteral("%1 changed while it was checked").arg(abs));
+    }
+    return ok;
+}
+
+QString PlatformFiles::privateTempBase()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        const QString dir = QFile::decodeName(runtime);
+        struct stat st;
+        if (QDir::isAbsolutePath(dir) && ::lstat(runtime.constData(), &st) == 0 && S_ISDIR(st.st_mode)
+            && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0)
+            return QDir::cleanPath(dir);
+        VYR_WARNING << "XDG_RUNTIME_DIR is not a private folder of this user:" << dir;
+    }
+    const QString base = QDir::tempPath() + QStringLiteral("/vyrquillbox-") + QString::number(userId());
+    QString why;
+    if (makePrivateFolder(base, &why))
+        return base;
+    VYR_ERROR << "no private temporary folder:" << why;
+    return QString();
+}
+
+uint PlatformFiles::userId()
+{
+    return uint(::geteuid());
+}

@@ -1,0 +1,54 @@
+#ifndef PLATFORMFILES_H
+#define PLATFORMFILES_H
+
+#include <QByteArray>
+#include <QString>
+
+// File-system calls that need more than Qt offers: no-follow overwriting,
+// exact file times, volume figures, private folders.
+class PlatformFiles
+{
+public:
+    // Overwrites a regular file in place with the pattern, repeated, from
+    // offset 0 over its whole length, and flushes it to the disk. A link,
+    // folder, device or pipe is never opened for writing. Returns the
+    // number of bytes written, -1 when the file could not be opened.
+    static qint64 overwrite(const QString &path, const QByteArray &pattern);
+
+    // Access and modification time in whole seconds since 1970 (UTC); the
+    // path is followed when it is a link. false on failure.
+    static bool setTimes(const QString &path, qint64 accessSecs, qint64 modificationSecs);
+    // The modification time in whole seconds; false when it cannot be read.
+    static bool modificationTime(const QString &path, qint64 *secs);
+
+    // Renames over an existing target in one step (rename(2)), after
+    // flushing the source; false with errno kept on failure.
+    static bool renameOver(const QString &from, const QString &to);
+    // errno of the last failed call of this thread, as text.
+    static QString lastErrorText();
+    static int lastError();
+
+    // Volume figures of the volume that holds the path (the nearest
+    // existing ancestor for a path not yet created). The volume root is
+    // the path actually asked; false when none exists.
+    static bool volumeRoot(const QString &path, QString *root);
+    static bool fileSystemName(const QString &root, QByteArray *name, bool *isFat);
+    static bool diskSpace(const QString &root, qint64 *available, qint64 *total);
+
+    // A folder only this user can use: created with mode 0700 when missing
+    // (parents with the usual mode), then checked with lstat to be a real
+    // folder owned by this user; group and other access is taken away.
+    // false with the reason when it is not safe to use.
+    static bool makePrivateFolder(const QString &path, QString *error = nullptr);
+    // The per-user base for temporary folders: $XDG_RUNTIME_DIR when it is a
+    // private folder of this user, else "<system temp>/vyrquillbox-<uid>"
+    // made private. Empty when neither can be used.
+    static QString privateTempBase();
+
+    // The user id, for per-user names.
+    static uint userId();
+
+    PlatformFiles() = delete;
+};
+
+#endif // PLATFORMFILES_H
