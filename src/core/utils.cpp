@@ -21,17 +21,21 @@ bool Utils::expandDirTree(const QStringList &paths, QList<VYRFileSystemEntry> &o
 {
     bool result = true;
     for (QString path : paths) {
-        if (path.endsWith(QLatin1Char('/')))
+        const bool hadSlash = path.endsWith(QLatin1Char('/'));
+        if (hadSlash)
             path.chop(1);
         const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
         const QString relative = relativeBase + QLatin1Char('/') + name;
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
-        const QString full = pathPrefix.isEmpty() ? path : pathPrefix + QLatin1Char('/') + path;
+        QString full = pathPrefix.isEmpty() ? path : pathPrefix + QLatin1Char('/') + path;
+        if (full.isEmpty() && hadSlash)
+            full = QStringLiteral("/"); // "/" itself: the root of the file system
+
         const QFileInfo info(full);
         if (FileUtils::isRealDir(info)) {
             if (name.isEmpty()) {
-                VYR_ERROR << path
+                VYR_ERROR << full
                           << "is neither a directory nor a file. this app encrypts a directory or a file only. "
                              "Please try again.";
                 return false;
