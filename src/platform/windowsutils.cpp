@@ -252,6 +252,10 @@ bool WindowsUtils::hasDefaultApplication(const QString &path)
 {
     const QMimeDatabase db;
     const QMimeType type = db.mimeTypeForFile(path);
+    if (!type.isValid()) {
+        // No type database: we cannot tell, the opener decides.
+        return true;
+    }
     QStringList names;
     names << type.name() << type.allAncestors();
     for (const QString &name : qAsConst(names)) {

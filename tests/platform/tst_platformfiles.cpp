@@ -1,0 +1,176 @@
+#include "platformfiles.h"
+#include "testsupport.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using TestSupport::readFile;
+using TestSupport::TempFolder;
+using TestSupport::writeFile;
+
+class TestPlatformFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void overwrite_data();
+    void overwrite();
+    void overwriteRefuses();
+    void times();
+    void renameOver();
+    void volume();
+    void privateFolder_data();
+    void privateFolder();
+};
+
+void TestPlatformFiles::overwrite_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("pattern");
+    QTest::newRow("empty file") << 0 << 4096;
+    QTest::newRow("shorter than the pattern") << 100 << 4096;
+    QTest::newRow("exact pattern") << 4096 << 4096;
+    QTest::newRow("10000") << 10000 << 4096;
+    QTest::newRow("odd pattern") << 1000 << 7;
+}
+
+void TestPlatformFiles::overwrite()
+{
+    QFETCH(int, length);
+    QFETCH(int, pattern);
+    TempFolder tmp;
+    const QString path = tmp.filePath("f");
+    QVERIFY(writeFile(path, QByteArray(length, 'A')));
+    QByteArray fill(pattern, Qt::Uninitialized);
+    for (int i = 0; i < pattern; ++i)
+        fill[i] = char('a' + i % 26);
+    QCOMPARE(PlatformFiles::overwrite(path, fill), qint64(length));
+    const QByteArray after = readFile(path);
+    QCOMPARE(after.size(), length);
+    for (int i = 0; i < length; ++i) {
+        if (after.at(i) != fill.at(i % pattern))
+            QFAIL(qPrintable(QStringLiteral("byte %1").arg(i)));
+    }
+}
+
+void TestPlatformFiles::overwriteRefuses()
+{
+    TempFolder tmp;
+    QVERIFY(writeFile(tmp.filePath("target"), "keep"));
+    QVERIFY(QFile::link(tmp.filePath("target"), tmp.filePath("link")));
+    QCOMPARE(PlatformFiles::overwrite(tmp.filePath("link"), "xxxx"), qint64(-1));
+    QCOMPARE(readFile(tmp.filePath("target")), QByteArray("keep"));
+    QCOMPARE(PlatformFiles::overwrite(tmp.path(), "xxxx"), qint64(-1));
+    QCOMPARE(PlatformFiles::overwrite(tmp.filePath("missing"), "xxxx"), qint64(-1));
+    QVERIFY(!QFileInfo::exists(tmp.filePath("missing")));
+    QCOMPARE(::mkfifo(QFile::encodeName(tmp.filePath("fifo")).constData(), 0600), 0);
+    QCOMPARE(PlatformFiles::overwrite(tmp.filePath("fifo"), "xxxx"), qint64(-1));
+    QCOMPARE(PlatformFiles::overwrite(tmp.filePath("target"), QByteArray()), qint64(-1));
+}
+
+void TestPlatformFiles::times()
+{
+    TempFolder tmp;
+    const QString path = tmp.filePath("f");
+    QVERIFY(writeFile(path, "x"));
+    QVERIFY(PlatformFiles::setTimes(path, 1000000000, 1234567890));
+    qint64 secs = 0;
+    QVERIFY(PlatformFiles::modificationTime(path, &secs));
+    QCOMPARE(secs, qint64(1234567890));
+    QCOMPARE(QFileInfo(path).lastRead().toSecsSinceEpoch(), qint64(1000000000));
+    QVERIFY(!PlatformFiles::setTimes(tmp.filePath("missing"), 1, 1));
+    QCOMPARE(PlatformFiles::lastError(), ENOENT);
+    QVERIFY(!PlatformFiles::modificationTime(tmp.filePath("missing"), &secs));
+}
+
+void TestPlatformFiles::renameOver()
+{
+    TempFolder tmp;
+    QVERIFY(writeFile(tmp.filePath("a"), "new"));
+    QVERIFY(writeFile(tmp.filePath("b"), "old"));
+    QVERIFY(PlatformFiles::renameOver(tmp.filePath("a"), tmp.filePath("b")));
+    QCOMPARE(readFile(tmp.filePath("b")), QByteArray("new"));
+    QVERIFY(!QFileInfo::exists(tmp.filePath("a")));
+    QVERIFY(!PlatformFiles::renameOver(tmp.filePath("a"), tmp.filePath("b")));
+    QCOMPARE(PlatformFiles::lastError(), ENOENT);
+    QCOMPARE(readFile(tmp.filePath("b")), QByteArray("new"));
+}
+
+void TestPlatformFiles::volume()
+{
+    TempFolder tmp;
+    QString root;
+    QVERIFY(PlatformFiles::volumeRoot(tmp.path() + QStringLiteral("/a/b/c"), &root));
+    QCOMPARE(root, QFileInfo(tmp.path()).absoluteFilePath());
+    QVERIFY(!PlatformFiles::volumeRoot(QString(), &root));
+    QByteArray name;
+    bool fat = true;
+    QVERIFY(PlatformFiles::fileSystemName(root, &name, &fat));
+    QVERIFY(!fat);
+    QVERIFY(!name.isEmpty());
+    qint64 available = -1, total = -1;
+    QVERIFY(PlatformFiles::diskSpace(root, &available, &total));
+    QVERIFY(total > 0 && available >= 0 && available <= total);
+    QCOMPARE(available, QStorageInfo(root).bytesAvailable());
+    QVERIFY(!PlatformFiles::diskSpace(tmp.filePath("missing"), &available, &total));
+}
+
+void TestPlatformFiles::privateFolder_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("new with parents") << "none" << true;
+    QTest::newRow("existing private") << "private" << true;
+    QTest::newRow("existing open") << "open" << true;
+    QTest::newRow("link to a folder") << "link" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
+    QTest::newRow("a file") << "file" << false;
+}
+
+void TestPlatformFiles::privateFolder()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, usable);
+    TempFolder tmp;
+    const QString path = tmp.path() + QStringLiteral("/p/q/priv");
+    QDir().mkpath(tmp.path() + QStringLiteral("/p/q"));
+    QDir().mkpath(tmp.filePath("elsewhere"));
+    const QByteArray native = QFile::encodeName(path);
+    struct stat elsewhere;
+    QCOMPARE(::stat(QFile::encodeName(tmp.filePath("elsewhere")).constData(), &elsewhere), 0);
+    if (setup == QLatin1String("private")) {
+        QCOMPARE(::mkdir(native.constData(), 0700), 0);
+    } else if (setup == QLatin1String("open")) {
+        QCOMPARE(::mkdir(native.constData(), 0700), 0);
+        QCOMPARE(::chmod(native.constData(), 0777), 0);
+    } else if (setup == QLatin1String("link")) {
+        QVERIFY(QFile::link(tmp.filePath("elsewhere"), path));
+    } else if (setup == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(tmp.filePath("nowhere"), path));
+    } else if (setup == QLatin1String("file")) {
+        QVERIFY(writeFile(path, "x"));
+    } else {
+        QDir(tmp.path()).removeRecursively();
+        QDir().mkpath(tmp.path());
+    }
+    QString why;
+    QCOMPARE(PlatformFiles::makePrivateFolder(path, &why), usable);
+    QCOMPARE(why.isEmpty(), usable);
+    struct stat st;
+    QCOMPARE(::lstat(native.constData(), &st), 0);
+    if (usable) {
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
+        QCOMPARE(st.st_uid, ::geteuid());
+    } else {
+        // Whatever stood there is left alone.
+        QVERIFY(!S_ISDIR(st.st_mode));
+        struct stat other;
+        QCOMPARE(::stat(QFile::encodeName(tmp.filePath("elsewhere")).constData(), &other), 0);
+        QCOMPARE(other.st_mode, elsewhere.st_mode);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPlatformFiles)
+#include "tst_platformfiles.moc"
