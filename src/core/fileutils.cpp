@@ -247,14 +247,14 @@ bool FileUtils::mkpath(const QString &path)
 
 bool FileUtils::setTempPath(const QString &path)
 {
-    QMutexLocker lock(&g_tempMutex);
-    g_tempPath = path;
     QString why;
     // Decrypted copies live below it: nobody else may look in or plant links.
     if (!PlatformFiles::makePrivateFolder(path, &why)) {
         VYR_ERROR << "temporary folder not usable:" << why;
         return false;
     }
+    QMutexLocker lock(&g_tempMutex);
+    g_tempPath = path;
     return true;
 }
 
@@ -273,10 +273,17 @@ QString FileUtils::getTempPath()
 
 QString FileUtils::newTempFolder()
 {
-    const QString path = getTempPath() + QLatin1Char('/') + QUuid::createUuid().toString();
+    const QString root = getTempPath();
+    if (root.isEmpty()) {
+        VYR_ERROR << "no temporary folder";
+        return QString();
+    }
+    const QString path = root + QLatin1Char('/') + QUuid::createUuid().toString();
     QString why;
-    if (!PlatformFiles::makePrivateFolder(path, &why))
+    if (!PlatformFiles::makePrivateFolder(path, &why)) {
         VYR_ERROR << "cannot create temporary folder:" << why;
+        return QString();
+    }
     return path;
 }
 
@@ -293,7 +300,8 @@ bool FileUtils::removeFile(const QString &path, bool wipe)
         // Unlink the link itself; its target is none of our business.
         return QFile::remove(path);
     }
-    if (info.isFile()) {
+    if (info.exists() && !info.isDir()) {
+        // wipe() overwrites regular files only; pipes and sockets just go.
         if (wipe)
             FileUtils::wipe(path);
         return QFile::remove(path);

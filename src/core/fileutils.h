@@ -52,14 +52,16 @@ public:
     static bool mkpath(const QString &path);
 
     // The root of temporary folders for decrypted copies. It is made a
-    // private folder of this user; false when that is not possible.
+    // private folder of this user; false (and the root unchanged) when that
+    // is not possible.
     static bool setTempPath(const QString &path);
     // The temporary root; when none is set, the private per-user base.
     static QString getTempPath();
     // The per-user private base for temporary folders ($XDG_RUNTIME_DIR, or
     // a checked 0700 folder in the system's temporary folder).
     static QString privateTempBase();
-    // A new private folder below the temporary root, named by a new QUuid.
+    // A new private folder below the temporary root, named by a new QUuid;
+    // empty when it cannot be made.
     static QString newTempFolder();
 
     static bool remove(const QString &path, bool wipe);

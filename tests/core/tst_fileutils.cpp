@@ -14,6 +14,7 @@ class TestFileUtils : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup();
     void physicalNames_data();
     void physicalNames();
     void hexToUuidRejects_data();
@@ -52,6 +53,12 @@ private slots:
     void newTempFolder();
     void privateTempBaseFromRuntimeDir();
 };
+
+void TestFileUtils::cleanup()
+{
+    // Tests point the root into folders that go with them.
+    FileUtils::setTempPath(FileUtils::privateTempBase());
+}
 
 void TestFileUtils::physicalNames_data()
 {
@@ -384,6 +391,10 @@ void TestFileUtils::removeFileKinds()
     QVERIFY(!QFileInfo(tmp.filePath("dangling")).isSymLink());
 
     QVERIFY(!FileUtils::removeFile(tmp.filePath("missing"), false));
+
+    QCOMPARE(::mkfifo(QFile::encodeName(tmp.filePath("fifo")).constData(), 0600), 0);
+    QVERIFY(FileUtils::removeFile(tmp.filePath("fifo"), true));
+    QVERIFY(!QFileInfo::exists(tmp.filePath("fifo")));
 }
 
 void TestFileUtils::removeDirLeavesLinkedFolder()
@@ -462,7 +473,11 @@ void TestFileUtils::tempPathRefusesLink()
     QVERIFY(QDir().mkpath(tmp.filePath("attacker")));
     const QString planted = tmp.path() + QStringLiteral("/VYR Quillbox lite");
     QVERIFY(QFile::link(tmp.filePath("attacker"), planted));
+    const QString before = FileUtils::getTempPath();
     QVERIFY(!FileUtils::setTempPath(planted));
+    QCOMPARE(FileUtils::getTempPath(), before); // an unsafe root is never taken
+    QVERIFY(!FileUtils::newTempFolder().startsWith(planted));
+    QVERIFY(QDir(tmp.filePath("attacker")).isEmpty());
     QVERIFY(writeFile(tmp.filePath("a file"), "x"));
     QVERIFY(!FileUtils::setTempPath(tmp.filePath("a file")));
 }
