@@ -6,11 +6,15 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Data is processed in pieces that stay in the first-level cache while the
 // passes run over them.
-constexpr qint64 PieceBytes = 16 * 1024;
+constexpr qint64 PieceBytes = 32 * 1024; // keystream B
 
 // A working copy of a prepared context, owned by one call.
 class WorkContext
@@ -42,9 +46,9 @@ quint64 load64(const uchar *p)
 
 void store64(uchar *p, quint64 v) { std::memcpy(p, &v, 8); }
 
-// Counter mode from counter prefix8 | be64(offset / 16), skipping the bytes of
-// the first block before offset.
-bool counterPass(EVP_CIPHER_CTX *ctx, const uchar *prefix8, qint64 offset, uchar *data, qint64 length)
+// Positions a counter-mode context at offset: counter prefix8 | be64(offset /
+// 16), the bytes of the first block before offset skipped.
+bool counterStart(EVP_CIPHER_CTX *ctx, const uchar *prefix8, qint64 offset)
 {
     uchar counter[16];
     std::memcpy(counter, prefix8, 8);
@@ -58,6 +62,13 @@ bool counterPass(EVP_CIPHER_CTX *ctx, const uchar *prefix8, qint64 offset, uchar
         if (EVP_EncryptUpdate(ctx, scratch, &out, scratch, skip) != 1)
             return false;
     }
+    return true;
+}
+
+// Runs a started context on over the next length bytes.
+bool counterRun(EVP_CIPHER_CTX *ctx, uchar *data, qint64 length)
+{
+    int out = 0;
     while (length > 0) {
         const int n = int(qMin<qint64>(length, 1 << 30));
         if (EVP_EncryptUpdate(ctx, data, &out, data, n) != 1 || out != n)
@@ -66,6 +77,11 @@ bool counterPass(EVP_CIPHER_CTX *ctx, const uchar *prefix8, qint64 offset, uchar
         length -= n;
     }
     return true;
+}
+
+bool counterPass(EVP_CIPHER_CTX *ctx, const uchar *prefix8, qint64 offset, uchar *data, qint64 length)
+{
+    return counterStart(ctx, prefix8, offset) && counterRun(ctx, data, length);
 }
 
 bool ecb(EVP_CIPHER_CTX *ctx, const uchar *in, uchar *out, int blocks)
@@ -77,6 +93,15 @@ bool ecb(EVP_CIPHER_CTX *ctx, const uchar *in, uchar *out, int blocks)
 void xorInto(uchar *data, const uchar *stream, qint64 length)
 {
     qint64 i = 0;
+#if defined(__SSE2__)
+    for (; i + 64 <= length; i += 64) {
+        for (int k = 0; k < 64; k += 16) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + k));
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(stream + i + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(data + i + k), _mm_xor_si128(d, s));
+        }
+    }
+#endif
     for (; i + 8 <= length; i += 8)
         store64(data + i, load64(data + i) ^ load64(stream + i));
     for (; i < length; ++i)
@@ -137,31 +162,51 @@ bool applyA(const VYRKeySchedule &schedule, const uchar *key, int passes, const 
     WorkContext blk(schedule.blockContext());
     if (!ctr.get() || !blk.get())
         return false;
-    // Per piece: the first term is counter mode, the second the AES of each
-    // counter block XORed with the last used key chunk, in one ECB call.
+    // Per piece of GroupBlocks aligned blocks: the first term is counter mode,
+    // the second the AES of each counter block XORed with the last used key
+    // chunk, in one ECB call. Within an aligned group the XORed block number
+    // is (group part) | (low part), so the low parts are laid out once and
+    // each group only XORs in its own high part.
     const uchar *chunk = key + 16 * (passes - 1);
     const quint64 high = load64(iv8) ^ load64(chunk);
-    const quint64 lowMask = load64(chunk + 8);
-    std::unique_ptr<uchar[]> blocks(new uchar[PieceBytes]);
+    const quint64 mask = qFromBigEndian<quint64>(chunk + 8);
+    constexpr int GroupBits = 9;
+    constexpr quint64 GroupBlocks = quint64(1) << GroupBits;
+    std::unique_ptr<uchar[]> pattern(new uchar[GroupBlocks * 16]);
+    std::unique_ptr<uchar[]> blocks(new uchar[GroupBlocks * 16]);
+    for (quint64 r = 0; r < GroupBlocks; ++r) {
+        store64(pattern.get() + 16 * r, high);
+        store64(pattern.get() + 16 * r + 8, qToBigEndian<quint64>(r ^ (mask & (GroupBlocks - 1))));
+    }
 
+    if (!counterStart(ctr.get(), iv8, offset))
+        return false;
     qint64 done = 0;
     while (done < length) {
         const qint64 o = offset + done;
         const int skip = int(o & 15);
-        const qint64 n = qMin<qint64>(length - done, PieceBytes - skip);
-        const int count = int((skip + n + 15) / 16);
-        if (!counterPass(ctr.get(), iv8, o, data + done, n))
-            return false;
-        quint64 block = quint64(o) >> 4;
+        const quint64 n = quint64(o) >> 4;
+        const quint64 first = n & (GroupBlocks - 1);
+        const qint64 bytes = qMin<qint64>(length - done, qint64(GroupBlocks - first) * 16 - skip);
+        const int count = int((skip + bytes + 15) / 16);
+        const quint64 groupPart = qToBigEndian<quint64>((n & ~(GroupBlocks - 1)) ^ (mask & ~(GroupBlocks - 1)));
+        const uchar *from = pattern.get() + 16 * first;
         uchar *b = blocks.get();
-        for (int k = 0; k < count; ++k, ++block, b += 16) {
-            store64(b, high);
-            store64(b + 8, qToBigEndian<quint64>(block) ^ lowMask);
+#if defined(__SSE2__)
+        const __m128i add = _mm_set_epi64x(qint64(groupPart), 0);
+        for (int k = 0; k < count; ++k)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(b + 16 * k),
+                             _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 16 * k)), add));
+#else
+        for (int k = 0; k < count; ++k) {
+            store64(b + 16 * k, load64(from + 16 * k));
+            store64(b + 16 * k + 8, load64(from + 16 * k + 8) ^ groupPart);
         }
-        if (!ecb(blk.get(), blocks.get(), blocks.get(), count))
+#endif
+        if (!counterRun(ctr.get(), data + done, bytes) || !ecb(blk.get(), blocks.get(), blocks.get(), count))
             return false;
-        xorInto(data + done, blocks.get() + skip, n);
-        done += n;
+        xorInto(data + done, blocks.get() + skip, bytes);
+        done += bytes;
     }
     return true;
 }
@@ -171,20 +216,22 @@ bool applyB(const VYRKeySchedule &schedule, const uchar *key, int passes, const 
 {
     if (length <= 0)
         return true;
-    WorkContext ctx(schedule.counterContext());
-    if (!ctx.get())
-        return false;
-    uchar prefixes[8][8];
     const int p = qBound(1, passes, 8);
-    for (int i = 0; i < p; ++i)
-        store64(prefixes[i], i == 0 ? load64(iv8) : load64(iv8) ^ load64(key + 16 * i));
-    // All passes over one piece before the next, so the piece stays cached.
+    // One running context per pass, all passes over one piece before the
+    // next, so the piece stays cached.
+    std::unique_ptr<WorkContext> ctx[8];
+    for (int i = 0; i < p; ++i) {
+        uchar prefix[8];
+        store64(prefix, i == 0 ? load64(iv8) : load64(iv8) ^ load64(key + 16 * i));
+        ctx[i].reset(new WorkContext(schedule.counterContext()));
+        if (!ctx[i]->get() || !counterStart(ctx[i]->get(), prefix, offset))
+            return false;
+    }
     qint64 done = 0;
     while (done < length) {
-        const qint64 o = offset + done;
-        const qint64 n = qMin<qint64>(length - done, PieceBytes * 4 - (o & 15));
+        const qint64 n = qMin<qint64>(length - done, PieceBytes);
         for (int i = 0; i < p; ++i) {
-            if (!counterPass(ctx.get(), prefixes[i], o, data + done, n))
+            if (!counterRun(ctx[i]->get(), data + done, n))
                 return false;
         }
         done += n;
