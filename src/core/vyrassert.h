@@ -8,8 +8,9 @@
 // with exit code 0. Returns 0.
 int assertFailed(const char *file, int line, const char *function, const char *condition);
 
-// What the handler shows. The program installs the message-box version;
-// without one the handler only writes to the error stream and sends nothing.
+// What the handler shows. Unless another is installed, the message boxes
+// of vyrassertui.h are used; a program without widgets gets no questions
+// and sends nothing.
 class AssertUi
 {
 public:
@@ -35,7 +36,7 @@ public:
     // The code of the current translation; empty means none.
     static void setLanguage(const QString &code);
     static QString language();
-    // Installs what the handler shows (not owned); null shows nothing.
+    // Installs what the handler shows (not owned); null restores the default.
     static void setUi(AssertUi *ui);
     static AssertUi *ui();
 
