@@ -9,8 +9,10 @@
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QStorageInfo>
+#include <QVector>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -70,6 +72,66 @@ QList<QFileInfo> listDrives(Qt::SortOrder order)
     for (const QString &root : qAsConst(roots))
         result.append(QFileInfo(root));
     return result;
+}
+
+// The order of QDir::entryInfoList with the same sort flags, but with each
+// entry's sort key taken once: QDir reads and converts the modification
+// time in every comparison, seconds for a folder of 10,000 files.
+void sortLikeQDir(QList<QFileInfo> &list, QDir::SortFlags flags)
+{
+    struct Key
+    {
+        int pos;
+        bool isDir;
+        qint64 number;
+        QString suffix;
+        QString name;
+    };
+    const bool ignoreCase = flags & QDir::IgnoreCase;
+    const int by = int(flags & QDir::SortByMask) | int(flags & QDir::Type);
+    QVector<Key> keys;
+    keys.reserve(list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        const QFileInfo &info = list.at(i);
+        Key k{i, info.isDir(), 0, QString(), ignoreCase ? info.fileName().toLower() : info.fileName()};
+        if (by == QDir::Time) {
+            // QDir compares the local time as if it were UTC; a dangling
+            // link has none and goes with the oldest
+            QDateTime t = info.lastModified();
+            if (t.isValid()) {
+                t.setTimeSpec(Qt::UTC);
+                k.number = t.toMSecsSinceEpoch();
+            } else {
+                k.number = std::numeric_limits<qint64>::min() / 2;
+            }
+        } else if (by == QDir::Size) {
+            k.number = info.size();
+        } else if (by == QDir::Type) {
+            k.suffix = ignoreCase ? info.suffix().toLower() : info.suffix();
+        }
+        keys.append(k);
+    }
+    std::sort(keys.begin(), keys.end(), [flags, by](const Key &a, const Key &b) {
+        if ((flags & QDir::DirsFirst) && a.isDir != b.isDir)
+            return a.isDir;
+        if ((flags & QDir::DirsLast) && a.isDir != b.isDir)
+            return !a.isDir;
+        qint64 r = 0;
+        if (by == QDir::Time || by == QDir::Size)
+            r = b.number - a.number;
+        else if (by == QDir::Type)
+            r = a.suffix.compare(b.suffix);
+        if (r == 0)
+            r = a.name.compare(b.name);
+        if (r == 0)
+            r = a.pos - b.pos;
+        return (flags & QDir::Reversed) ? r > 0 : r < 0;
+    });
+    QList<QFileInfo> sorted;
+    sorted.reserve(keys.size());
+    for (const Key &k : qAsConst(keys))
+        sorted.append(list.at(k.pos));
+    list.swap(sorted);
 }
 
 QDateTime creationTime(const QFileInfo &info)
@@ -132,7 +194,8 @@ void LocalFileSystemModel::setRootPath(QString path)
         default: flags |= QDir::Name; break;
         }
         listed = QDir(rootPath).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
-                                              flags);
+                                              QDir::Unsorted);
+        sortLikeQDir(listed, flags);
     }
 
     beginResetModel();

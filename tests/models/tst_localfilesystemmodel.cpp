@@ -70,6 +70,8 @@ private slots:
     void hiddenLeftOutSystemShown();
     void sortsLikeQDir_data();
     void sortsLikeQDir();
+    void sameOrderAsQDirOnMixedFolder_data();
+    void sameOrderAsQDirOnMixedFolder();
     void createdColumnSortsByModificationTime();
     void everyRowHasAnIcon();
     void headersAndIndexes();
@@ -254,6 +256,12 @@ void tst_LocalFileSystemModel::hiddenLeftOutSystemShown()
     QStringList names = column(model, 0);
     names.sort();
     QCOMPARE(names, (QStringList{"broken", "pipe", "visible"}));
+
+    // the dangling link has no time: the newest first, it last
+    setMTime(dir.path() + "/visible", QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+    setMTime(dir.path() + "/pipe", QDateTime(QDate(2021, 1, 1), QTime(0, 0)));
+    model.sort(3, Qt::AscendingOrder);
+    QCOMPARE(column(model, 0), (QStringList{"pipe", "visible", "broken"}));
 }
 
 void tst_LocalFileSystemModel::sortsLikeQDir_data()
@@ -310,6 +318,69 @@ void tst_LocalFileSystemModel::sortsLikeQDir()
     QCOMPARE(column(model, 0), expected);
 }
 
+void tst_LocalFileSystemModel::sameOrderAsQDirOnMixedFolder_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("flags");
+    const int asc = int(QDir::DirsFirst | QDir::IgnoreCase);
+    const int desc = int(QDir::DirsLast | QDir::Reversed | QDir::IgnoreCase);
+    const struct { const char *name; int col; int by; } cols[] = {
+        {"name", 0, int(QDir::Name)}, {"type", 1, int(QDir::Type)}, {"created", 2, int(QDir::Time)},
+        {"date", 3, int(QDir::Time)}, {"size", 4, int(QDir::Size)},
+    };
+    for (const auto &c : cols) {
+        QTest::newRow(qPrintable(QString("%1 asc").arg(c.name))) << c.col << int(Qt::AscendingOrder) << (asc | c.by);
+        QTest::newRow(qPrintable(QString("%1 desc").arg(c.name))) << c.col << int(Qt::DescendingOrder) << (desc | c.by);
+    }
+}
+
+void tst_LocalFileSystemModel::sameOrderAsQDirOnMixedFolder()
+{
+    QFETCH(int, col);
+    QFETCH(int, order);
+    QFETCH(int, flags);
+
+    // names in mixed case with shared suffixes, sizes and times, so that the
+    // ties fall back to the name as in QDir
+    TempFolder dir;
+    const QStringList suffixes{"txt", "TXT", "doc", "", "tar.gz", "Png"};
+    const QDateTime base(QDate(2022, 6, 1), QTime(9, 0));
+    quint32 x = 12345;
+    QString firstDir;
+    for (int i = 0; i < 120; ++i) {
+        x = x * 1103515245u + 12345u;
+        const QString suffix = suffixes[int(x >> 8) % suffixes.size()];
+        const QString name = QString("%1%2%3").arg(QChar(i % 2 ? 'a' + (i % 26) : 'A' + (i % 26)))
+                .arg(i).arg(suffix.isEmpty() ? QString() : "." + suffix);
+        const QString path = dir.path() + "/" + name;
+        if (i % 9 == 0) {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+            if (firstDir.isEmpty())
+                firstDir = path;
+        } else {
+            QVERIFY(TestSupport::writeFile(path, QByteArray(int(x >> 4) % 5 * 700, 'z')));
+        }
+        setMTime(path, base.addSecs(int(x >> 12) % 4 * 3600));
+    }
+    QVERIFY(QFile::link(firstDir, dir.path() + "/linkToDir"));
+    // a dangling link has no time, and QDir's time order is no order then
+    const bool byTime = col == 2 || col == 3;
+    if (!byTime)
+        QVERIFY(QFile::link(dir.path() + "/nowhere", dir.path() + "/brokenLink"));
+
+    LocalFileSystemModel model;
+    model.setRootPath(dir.path());
+    model.sort(col, Qt::SortOrder(order));
+    QStringList expected;
+    const QFileInfoList byQDir = QDir(dir.path()).entryInfoList(
+            QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::SortFlags(flags));
+    for (const QFileInfo &info : byQDir)
+        expected << info.fileName();
+    QCOMPARE(expected.size(), byTime ? 121 : 122);
+    QCOMPARE(column(model, 0), expected);
+}
+
 void tst_LocalFileSystemModel::createdColumnSortsByModificationTime()
 {
     TempFolder dir;
@@ -351,7 +422,17 @@ void tst_LocalFileSystemModel::everyRowHasAnIcon()
         QVERIFY2(!icon.isNull() && !icon.pixmap(16, 16).isNull(),
                  qPrintable(model.index(r, 0).data().toString()));
     }
+    // file types are told apart, with an icon theme or without one
+    const auto image = [&](const QString &name) {
+        return model.index(rowOf(model, name), 0).data(Qt::DecorationRole).value<QIcon>()
+                .pixmap(16, 16).toImage();
+    };
+    QVERIFY(image("a.txt") != image("b.png"));
+    QVERIFY(image("a.txt") != image("folder"));
+    QCOMPARE(image("e.DOCX"), image("e.DOCX"));
+
     model.setRootPath(QString());
+    QVERIFY(model.rowCount() > 0);
     for (int r = 0; r < model.rowCount(); ++r)
         QVERIFY(!model.index(r, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 }
