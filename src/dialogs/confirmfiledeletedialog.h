@@ -1,0 +1,30 @@
+#ifndef CONFIRMFILEDELETEDIALOG_H
+#define CONFIRMFILEDELETEDIALOG_H
+
+#include "vyrdialog.h"
+
+namespace Ui {
+class ConfirmFileDeleteDialog;
+}
+
+// The question before items are deleted, with the choice to stop asking.
+class ConfirmFileDeleteDialog : public VYRDialog
+{
+    Q_OBJECT
+public:
+    explicit ConfirmFileDeleteDialog(QWidget *parent = nullptr);
+    ~ConfirmFileDeleteDialog() override;
+
+    bool doNotAsk() const;
+    // Stores "DoNotAsk" = true and writes the settings file.
+    void saveDoNotAsk();
+
+private slots:
+    void on_btnYes_clicked();
+    void on_btnNo_clicked();
+
+private:
+    Ui::ConfirmFileDeleteDialog *ui;
+};
+
+#endif // CONFIRMFILEDELETEDIALOG_H
