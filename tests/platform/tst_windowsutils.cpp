@@ -207,7 +207,8 @@ void TestWindowsUtils::signatureWithBuiltInKey()
     QCOMPARE(WindowsUtils::trustedPublicKey(), WindowsUtils::builtInPublicKey());
     QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe), int(WindowsUtils::TrustNotTrusted));
     // The built-in key is a valid public key.
-    BIO *bio = BIO_new_mem_buf(WindowsUtils::builtInPublicKey().constData(), -1);
+    const QByteArray pem = WindowsUtils::builtInPublicKey();
+    BIO *bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
     EVP_PKEY *pk = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
     QVERIFY(pk);
     QCOMPARE(EVP_PKEY_get_base_id(pk), EVP_PKEY_EC);
