@@ -56,7 +56,8 @@ private:
         QByteArray status, body;
         if (target.startsWith("/hello")) {
             status = "200 OK";
-            body = QByteArray("hello \xc3\xa4 world\0after the zero", 31);
+            static const char text[] = "hello \xc3\xa4 world\0after the zero";
+            body = QByteArray(text, int(sizeof text) - 1);
         } else if (target.startsWith("/slow")) {
             return;
         } else if (target.startsWith("/late")) {
