@@ -1,0 +1,170 @@
+#include "changepassworddialog.h"
+#include "ui_changepassworddialog.h"
+
+#include "vir_keypad_dialog.h"
+#include "vyrsettings.h"
+
+#include <QPushButton>
+
+static void initPasswordResources()
+{
+    Q_INIT_RESOURCE(passwordimages);
+}
+
+ChangePasswordDialog::ChangePasswordDialog(QWidget *parent)
+    : VYRDialog(parent), ui(nullptr)
+{
+    initPasswordResources();
+    ui = new Ui::ChangePasswordDialog;
+    ui->setupUi(this);
+    retranslate();
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    ui->lblPasswordMatch->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+    m_parent = parent;
+    for (QLineEdit *field : {ui->lnePassword, ui->lneRePassword, ui->lneCurPwd}) {
+        connect(field, &QLineEdit::editingFinished, this, &VYRDialog::On_UserAction);
+        connect(field, &QLineEdit::textChanged, this, &VYRDialog::On_UserAction);
+        connect(field, &QLineEdit::cursorPositionChanged, this, &VYRDialog::On_UserAction);
+    }
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    PasswordRules::Widgets w;
+    w.password = ui->lnePassword;
+    w.rePassword = ui->lneRePassword;
+    w.matchLabel = ui->lblPasswordMatch;
+    w.strengthBar = ui->strengthBar;
+    w.ruleBoxes[PasswordRules::Length] = ui->chk6Character;
+    w.ruleBoxes[PasswordRules::Case] = ui->chkUpperLower;
+    w.ruleBoxes[PasswordRules::Numeric] = ui->chkNumeric;
+    w.ruleBoxes[PasswordRules::Special] = ui->chkSpecialCharacter;
+    w.okButton = ui->buttonBox->button(QDialogButtonBox::Ok);
+    m_rules.attach(w, this, [this] { return m_parent ? m_parent->windowTitle() : windowTitle(); });
+}
+
+ChangePasswordDialog::~ChangePasswordDialog()
+{
+    delete ui;
+}
+
+QString ChangePasswordDialog::currentPassword() const
+{
+    return ui->lneCurPwd->text();
+}
+
+QString ChangePasswordDialog::newPassword() const
+{
+    return ui->lnePassword->text();
+}
+
+QString ChangePasswordDialog::passwordHint() const
+{
+    return ui->passwordHint->text();
+}
+
+void ChangePasswordDialog::savePasswordHint()
+{
+    VYRSettings *settings = VYRSettings::instance();
+    settings->beginGroup(QStringLiteral("Settings"));
+    // A string also when empty, never a null value.
+    settings->setValue(QStringLiteral("passwordhint"), QString(QLatin1String("")) + ui->passwordHint->text());
+    settings->endGroup();
+    settings->write();
+}
+
+void ChangePasswordDialog::retranslate()
+{
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("MainWindowClass", "OK"));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+}
+
+void ChangePasswordDialog::changeEvent(QEvent *e)
+{
+    VYRDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        // The form's title is a placeholder; the caller's title stays.
+        const QString title = windowTitle();
+        ui->retranslateUi(this);
+        retranslate();
+        setWindowTitle(title);
+    }
+}
+
+void ChangePasswordDialog::accept()
+{
+    emit userAction();
+    QDialog::accept();
+}
+
+void ChangePasswordDialog::on_buttonBox_accepted()
+{
+    emit userAction();
+    QDialog::accept();
+}
+
+void ChangePasswordDialog::on_buttonBox_rejected()
+{
+    emit userAction();
+    QDialog::reject();
+}
+
+void ChangePasswordDialog::on_lnePassword_textChanged(const QString &)
+{
+    m_rules.passwordChanged();
+}
+
+void ChangePasswordDialog::on_lneRePassword_textChanged(const QString &)
+{
+    m_rules.rePasswordChanged();
+}
+
+void ChangePasswordDialog::on_chk6Character_stateChanged(int state)
+{
+    m_rules.ruleBoxChanged(PasswordRules::Length, state);
+}
+
+void ChangePasswordDialog::on_chkUpperLower_stateChanged(int state)
+{
+    m_rules.ruleBoxChanged(PasswordRules::Case, state);
+}
+
+void ChangePasswordDialog::on_chkNumeric_stateChanged(int state)
+{
+    m_rules.ruleBoxChanged(PasswordRules::Numeric, state);
+}
+
+void ChangePasswordDialog::on_chkSpecialCharacter_stateChanged(int state)
+{
+    m_rules.ruleBoxChanged(PasswordRules::Special, state);
+}
+
+void ChangePasswordDialog::on_btnVK1_clicked()
+{
+    enterOnKeypad(ui->lneCurPwd);
+}
+
+void ChangePasswordDialog::on_btnVK2_clicked()
+{
+    enterOnKeypad(ui->lnePassword);
+}
+
+void ChangePasswordDialog::on_btnVK3_clicked()
+{
+    enterOnKeypad(ui->lneRePassword);
+}
+
+void ChangePasswordDialog::enterOnKeypad(QLineEdit *field)
+{
+    auto *keypad = new Vir_KeyPad_Dialog(this);
+    keypad->setWindowTitle(windowTitle()
+                           + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
+    // Locking the program closes the keypad too. The main window declares
+    // appLocked(); any other parent simply has no lock to follow.
+    if (m_parent && m_parent->metaObject()->indexOfSignal("appLocked()") >= 0)
+        connect(m_parent, SIGNAL(appLocked()), keypad, SLOT(reject()));
+    connect(keypad, &Vir_KeyPad_Dialog::userAction, this, &VYRDialog::On_UserAction);
+    if (keypad->exec() == QDialog::Accepted)
+        field->setText(keypad->text());
+    emit userAction();
+    delete keypad;
+}

@@ -1,0 +1,61 @@
+#ifndef CHANGEPASSWORDDIALOG_H
+#define CHANGEPASSWORDDIALOG_H
+
+#include "passwordrules.h"
+#include "vyrdialog.h"
+
+#include <QPointer>
+
+class QLineEdit;
+
+namespace Ui {
+class ChangePasswordDialog;
+}
+
+// Asks for the current password, a new one typed twice and an optional
+// hint. Knows nothing of keys or vaults: the caller checks the current
+// password and re-wraps the keys.
+class ChangePasswordDialog : public VYRDialog
+{
+    Q_OBJECT
+public:
+    // parent: the main window; its title heads the warnings and its
+    // appLocked() closes the keypads.
+    explicit ChangePasswordDialog(QWidget *parent = nullptr);
+    ~ChangePasswordDialog() override;
+
+    QString currentPassword() const;
+    QString newPassword() const;
+    QString passwordHint() const;
+    // Stores the hint (never the password) in the settings file at once.
+    void savePasswordHint();
+
+protected:
+    void changeEvent(QEvent *e) override;
+
+public slots:
+    void accept() override;
+
+private slots:
+    void on_lnePassword_textChanged(const QString &);
+    void on_lneRePassword_textChanged(const QString &);
+    void on_btnVK3_clicked();
+    void on_btnVK2_clicked();
+    void on_btnVK1_clicked();
+    void on_chk6Character_stateChanged(int state);
+    void on_chkUpperLower_stateChanged(int state);
+    void on_chkNumeric_stateChanged(int state);
+    void on_chkSpecialCharacter_stateChanged(int state);
+    void on_buttonBox_accepted();
+    void on_buttonBox_rejected();
+
+private:
+    void retranslate();
+    void enterOnKeypad(QLineEdit *field);
+
+    Ui::ChangePasswordDialog *ui;
+    QPointer<QWidget> m_parent;
+    PasswordRules m_rules;
+};
+
+#endif // CHANGEPASSWORDDIALOG_H

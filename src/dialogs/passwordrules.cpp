@@ -1,0 +1,111 @@
+#include "passwordrules.h"
+
+#include "vyrstrengthbar.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+void PasswordRules::attach(const Widgets &widgets, QWidget *dialog,
+                           std::function<QString()> warningTitle)
+{
+    m_w = widgets;
+    m_dialog = dialog;
+    m_warningTitle = std::move(warningTitle);
+}
+
+bool PasswordRules::isMet(Rule rule, const QString &password)
+{
+    switch (rule) {
+    case Length:
+        return password.size() >= 7;
+    case Case:
+        return hasLowerCase(password) && hasUpperCase(password);
+    case Numeric:
+        return hasDigit(password) && (hasLowerCase(password) || hasUpperCase(password));
+    case Special:
+        return hasSymbol(password);
+    }
+    return false;
+}
+
+bool PasswordRules::allMet() const
+{
+    return m_ruleMet[Length] && m_ruleMet[Case] && m_ruleMet[Numeric] && m_ruleMet[Special]
+           && m_match && m_english;
+}
+
+void PasswordRules::updateOkButton()
+{
+    m_w.okButton->setEnabled(allMet());
+}
+
+void PasswordRules::setMatch(bool match, bool showMismatch)
+{
+    m_match = match;
+    m_w.matchLabel->setText(showMismatch
+                                ? QCoreApplication::translate("MainWindowClass", "Passwords do not match")
+                                : QString());
+}
+
+void PasswordRules::passwordChanged()
+{
+    const QString password = m_w.password->text();
+    const QString rePassword = m_w.rePassword->text();
+
+    m_w.strengthBar->setStrength(passwordStrength(password));
+
+    for (int r = Length; r <= Special; ++r) {
+        QCheckBox *box = m_w.ruleBoxes[r];
+        const bool met = !box->isChecked() || isMet(Rule(r), password);
+        m_ruleMet[r] = met;
+        setTextColor(box, met ? Qt::black : Qt::red);
+    }
+
+    if (!password.isEmpty() && password == rePassword) {
+        setMatch(true, false);
+    } else if (password.isEmpty()) {
+        // Nothing typed yet: no complaints.
+        setMatch(false, false);
+        for (QCheckBox *box : m_w.ruleBoxes)
+            setTextColor(box, Qt::black);
+    } else {
+        setMatch(false, !rePassword.isEmpty());
+    }
+
+    m_english = !hasNonAscii(password);
+    updateOkButton();
+
+    if (!m_english) {
+        // Runs this check again for the empty field before the warning.
+        m_w.password->clear();
+        QMessageBox box(QMessageBox::Warning, m_warningTitle ? m_warningTitle() : QString(),
+                        QCoreApplication::translate("MainWindowClass", "Please use English characters"),
+                        QMessageBox::Ok, m_dialog);
+        box.exec();
+    }
+}
+
+void PasswordRules::rePasswordChanged()
+{
+    const QString password = m_w.password->text();
+    const QString rePassword = m_w.rePassword->text();
+    if (!password.isEmpty() && password == rePassword)
+        setMatch(true, false);
+    else
+        setMatch(false, !rePassword.isEmpty());
+    updateOkButton();
+}
+
+void PasswordRules::ruleBoxChanged(Rule rule, int state)
+{
+    if (state == Qt::Unchecked) {
+        m_ruleMet[rule] = true;
+        setTextColor(m_w.ruleBoxes[rule], Qt::black);
+    } else {
+        passwordChanged();
+    }
+    updateOkButton();
+}

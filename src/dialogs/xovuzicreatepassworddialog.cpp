@@ -1,0 +1,122 @@
+#include "xovuzicreatepassworddialog.h"
+#include "ui_xovuzicreatepassworddialog.h"
+
+#include "vir_keypad_dialog.h"
+
+static void initPasswordResources()
+{
+    Q_INIT_RESOURCE(passwordimages);
+}
+
+XOVuziCreatePasswordDialog::XOVuziCreatePasswordDialog(QWidget *parent)
+    : QDialog(parent, Qt::WindowFlags()), ui(nullptr)
+{
+    initPasswordResources();
+    ui = new Ui::XOVuziCreatePasswordDialog;
+    ui->setupUi(this);
+    retranslate();
+    ui->btnOK->setEnabled(false);
+    ui->lblPasswordMatch->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    PasswordRules::Widgets w;
+    w.password = ui->lnePassword;
+    w.rePassword = ui->lneRePassword;
+    w.matchLabel = ui->lblPasswordMatch;
+    w.strengthBar = ui->strengthBar;
+    w.ruleBoxes[PasswordRules::Length] = ui->chk6Character;
+    w.ruleBoxes[PasswordRules::Case] = ui->chkUpperLower;
+    w.ruleBoxes[PasswordRules::Numeric] = ui->chkNumeric;
+    w.ruleBoxes[PasswordRules::Special] = ui->chkSpecialCharacter;
+    w.okButton = ui->btnOK;
+    m_rules.attach(w, this, [this] { return windowTitle(); });
+}
+
+XOVuziCreatePasswordDialog::~XOVuziCreatePasswordDialog()
+{
+    delete ui;
+}
+
+QString XOVuziCreatePasswordDialog::passwordHint() const
+{
+    return ui->PasswordHint->text();
+}
+
+void XOVuziCreatePasswordDialog::retranslate()
+{
+    ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+    ui->btnOK->setText(QCoreApplication::translate("MainWindowClass", "OK"));
+}
+
+void XOVuziCreatePasswordDialog::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        // The form's title is a placeholder; the caller's title stays.
+        const QString title = windowTitle();
+        ui->retranslateUi(this);
+        retranslate();
+        setWindowTitle(title);
+    }
+}
+
+void XOVuziCreatePasswordDialog::on_btnOK_clicked()
+{
+    password = ui->lnePassword->text();
+    QDialog::accept();
+}
+
+void XOVuziCreatePasswordDialog::on_btnCancel_clicked()
+{
+    QDialog::reject();
+}
+
+void XOVuziCreatePasswordDialog::on_lnePassword_textChanged(const QString &)
+{
+    m_rules.passwordChanged();
+}
+
+void XOVuziCreatePasswordDialog::on_lneRePassword_textChanged(const QString &)
+{
+    m_rules.rePasswordChanged();
+}
+
+void XOVuziCreatePasswordDialog::on_chk6Character_stateChanged(int state)
+{
+    m_rules.ruleBoxChanged(PasswordRules::Length, state);
+}
+
+void XOVuziCreatePasswordDialog::on_chkUpperLower_stateChanged(int state)
+{
+    m_rules.ruleBoxChanged(PasswordRules::Case, state);
+}
+
+void XOVuziCreatePasswordDialog::on_chkNumeric_stateChanged(int state)
+{
+    m_rules.ruleBoxChanged(PasswordRules::Numeric, state);
+}
+
+void XOVuziCreatePasswordDialog::on_chkSpecialCharacter_stateChanged(int state)
+{
+    m_rules.ruleBoxChanged(PasswordRules::Special, state);
+}
+
+void XOVuziCreatePasswordDialog::on_btnVK1_clicked()
+{
+    enterOnKeypad(ui->lnePassword);
+}
+
+void XOVuziCreatePasswordDialog::on_btnVK2_clicked()
+{
+    enterOnKeypad(ui->lneRePassword);
+}
+
+void XOVuziCreatePasswordDialog::enterOnKeypad(QLineEdit *field)
+{
+    auto *keypad = new Vir_KeyPad_Dialog(this);
+    keypad->setWindowTitle(windowTitle()
+                           + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
+    if (keypad->exec() == QDialog::Accepted)
+        field->setText(keypad->text());
+    delete keypad;
+}
