@@ -1,6 +1,7 @@
 #include "vyrprogressdialog.h"
 #include "ui_vyrprogressdialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <climits>
@@ -11,6 +12,7 @@ VYRProgressDialog::VYRProgressDialog(QWidget *parent, QList<QWidget *> *openDial
     , openDialogs(openDialogs)
 {
     ui->setupUi(this);
+    retranslateShared();
     // a frame without title-bar buttons
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
 }
@@ -187,9 +189,17 @@ void VYRProgressDialog::reject()
 
 void VYRProgressDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        retranslateShared();
+    }
     QDialog::changeEvent(event);
+}
+
+void VYRProgressDialog::retranslateShared()
+{
+    // the Cancel caption is shared with the main window's dialogs
+    ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
 }
 
 qint64 VYRProgressDialog::elapsedMs() const

@@ -57,6 +57,7 @@ protected:
 
 private:
     void showEstimate();
+    void retranslateShared();
 
     Ui::VYRProgressDialog *ui;
 

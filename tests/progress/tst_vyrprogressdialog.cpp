@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -94,6 +95,28 @@ QString estimateText(int value, const char *unit)
 {
     return QStringLiteral("Estimated Time to Complete:    %1 %2").arg(value).arg(QLatin1String(unit));
 }
+
+// Translates a few texts by context, as a loaded translation file would.
+class GermanTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QString key = QLatin1String(context) + QLatin1Char('|') + QLatin1String(source);
+        if (key == "VYRProgressDialog|Encrypting...")
+            return QStringLiteral("Verschl\u00fcsseln...");
+        if (key == "MainWindowClass|Cancel")
+            return QStringLiteral("Abbrechen");
+        if (key == "VYRProgressDialog|Cancel")
+            return QStringLiteral("wrong context");
+        if (key == "VYRProgressDialog|Estimated Time to Complete:")
+            return QStringLiteral("Restzeit:");
+        if (key == "VYRProgressDialog|seconds")
+            return QStringLiteral("Sekunden");
+        return QString();
+    }
+};
 
 // The main window's loop for one file: run the job, keep the events going.
 void runFile(FakeJob &job)
@@ -397,8 +420,15 @@ void tst_VYRProgressDialog::languageChangeSetsFormTexts()
     VYRProgressDialog d(nullptr, nullptr);
     d.reset();
     d.setLabels("Extracting...", "b.txt");
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&d, &change);
+    GermanTranslator german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QCoreApplication::processEvents(); // the change is posted to every window
+    QCOMPARE(label(d, "lblInformation")->text(), QStringLiteral("Verschl\u00fcsseln..."));
+    QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Abbrechen"));
+    d.setFileProgress(0);
+    QCOMPARE(estimate(d), QStringLiteral("Restzeit:    0 Sekunden"));
+    QVERIFY(QCoreApplication::removeTranslator(&german));
+    QCoreApplication::processEvents();
     QCOMPARE(label(d, "lblInformation")->text(), QStringLiteral("Encrypting..."));
     QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Cancel"));
 }
