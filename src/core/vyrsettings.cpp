@@ -83,6 +83,7 @@ void VYRSettings::setFileName(const QString &path)
 {
     VYR_INFO << "Settings file name set to" << path;
     m_fileName = path;
+    m_keepOldFile = false;
 }
 
 void VYRSettings::beginGroup(const QString &group)

@@ -9,21 +9,19 @@
 namespace {
 
 // The path with every symbolic link resolved; for a path that does not
-// exist (yet), the deepest existing folder is resolved and the rest kept.
+// exist (yet), the deepest existing folder is resolved and the rest, which
+// holds no links, is appended and cleaned.
 QString resolvedPath(const QString &path)
 {
     if (path.isEmpty())
         return QString();
+    // Not cleaned first: ".." after a link climbs from the link's target.
+    QString probe = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
     QString rest;
-    QString probe = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     while (true) {
         const QString canonical = QFileInfo(probe).canonicalFilePath();
-        if (!canonical.isEmpty()) {
-            if (rest.isEmpty())
-                return canonical;
-            return canonical.endsWith(QLatin1Char('/')) ? canonical + rest
-                                                        : canonical + QLatin1Char('/') + rest;
-        }
+        if (!canonical.isEmpty())
+            return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest);
         const int cut = probe.lastIndexOf(QLatin1Char('/'));
         if (cut <= 0)
             return QDir::cleanPath(QFileInfo(path).absoluteFilePath());

@@ -223,6 +223,9 @@ void TestDrives::pathsResolveSymlinks()
     QCOMPARE(VYRStickManager::getDriveRoot(base + QStringLiteral("/stick-link/vaults")), root);
     QCOMPARE(VYRStickManager::getDriveRoot(base + QStringLiteral("/stick-link/not/yet/there")), root);
     QCOMPARE(VYRStickManager::getSerialByPath(base + QStringLiteral("/stick-link")), QStringLiteral("0123456789AB"));
+    // ".." after a link goes up from the link's target, not from the link.
+    QCOMPARE(VYRStickManager::getDriveRoot(base + QStringLiteral("/mnt/STICK/docs-link/../vaults")), QString());
+    QCOMPARE(VYRStickManager::getDriveRoot(base + QStringLiteral("/stick-link/vaults/../new")), root);
     // The data behind this link lies on the internal disk.
     QVERIFY(!VYRStickManager::isOnFlashDrive(base + QStringLiteral("/mnt/STICK/docs-link/a.txt")));
     QVERIFY(VYRStickManager::isLocalDiskPath(base + QStringLiteral("/mnt/STICK/docs-link")));
