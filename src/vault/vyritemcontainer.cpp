@@ -1,0 +1,958 @@
+#include "vyritemcontainer.h"
+
+#include "fileutils.h"
+#include "utils.h"
+#include "vyrciphers.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfilesystem.h"
+#include "vyrindexfile.h"
+#include "vyrlogging.h"
+#include "vyrvault.h"
+#include "vyrhash.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QHash>
+
+namespace {
+QString tr_(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+[[noreturn]] void throwInvalidClass()
+{
+    throw VYRException(tr_("MainWindowClass", "Invalid class name in archive."));
+}
+} // namespace
+
+VYRItemContainer::VYRItemContainer(const QString &name, VYRItemContainer *parent)
+    : VYRItem(name)
+{
+    m_parent = parent;
+}
+
+VYRItemContainer::VYRItemContainer(const QString &name, VYRItemContainer *parent, NoInit)
+    : VYRItem(name, NoInit())
+{
+    m_parent = parent;
+}
+
+VYRItemContainer::~VYRItemContainer()
+{
+    // Children still listed go with the container (a detached subtree would
+    // otherwise leak); their files stay.
+    clearChildren_imp();
+    if (getType() == VYRItemType::Folder || getType() == VYRItemType::Container) {
+        if (VYRVault *v = m_parent ? m_parent->vault() : nullptr)
+            v->forgetIndex(this);
+    }
+}
+
+// ---------------------------------------------------------------- sizes, hash
+
+qint64 VYRItemContainer::getSize()
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return getSize_imp();
+}
+
+qint64 VYRItemContainer::getSize_imp()
+{
+    VYRVault *v = vault();
+    if ((v && v->getFormatVersion(false) < 2) || isSizeStale())
+        return computeSize();
+    return m_plainSize.load(std::memory_order_relaxed);
+}
+
+qint64 VYRItemContainer::getSizeOnDisk()
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return getSizeOnDisk_imp();
+}
+
+qint64 VYRItemContainer::getSizeOnDisk_imp()
+{
+    if (!isLoaded())
+        return m_sizeOnDisk;
+    qint64 sum = 0;
+    for (VYRItem *c : qAsConst(m_children))
+        sum += c->getSizeOnDisk_imp();
+    return sum;
+}
+
+qint64 VYRItemContainer::getComputedSize()
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return computeSize();
+}
+
+qint64 VYRItemContainer::computeSize()
+{
+    ensureLoaded();
+    qint64 sum = 0;
+    for (VYRItem *c : qAsConst(m_children))
+        sum += c->getSize_imp();
+    m_plainSize.store(sum, std::memory_order_relaxed);
+    m_sizeStale.store(false, std::memory_order_relaxed);
+    return sum;
+}
+
+void VYRItemContainer::computeHash()
+{
+    quint32 seed = 0;
+    for (VYRItem *c : qAsConst(m_children))
+        seed ^= c->getHash();
+    setStoredHash(VYRHash::string(m_name.toLower(), seed));
+}
+
+void VYRItemContainer::refreshRecordValues()
+{
+    // Children first: a container's record is written before the indexes
+    // below it, and must not carry their old sizes and hashes.
+    qint64 plain = 0;
+    qint64 onDisk = 0;
+    quint32 seed = 0;
+    for (VYRItem *c : qAsConst(m_children)) {
+        auto *sub = qobject_cast<VYRItemContainer *>(c);
+        if (sub && sub->isLoaded() && sub->isModified())
+            sub->refreshRecordValues();
+        plain += c->getSize_imp();
+        onDisk += c->getSizeOnDisk_imp();
+        seed ^= c->getHash();
+    }
+    m_plainSize.store(plain, std::memory_order_relaxed);
+    m_sizeStale.store(false, std::memory_order_relaxed);
+    m_sizeOnDisk = onDisk;
+    setStoredHash(VYRHash::string(m_name.toLower(), seed));
+}
+
+void VYRItemContainer::updateHash()
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    computeHash();
+}
+
+bool VYRItemContainer::isBusy(bool write, int ms)
+{
+    VYRItem::isBusy(write, ms);
+    if (!write)
+        return false;
+    for (VYRItem *c : qAsConst(m_children)) {
+        if (c->isBusy(write, ms))
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- loading
+
+int VYRItemContainer::ensureLoaded()
+{
+    if (isLoaded())
+        return 0;
+    QMutexLocker serial(&m_loadMutex);
+    if (isLoaded())
+        return 0;
+    return loadIndexLocked();
+}
+
+void VYRItemContainer::requireLoaded()
+{
+    if (ensureLoaded() != 0 || !isLoaded())
+        throw VYRException(QStringLiteral("The folder index cannot be read."));
+}
+
+int VYRItemContainer::load()
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    return load_imp();
+}
+
+int VYRItemContainer::load_imp()
+{
+    QMutexLocker serial(&m_loadMutex);
+    return loadIndexLocked();
+}
+
+void VYRItemContainer::setLoaded(bool loaded)
+{
+    m_loaded.store(loaded, std::memory_order_release);
+}
+
+int VYRItemContainer::loadIndexLocked()
+{
+    VYR_DEBUG << "loading folder" << getFullPath_imp();
+    VYRVault *v = nullptr;
+    if (getVault(&v) != 0) {
+        VYR_ERROR << "getVault failed";
+        return 1;
+    }
+    const QString path = getIndexFilePhysicalName(false);
+    int cipherId = v->getCipherId();
+    quint32 tag = 0;
+    QByteArray records;
+    QString error;
+    const int r = VYRIndexFile::read(path, QStringLiteral("Load header"), v->key(), &cipherId, &tag, &records, &error);
+    if (r != VYRIndexFile::Ok) {
+        VYR_ERROR << "could not read index file. crypto read returned" << r << error;
+        v->reportDamagedIndex(path);
+        return r == 4 ? 12 : 1;
+    }
+    QList<VYRItem *> items;
+    try {
+        QDataStream stream(records);
+        stream.setVersion(QDataStream::Qt_5_7);
+        items = readRecords(stream, tag);
+    } catch (const VYRException &e) {
+        VYR_ERROR << "index file" << path << "refused:" << e.message();
+        v->reportDamagedIndex(path);
+        throw;
+    }
+    adoptChildren(items);
+    setLoaded(true);
+    m_indexTime = FileUtils::getModificationTime(path);
+    v->addIndexWatcher_imp(this, path);
+    m_modified.store(false, std::memory_order_release);
+    return 0;
+}
+
+QList<VYRItem *> VYRItemContainer::readRecords(QDataStream &stream, unsigned version)
+{
+    QList<VYRItem *> items;
+    // The oldest format keeps a whole subtree in one stream: each record's
+    // parent path (from the container's own name on) tells where it goes.
+    auto targetFor = [&](const QString &parentPath) -> VYRItemContainer * {
+        QStringList parts = parentPath.split(QLatin1Char('/'));
+        if (!parts.isEmpty() && parts.first() == m_name)
+            parts.removeFirst();
+        parts.removeAll(QString());
+        const QList<VYRItem *> *level = &items;
+        VYRItemContainer *target = this;
+        for (const QString &part : qAsConst(parts)) {
+            VYRItemContainer *found = nullptr;
+            for (VYRItem *i : *level) {
+                if (i->getType() == VYRItemType::Folder && i->getName().compare(part, Qt::CaseInsensitive) == 0) {
+                    found = static_cast<VYRItemContainer *>(i);
+                    break;
+                }
+            }
+            if (!found)
+                throw VYRException(QStringLiteral("Invalid parent path in archive."));
+            target = found;
+            level = &found->m_children;
+        }
+        return target;
+    };
+    try {
+        while (!stream.atEnd()) {
+            QString parentPath;
+            VYRItem *item = createItemFromArchive(stream, version, this, &parentPath);
+            if (!item)
+                throwInvalidClass();
+            VYRItemContainer *target = version < 2 ? targetFor(parentPath) : this;
+            if (target == this) {
+                items.append(item);
+            } else {
+                item->setParentContainer(target);
+                target->m_children.append(item);
+            }
+        }
+    } catch (...) {
+        for (VYRItem *i : qAsConst(items))
+            deleteSubtree(i, false);
+        throw;
+    }
+    return items;
+}
+
+VYRItem *VYRItemContainer::createItemFromArchive(QDataStream &stream, unsigned version, VYRItemContainer *container,
+                                                 QString *parentPathOut)
+{
+    qint32 type = 0;
+    QString parentPath;
+    stream >> type >> parentPath;
+    if (parentPathOut)
+        *parentPathOut = parentPath;
+    if (stream.status() != QDataStream::Ok)
+        throw VYRException(QStringLiteral("The index file is damaged."));
+    VYRItem *item = nullptr;
+    if (type == VYRItemType::Folder)
+        item = new VYRFolder(container, VYRItem::NoInit());
+    else if (type == VYRItemType::File)
+        item = new VYRFile(container, VYRItem::NoInit());
+    else
+        return nullptr;
+    try {
+        item->VYRItem::loadRecord(stream, version);
+    } catch (...) {
+        delete item;
+        throw;
+    }
+    if (version < 2 && type == VYRItemType::Folder)
+        static_cast<VYRItemContainer *>(item)->setLoaded(true); // its children follow inline
+    return item;
+}
+
+void VYRItemContainer::adoptChildren(QList<VYRItem *> items)
+{
+    if (!m_children.isEmpty()) {
+        QHash<QUuid, int> byId;
+        byId.reserve(m_children.size());
+        for (int i = 0; i < m_children.size(); ++i)
+            byId.insert(m_children.at(i)->getId(), i);
+        QVector<bool> reused(m_children.size(), false);
+        for (VYRItem *&item : items) {
+            const auto it = byId.constFind(item->getId());
+            if (it == byId.constEnd() || reused.at(it.value()))
+                continue;
+            VYRItem *old = m_children.at(it.value());
+            if (*old == *item) {
+                reused[it.value()] = true;
+                deleteSubtree(item, false);
+                item = old;
+            }
+        }
+        QList<VYRItem *> rest;
+        for (int i = 0; i < m_children.size(); ++i) {
+            if (!reused.at(i))
+                rest.append(m_children.at(i));
+        }
+        if (rest.size() != m_children.size())
+            setModified_imp();
+        m_children.clear();
+        for (VYRItem *old : qAsConst(rest))
+            deleteSubtree(old, false);
+    }
+    for (VYRItem *item : qAsConst(items))
+        item->setParentContainer(this);
+    m_children = items;
+}
+
+void VYRItemContainer::loadRecord(QDataStream &stream, unsigned version)
+{
+    if (version >= 2)
+        load_imp();
+}
+
+// ---------------------------------------------------------------- saving
+
+int VYRItemContainer::save()
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return save_imp();
+}
+
+int VYRItemContainer::saveRecord(QDataStream &stream, unsigned version)
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return saveRecord_imp(stream, version);
+}
+
+int VYRItemContainer::saveRecord_imp(QDataStream &stream, unsigned version)
+{
+    // A save runs under read locks only; the container's own read lock keeps
+    // writers out of its child list while its record and index are written.
+    VYRItemTryLocker locker(this, false, 20000);
+    if (isModified() && isLoaded())
+        refreshRecordValues();
+    VYRItem::saveRecord_imp(stream, version);
+    if (version < 2) {
+        int failed = 0;
+        for (VYRItem *c : qAsConst(m_children))
+            failed |= c->saveRecord_imp(stream, version);
+        return failed;
+    }
+    return save_imp();
+}
+
+int VYRItemContainer::save_imp()
+{
+    VYRVault *v = vault();
+    if (isModified() && isLoaded()) {
+        VYR_DEBUG << "saving folder " << m_name;
+        if (!v) {
+            VYR_ERROR << "getVault failed";
+            return 1;
+        }
+        const unsigned version = v->getFormatVersion(true);
+        const QString index = getIndexFilePhysicalName(true);
+        FileUtils::mkpath(FileUtils::getDirPath(index));
+        // Cleared first: a change made while the file is written marks the
+        // container again and is written by the next save.
+        m_modified.store(false, std::memory_order_release);
+        v->removeIndexWatcher_imp(index, true);
+        v->reportSyncProgress(tr_("VYRItemContainer", "Updating folder info") + QLatin1Char(' ') + getFullPath_imp());
+
+        QByteArray records;
+        int failed = 0;
+        {
+            QDataStream stream(&records, QIODevice::WriteOnly);
+            stream.setVersion(QDataStream::Qt_5_7);
+            try {
+                for (VYRItem *c : qAsConst(m_children))
+                    failed |= c->saveRecord_imp(stream, version);
+            } catch (const VYRException &) {
+                m_modified.store(true, std::memory_order_release);
+                v->addIndexWatcher_imp(this, index);
+                throw;
+            }
+        }
+        QString error;
+        const int r = VYRIndexFile::write(index, getVaultPath_imp() + QLatin1Char('/'), v->key(), v->getCipherId(),
+                                          version, records, &error);
+        if (r != VYRIndexFile::Ok) {
+            VYR_ERROR << "could not write index list" << r << error;
+            m_modified.store(true, std::memory_order_release);
+            v->addIndexWatcher_imp(this, index);
+            return 1;
+        }
+        m_indexTime = FileUtils::getModificationTime(index);
+        v->addIndexWatcher_imp(this, index);
+        markSizeStale();
+        m_plainSize.store(getSize_imp(), std::memory_order_relaxed);
+        return failed;
+    }
+    int failed = 0;
+    for (VYRItem *c : qAsConst(m_children)) {
+        if (c->getType() == VYRItemType::Folder) {
+            auto *f = static_cast<VYRItemContainer *>(c);
+            VYRItemTryLocker locker(f, false, 20000);
+            failed |= f->save_imp();
+        }
+    }
+    if (isLoaded())
+        m_plainSize.store(getSize_imp(), std::memory_order_relaxed);
+    return failed;
+}
+
+QString VYRItemContainer::getIndexFilePhysicalName(bool forWrite)
+{
+    VYRVault *v = vault();
+    if (!v) {
+        VYR_ERROR << "getFullPhysicalFileName failed";
+        return QString();
+    }
+    const unsigned version = v->getFormatVersion(forWrite);
+    const QString hex = FileUtils::uuidToHex(m_id);
+    const QString folder = version >= 3 ? QStringLiteral("idx") : hex.left(2);
+    return QDir::toNativeSeparators(v->getPhysicalPath_imp() + QLatin1Char('/') + folder + QLatin1Char('/') + hex);
+}
+
+// ---------------------------------------------------------------- adding
+
+VYRVault *VYRItemContainer::addVault(const QString &name, const QString &physicalPath, int cipherId,
+                                     const VYRKey &key)
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    ensureLoaded();
+    QString vaultName = name;
+    if (childByName(vaultName)) {
+        VYR_ERROR << "Name already exists" << name;
+        if (auto *root = qobject_cast<VYRFileSystem *>(this))
+            vaultName = root->uniqueName(name);
+        else
+            vaultName = uniqueName(name);
+    }
+    auto *v = new VYRVault(this, vaultName, physicalPath, cipherId, key);
+    m_children.append(v);
+    return v;
+}
+
+VYRFolder *VYRItemContainer::addFolder(const QString &name)
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    return addFolder_imp(name);
+}
+
+VYRFolder *VYRItemContainer::addFolder_imp(const QString &name)
+{
+    requireLoaded();
+    const QString n = childByName(name) ? uniqueName(name) : name;
+    auto *folder = new VYRFolder(this, n);
+    folder->setLoaded(true);
+    m_children.append(folder);
+    setModified_imp();
+    return folder;
+}
+
+VYRFile *VYRItemContainer::addEmptyFile()
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    return addEmptyFile_imp();
+}
+
+VYRFile *VYRItemContainer::addFile(const QString &sourceFile)
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    return addFile_imp(sourceFile);
+}
+
+VYRFile *VYRItemContainer::addEmptyFile_imp()
+{
+    requireLoaded();
+    auto *file = new VYRFile(this);
+    m_children.append(file);
+    setModified_imp();
+    return file;
+}
+
+VYRFile *VYRItemContainer::addFile_imp(const QString &sourceFile)
+{
+    requireLoaded();
+    auto *file = new VYRFile(this, sourceFile);
+    m_children.append(file);
+    setModified_imp();
+    return file;
+}
+
+void VYRItemContainer::addChild(VYRItem *item)
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    item->setParentContainer(this);
+    m_children.append(item);
+    setModified_imp();
+}
+
+// ---------------------------------------------------------------- lookups
+
+int VYRItemContainer::getChildCount_imp()
+{
+    ensureLoaded();
+    return m_children.size();
+}
+
+int VYRItemContainer::getChildCount()
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return getChildCount_imp();
+}
+
+int VYRItemContainer::getFolderCount_imp()
+{
+    if (getType() == VYRItemType::Folder)
+        ensureLoaded();
+    int n = 0;
+    for (VYRItem *c : qAsConst(m_children)) {
+        if (c->getType() != VYRItemType::File)
+            ++n;
+    }
+    return n;
+}
+
+int VYRItemContainer::getFolderCount()
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return getFolderCount_imp();
+}
+
+VYRItem *VYRItemContainer::childByName(const QString &name)
+{
+    ensureLoaded();
+    for (VYRItem *c : qAsConst(m_children)) {
+        if (c->getName().compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return nullptr;
+}
+
+bool VYRItemContainer::hasChild(const QString &name)
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return childByName(name) != nullptr;
+}
+
+VYRItem *VYRItemContainer::childAt(int index)
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return childAt_imp(index);
+}
+
+VYRItem *VYRItemContainer::childAt_imp(int index)
+{
+    ensureLoaded();
+    return index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
+}
+
+namespace {
+// The parts of a path below a container: an empty first part is skipped,
+// and "/" (or nothing) leaves no part.
+QStringList pathParts(const QString &path)
+{
+    QStringList parts = path.split(QLatin1Char('/'));
+    if (!parts.isEmpty() && parts.first().isEmpty())
+        parts.removeFirst();
+    if (parts.size() == 1 && parts.first().isEmpty())
+        parts.clear();
+    return parts;
+}
+} // namespace
+
+VYRItem *VYRItemContainer::findItem(const QString &path)
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    const QStringList parts = pathParts(path);
+    VYRItemContainer *current = this;
+    for (int i = 0; i < parts.size(); ++i) {
+        VYRItem *item = current->childByName(parts.at(i));
+        if (!item)
+            return nullptr;
+        if (i == parts.size() - 1)
+            return item;
+        if (item->getType() != VYRItemType::Folder)
+            return nullptr;
+        current = static_cast<VYRItemContainer *>(item);
+    }
+    return current;
+}
+
+VYRItemContainer *VYRItemContainer::findContainerByPath(const QString &path)
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    QString p = path;
+    if (p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    VYRItemContainer *current = this;
+    for (const QString &part : pathParts(p)) {
+        VYRItem *item = current->childByName(part);
+        if (!item || item->getType() != VYRItemType::Folder)
+            return nullptr;
+        current = static_cast<VYRItemContainer *>(item);
+    }
+    return current;
+}
+
+QString VYRItemContainer::uniqueName(const QString &name)
+{
+    auto taken = [this](const QString &n) {
+        for (VYRItem *c : qAsConst(m_children)) {
+            if (c->getName().compare(n, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    if (!taken(name))
+        return name;
+    for (int n = 1;; ++n) {
+        const QString candidate = name + QLatin1Char('_') + QString::number(n);
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
+int VYRItemContainer::getFileCount(VYRItemContainer *container)
+{
+    VYRItemContainer *c = container ? container : this;
+    c->ensureLoaded();
+    int n = 0;
+    for (VYRItem *i : qAsConst(c->m_children)) {
+        if (i->getType() == VYRItemType::File)
+            ++n;
+        else if (auto *sub = qobject_cast<VYRItemContainer *>(i))
+            n += getFileCount(sub);
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------- renaming, removal
+
+void VYRItemContainer::renameItem(const QString &oldName, const QString &newName)
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    renameItem_imp(oldName, newName);
+}
+
+void VYRItemContainer::renameItem_imp(const QString &oldName, const QString &newName)
+{
+    requireLoaded();
+    VYRItem *child = childByName(oldName);
+    if (!child) {
+        VYR_ERROR << "file does not exists" << oldName;
+        return;
+    }
+    if (oldName.compare(newName, Qt::CaseInsensitive) == 0)
+        return;
+    if (childByName(newName)) {
+        VYR_ERROR << "Name already exists";
+        throw VYRException(tr_("MainWindowClass", "Duplicate item name."));
+    }
+    {
+        VYRItemTryLocker childLocker(child, true, 20000, true);
+        child->setName_imp(newName);
+    }
+    if (VYRItemContainer *p = child->getParent())
+        p->setModified();
+}
+
+void VYRItemContainer::deleteSubtree(VYRItem *item, bool removeFiles)
+{
+    if (auto *c = qobject_cast<VYRItemContainer *>(item)) {
+        QString index;
+        if (removeFiles) {
+            c->deleteAll_imp();
+            index = c->getIndexFilePhysicalName(false);
+        } else {
+            c->clearChildren_imp();
+        }
+        delete c;
+        if (!index.isEmpty())
+            FileUtils::removeDelayed(index, false);
+        return;
+    }
+    if (removeFiles && item->getType() == VYRItemType::File) {
+        const QString data = static_cast<VYRFile *>(item)->getFullPhysicalFileName_imp();
+        if (!data.isEmpty())
+            FileUtils::removeDelayed(data, false);
+    }
+    delete item;
+}
+
+bool VYRItemContainer::removeItem(const QString &name)
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    return removeItem_imp(name);
+}
+
+bool VYRItemContainer::removeItem_imp(const QString &name)
+{
+    bool removed = false;
+    for (int i = 0; i < m_children.size(); ++i) {
+        VYRItem *c = m_children.at(i);
+        if (c->getName().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (c->getType() == VYRItemType::File) {
+            m_children.removeAt(i);
+            deleteSubtree(c, true);
+        } else if (auto *sub = qobject_cast<VYRItemContainer *>(c)) {
+            QString index;
+            {
+                VYRItemTryLocker childLocker(sub, true, 20000, true);
+                sub->deleteAll_imp();
+                index = sub->getIndexFilePhysicalName(false);
+            }
+            m_children.removeAt(i);
+            delete sub;
+            if (!index.isEmpty())
+                FileUtils::removeDelayed(index, false);
+        } else {
+            m_children.removeAt(i);
+            delete c;
+        }
+        removed = true;
+        break;
+    }
+    m_modified.store(true, std::memory_order_release);
+    if (m_parent)
+        m_parent->setModified_imp();
+    return removed;
+}
+
+void VYRItemContainer::removeChild(VYRItem *item)
+{
+    VYRItemTryLocker locker(this, true, 20000, true);
+    m_children.removeOne(item);
+    setModified_imp();
+}
+
+void VYRItemContainer::deleteChild(const QString &name)
+{
+    VYRItemTryLocker locker(this, true, 20000, true);
+    deleteChild_imp(name);
+}
+
+void VYRItemContainer::deleteChild_imp(const QString &name)
+{
+    for (VYRItem *c : qAsConst(m_children)) {
+        if (c->getName() == name) {
+            deleteChildItem(c);
+            return;
+        }
+    }
+}
+
+void VYRItemContainer::deleteChildItem(VYRItem *item)
+{
+    const int i = m_children.indexOf(item);
+    if (i < 0)
+        return;
+    m_children.removeAt(i);
+    deleteSubtree(item, false);
+    m_modified.store(true, std::memory_order_release);
+    if (m_parent)
+        m_parent->setModified_imp();
+}
+
+void VYRItemContainer::deleteAll()
+{
+    VYRItemTryLocker locker(this, true, 20000, true);
+    deleteAll_imp();
+}
+
+void VYRItemContainer::deleteAll_imp()
+{
+    VYR_DEBUG << "deleteAll on" << m_name;
+    while (!m_children.isEmpty())
+        deleteSubtree(m_children.takeFirst(), true);
+}
+
+void VYRItemContainer::clearChildren()
+{
+    VYRItemTryLocker locker(this, true, -1, true);
+    clearChildren_imp();
+}
+
+void VYRItemContainer::clearChildren_imp()
+{
+    while (!m_children.isEmpty())
+        deleteSubtree(m_children.takeLast(), false);
+}
+
+void VYRItemContainer::setModified()
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    setModified_imp();
+}
+
+void VYRItemContainer::setModified_imp()
+{
+    for (VYRItemContainer *c = this; c; c = c->m_parent)
+        c->m_modified.store(true, std::memory_order_release);
+}
+
+// ---------------------------------------------------------------- sorting, walks
+
+void VYRItemContainer::sortChildren(int column, int order)
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    sortChildren_imp(column, order);
+}
+
+void VYRItemContainer::sortChildren_imp(int column, int order)
+{
+    const int n = m_children.size();
+    if (n < 2 || (order != 0 && order != 1))
+        return;
+    QStringList upper;
+    if (column == 0) {
+        upper.reserve(n);
+        for (VYRItem *c : qAsConst(m_children))
+            upper.append(c->getName().toUpper());
+    }
+    auto compare = [&](int ia, int ib) -> qint64 {
+        VYRItem *a = m_children.at(ia);
+        VYRItem *b = m_children.at(ib);
+        switch (column) {
+        case 0:
+            if (a->getType() != b->getType())
+                return a->getType() == VYRItemType::File ? 1 : -1;
+            return upper.at(ia).compare(upper.at(ib), Qt::CaseSensitive);
+        case 1:
+            return a->getType() - b->getType();
+        case 2:
+            return a->getDateModified().secsTo(b->getDateModified());
+        case 3:
+            return a->getDateCreated().secsTo(b->getDateCreated());
+        case 4:
+            return a->getSizeOnDisk_imp() - b->getSizeOnDisk_imp();
+        case 5:
+            return a->getSize_imp() - b->getSize_imp();
+        default:
+            return 0;
+        }
+    };
+    for (int i = 0; i < n - 1; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            const qint64 c = compare(i, j);
+            if ((order == 0 && c > 0) || (order == 1 && c < 0)) {
+                m_children.swapItemsAt(i, j);
+                if (column == 0)
+                    upper.swapItemsAt(i, j);
+            }
+        }
+    }
+}
+
+bool VYRItemContainer::visitContainers(const std::function<void(VYRItemContainer *)> &fn,
+                                       const std::atomic<bool> *abort)
+{
+    if (!isLoaded()) {
+        Utils::delay(1);
+        QMutexLocker serial(&m_loadMutex);
+        if (!isLoaded())
+            loadIndexLocked();
+    }
+    const QList<VYRItem *> children = m_children;
+    for (VYRItem *c : children) {
+        if (abort && abort->load())
+            return false;
+        if (c->getType() == VYRItemType::Folder || c->getType() == VYRItemType::Vault) {
+            if (!static_cast<VYRItemContainer *>(c)->visitContainers(fn, abort))
+                return false;
+        }
+    }
+    if (abort && abort->load())
+        return false;
+    fn(this);
+    return true;
+}
+
+QList<VYRItem *> VYRItemContainer::flattenItems(const QList<VYRItem *> &items, const QString &basePath,
+                                                QStringList *paths)
+{
+    QList<VYRItem *> out;
+    for (VYRItem *item : items) {
+        const QString path = basePath.isEmpty() ? item->getName()
+                                                : basePath + QDir::separator() + item->getName();
+        out.append(item);
+        if (paths)
+            paths->append(path);
+        const int t = item->getType();
+        if (t == VYRItemType::Folder || t == VYRItemType::Vault || t == VYRItemType::Container) {
+            auto *c = static_cast<VYRItemContainer *>(item);
+            if (!c->isLoaded())
+                c->load();
+            out += flattenItems(c->getChildren(), path, paths);
+        }
+    }
+    return out;
+}
+
+bool VYRItemContainer::expandItemTree(const QList<VYRItem *> &items, QList<VYRFileSystemEntry> &out,
+                                      const QString &basePath, qint64 &total)
+{
+    for (VYRItem *item : items) {
+        const QString path = basePath + QDir::separator() + item->getName();
+        const int t = item->getType();
+        if (t == VYRItemType::Folder || t == VYRItemType::Vault || t == VYRItemType::Container) {
+            out.append(VYRFileSystemEntry(path, item->getPath(), true, 0));
+            auto *c = static_cast<VYRItemContainer *>(item);
+            if (!c->isLoaded())
+                c->load();
+            if (!expandItemTree(c->getChildren(), out, path, total))
+                return false;
+        } else if (t == VYRItemType::File) {
+            const qint64 size = item->getSize();
+            out.append(VYRFileSystemEntry(path, item->getPath(), false, size));
+            total += size;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- folder
+
+VYRFolder::VYRFolder(VYRItemContainer *parent, const QString &name)
+    : VYRItemContainer(name, parent)
+{
+}
+
+VYRFolder::VYRFolder(VYRItemContainer *parent, NoInit)
+    : VYRItemContainer(QStringLiteral("load"), parent, NoInit())
+{
+    // read from the parent's index: loads on first use
+    m_modified.store(true, std::memory_order_relaxed);
+}

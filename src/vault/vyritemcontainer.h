@@ -1,0 +1,154 @@
+#ifndef VYRITEMCONTAINER_H
+#define VYRITEMCONTAINER_H
+
+#include "vyritem.h"
+#include "vyrfilesystementry.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QListIterator>
+#include <QMutex>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class VYRFile;
+class VYRFolder;
+class VYRKey;
+class VYRVault;
+
+// An item that holds other items: the child list, loaded lazily from the
+// container's own index file and written back when it changed.
+class VYRItemContainer : public VYRItem
+{
+    Q_OBJECT
+public:
+    VYRItemContainer(const QString &name, VYRItemContainer *parent);
+    ~VYRItemContainer() override;
+
+    qint64 getSize() override;
+    qint64 getSize_imp() override;
+    qint64 getSizeOnDisk() override;
+    qint64 getSizeOnDisk_imp() override;
+    void computeHash() override;
+    bool isBusy(bool write, int ms) override;
+    int getType() const override { return VYRItemType::Container; }
+    int saveRecord(QDataStream &stream, unsigned version) override;
+    int saveRecord_imp(QDataStream &stream, unsigned version) override;
+    void loadRecord(QDataStream &stream, unsigned version) override;
+
+    qint64 getComputedSize();
+    virtual VYRVault *addVault(const QString &name, const QString &physicalPath, int cipherId,
+                               const VYRKey &key);
+    virtual VYRFolder *addFolder(const QString &name);
+    VYRFolder *addFolder_imp(const QString &name);
+    virtual VYRFile *addEmptyFile();
+    virtual VYRFile *addFile(const QString &sourceFile);
+    VYRFile *addEmptyFile_imp();
+    VYRFile *addFile_imp(const QString &sourceFile);
+    int getChildCount_imp();
+    int getChildCount();
+    int getFolderCount_imp();
+    int getFolderCount();
+    virtual void renameItem(const QString &oldName, const QString &newName);
+    void renameItem_imp(const QString &oldName, const QString &newName);
+    bool removeItem_imp(const QString &name);
+    virtual bool removeItem(const QString &name);
+    virtual int save();
+    int save_imp();
+    virtual int load();
+    // 0 ok, 1 failure, 12 wrong key. Throws VYRException for an index whose
+    // content is damaged; the children then stay as they were.
+    virtual int load_imp();
+    virtual void setLoaded(bool loaded);
+    bool isLoaded() const { return m_loaded.load(std::memory_order_acquire); }
+    bool isModified() const { return m_modified.load(std::memory_order_acquire); }
+    int getFileCount(VYRItemContainer *container = nullptr);
+    void updateHash();
+
+    QList<VYRItem *> getChildren() const { return m_children; }
+    QListIterator<VYRItem *> childIterator() const { return QListIterator<VYRItem *>(m_children); }
+    VYRItem *childByName(const QString &name);
+    bool hasChild(const QString &name);
+    VYRItem *childAt(int index);
+    VYRItem *childAt_imp(int index);
+    VYRItem *findItem(const QString &path);
+    VYRItemContainer *findContainerByPath(const QString &path);
+    QString uniqueName(const QString &name);
+    void addChild(VYRItem *item);
+    void removeChild(VYRItem *item);
+    void deleteChild(const QString &name);
+    void deleteChild_imp(const QString &name);
+    void deleteChildItem(VYRItem *item);
+    void deleteAll();
+    void deleteAll_imp();
+    void clearChildren();
+    void clearChildren_imp();
+    void setModified();
+    void setModified_imp();
+    void sortChildren(int column, int order);
+    void sortChildren_imp(int column, int order);
+    qint64 computeSize();
+    QString getIndexFilePhysicalName(bool forWrite);
+    QDateTime getIndexTime() const { return m_indexTime; }
+    bool visitContainers(const std::function<void(VYRItemContainer *)> &fn, const std::atomic<bool> *abort);
+
+    static QList<VYRItem *> flattenItems(const QList<VYRItem *> &items, const QString &basePath,
+                                         QStringList *paths);
+    static bool expandItemTree(const QList<VYRItem *> &items, QList<VYRFileSystemEntry> &out,
+                               const QString &basePath, qint64 &total);
+    // Reads the next record: a new folder or file whose parent is the
+    // container (not yet in its list), or null for a type other than 1 or 2.
+    // Throws VYRException when the stream runs short or a name is refused.
+    static VYRItem *createItemFromArchive(QDataStream &stream, unsigned version, VYRItemContainer *container,
+                                          QString *parentPath = nullptr);
+
+    // Loads the children when they are not loaded; concurrent callers wait
+    // for one load. Returns the load result (0 when already loaded).
+    int ensureLoaded();
+
+protected:
+    VYRItemContainer(const QString &name, VYRItemContainer *parent, NoInit);
+    // The body of load_imp, with the load mutex held.
+    virtual int loadIndexLocked();
+    // Replaces the children by items read from an index: equal children
+    // are kept (views hold pointers to them), the rest is deleted.
+    void adoptChildren(QList<VYRItem *> items);
+    // Reads the records of an index payload; on any error the items read
+    // so far are deleted and the exception is thrown on.
+    QList<VYRItem *> readRecords(QDataStream &stream, unsigned version);
+    void deleteSubtree(VYRItem *item, bool removeFiles);
+    // Throws when the children could not be read: a change made now would
+    // never reach the index file.
+    void requireLoaded();
+    // Sizes and hash of a loaded container from its children, for its record.
+    void refreshRecordValues();
+
+    QList<VYRItem *> m_children;
+    std::atomic<bool> m_loaded{false};
+    std::atomic<bool> m_modified{true};
+    QDateTime m_indexTime;
+    QMutex m_loadMutex;
+
+    friend class VYRVault;
+};
+
+// A folder inside a vault.
+class VYRFolder : public VYRItemContainer
+{
+    Q_OBJECT
+public:
+    VYRFolder(VYRItemContainer *parent, const QString &name);
+    int getType() const override { return VYRItemType::Folder; }
+    bool canAddVault() override { return false; }
+    bool canAddFolder() override { return true; }
+    bool canAddFile() override { return true; }
+    bool canDelete() override { return true; }
+
+private:
+    VYRFolder(VYRItemContainer *parent, NoInit);
+    friend class VYRItemContainer;
+};
+
+#endif // VYRITEMCONTAINER_H

@@ -1,0 +1,901 @@
+#include "vyrvault.h"
+
+#include "fileutils.h"
+#include "vyrexception.h"
+#include "vyrindexfile.h"
+#include "vyrlogging.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include "atomicfile.h"
+
+namespace {
+QMutex g_timingsMutex;
+VYRVault::Timings g_timings;
+} // namespace
+
+void VYRVault::setDefaultTimings(const Timings &timings)
+{
+    QMutexLocker l(&g_timingsMutex);
+    g_timings = timings;
+}
+
+VYRVault::Timings VYRVault::defaultTimings()
+{
+    QMutexLocker l(&g_timingsMutex);
+    return g_timings;
+}
+
+VYRVault::VYRVault(VYRItemContainer *parent, const QString &name, const QString &physicalPath, int cipherId,
+                   const VYRKey &key)
+    : VYRItemContainer(name, parent), m_key(key), m_cipherId(cipherId), m_physicalPath(physicalPath),
+      m_heartbeatTimer(new QTimer(this)), m_saveTimer(new QElapsedTimer), m_indexWatcher(new QFileSystemWatcher(this)),
+      m_timings(defaultTimings())
+{
+    m_key.prepareSchedule();
+    m_modified.store(false);
+    setLoaded(false);
+    int flag = 1;
+    if (FileUtils::getFileSystemType(physicalPath, &flag) != 0)
+        VYR_ERROR << "GetFileSystemType failed";
+    else
+        m_fileSystemType.store(flag);
+    connect(m_heartbeatTimer, &QTimer::timeout, this, &VYRVault::heartbeat);
+    m_heartbeatTimer->start(m_timings.heartbeatMs);
+    m_saveTimer->start();
+    connect(m_indexWatcher, &QFileSystemWatcher::fileChanged, this, &VYRVault::on_indexChanged);
+    connect(m_indexWatcher, &QFileSystemWatcher::directoryChanged, this, &VYRVault::on_indexChanged);
+    connect(&m_saveWatcher, &QFutureWatcher<int>::finished, this, &VYRVault::onSaveFinished);
+}
+
+VYRVault::~VYRVault()
+{
+    m_heartbeatTimer->stop();
+    m_saveWatcher.waitForFinished();
+    for (QFuture<void> &f : m_tasks)
+        f.waitForFinished();
+    // The children go while the vault is whole: their destructors find it.
+    clearChildren_imp();
+    delete m_saveTimer;
+}
+
+void VYRVault::setTimings(const Timings &timings)
+{
+    m_timings = timings;
+    if (m_heartbeatTimer->isActive())
+        m_heartbeatTimer->start(m_timings.heartbeatMs);
+}
+
+bool VYRVault::canDelete()
+{
+    return isLoaded() ? true : !indexExists();
+}
+
+int VYRVault::saveRecord(QDataStream &stream, unsigned)
+{
+    return saveRecord_imp(stream, getFormatVersion(false));
+}
+
+void VYRVault::setLoaded(bool loaded)
+{
+    if (isLoaded() != loaded)
+        VYRItemContainer::setLoaded(loaded);
+}
+
+bool VYRVault::indexExists()
+{
+    return QFileInfo::exists(getIndexFileName());
+}
+
+// ---------------------------------------------------------------- paths
+
+QString VYRVault::getPhysicalPath()
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return getPhysicalPath_imp();
+}
+
+QString VYRVault::getPhysicalPath_imp() const
+{
+    QMutexLocker l(&m_pathMutex);
+    return m_physicalPath;
+}
+
+void VYRVault::setPhysicalPath(const QString &path)
+{
+    QMutexLocker l(&m_pathMutex);
+    m_physicalPath = path;
+}
+
+QString VYRVault::getIndexFileName()
+{
+    return getPhysicalPath_imp() + QStringLiteral("/index.dat");
+}
+
+QString VYRVault::getKeyChainFileName()
+{
+    return getPhysicalPath_imp() + QStringLiteral("/keychain.dat");
+}
+
+QString VYRVault::getSyncListFileName()
+{
+    return getPhysicalPath_imp() + QStringLiteral("/synclist.dat");
+}
+
+bool VYRVault::exists()
+{
+    return QFileInfo(getPhysicalPath_imp()).isDir();
+}
+
+QString VYRVault::idxFolder() const
+{
+    return QDir::toNativeSeparators(getPhysicalPath_imp() + QStringLiteral("/idx"));
+}
+
+unsigned VYRVault::getFormatVersion(bool forWrite) const
+{
+    const unsigned v = m_formatVersion.load();
+    return forWrite ? qMax(v, m_upgradeTarget.load()) : v;
+}
+
+void VYRVault::setFormatVersion(unsigned version)
+{
+    m_formatVersion.store(version);
+    m_upgradeTarget.store(version);
+}
+
+// ---------------------------------------------------------------- version.dat
+
+bool VYRVault::readVaultVersion()
+{
+    const QString path = getPhysicalPath_imp() + QStringLiteral("/version.dat");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        VYR_ERROR << "Cannot read version file" << path << "error" << file.errorString();
+        return true;
+    }
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_7);
+    qint32 version = 0, vaultType = 0, cipherId = 0;
+    QUuid id;
+    in >> version >> id >> vaultType >> cipherId;
+    if (in.status() != QDataStream::Ok || version < 1) {
+        VYR_ERROR << "Cannot read version file" << path << "error" << "the file is damaged";
+        return true;
+    }
+    m_formatVersion.store(unsigned(version));
+    setId(id);
+    m_vaultType.store(vaultType);
+    m_cipherId.store(cipherId);
+    m_upgradeTarget.store(unsigned(version));
+    return false;
+}
+
+bool VYRVault::saveVaultVersion()
+{
+    const QString path = getPhysicalPath_imp() + QStringLiteral("/version.dat");
+    QByteArray content;
+    {
+        QDataStream out(&content, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_7);
+        out << qint32(m_formatVersion.load()) << getId() << qint32(m_vaultType.load()) << qint32(m_cipherId.load())
+            << getName();
+    }
+    QString error;
+    if (!AtomicFile::write(path, content, &error)) {
+        VYR_ERROR << "Cannot write version file" << path << "error" << error;
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- index.dat
+
+int VYRVault::loadIndexLocked()
+{
+    VYR_DEBUG << "loading vault";
+    const QString path = getIndexFileName();
+    int cipherId = getCipherId();
+    quint32 tag = 0;
+    QByteArray records;
+    QString error;
+    const int r = VYRIndexFile::read(path, QString(), m_key, &cipherId, &tag, &records, &error);
+    if (r != VYRIndexFile::Ok) {
+        VYR_ERROR << "could not read index file. crypto read returned" << r << error;
+        return r == 4 ? 12 : 1;
+    }
+    m_cipherId.store(cipherId);
+
+    QDataStream stream(records);
+    stream.setVersion(QDataStream::Qt_5_7);
+    qint32 vaultType = 0;
+    QString name;
+    QDateTime created, modified;
+    stream >> vaultType >> name >> created >> modified;
+    if (stream.status() != QDataStream::Ok) {
+        VYR_ERROR << "index file" << path << "refused: the header is damaged";
+        throw VYRException(QStringLiteral("The index file is damaged."));
+    }
+    if (!isStorableName(name)) {
+        VYR_ERROR << "index file" << path << "refused: invalid vault name" << name;
+        throw VYRException(QStringLiteral("Invalid item name in archive."));
+    }
+    QList<VYRItem *> items;
+    try {
+        items = readRecords(stream, tag);
+    } catch (const VYRException &e) {
+        VYR_ERROR << "index file" << path << "refused:" << e.message();
+        throw;
+    }
+    m_vaultType.store(vaultType);
+    setName_imp(name);
+    setDateCreated(created);
+    setDateModified(modified);
+    adoptChildren(items);
+    m_modified.store(false);
+    m_indexTime = FileUtils::getModificationTime(path);
+    addIndexWatcher_imp(this, path);
+    if (getFormatVersion(false) >= 3) {
+        const QString idx = idxFolder();
+        FileUtils::mkpath(idx);
+        watchPath(idx, true);
+    }
+    setLoaded(true);
+    int flag = 1;
+    const int fs = FileUtils::getFileSystemType(getPhysicalPath_imp(), &flag);
+    if (fs != 0) {
+        VYR_ERROR << "getFileSystemType failed with return code" << fs;
+        return 1;
+    }
+    VYR_DEBUG << "Loaded" << getName();
+    m_fileSystemType.store(flag);
+    return 0;
+}
+
+int VYRVault::save()
+{
+    QMutexLocker serial(&m_saveMutex);
+    return saveLocked();
+}
+
+int VYRVault::saveLocked()
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    VYR_DEBUG << "saving vault";
+    const QString index = getIndexFileName();
+    if (!isLoaded() && indexExists()) {
+        VYR_ERROR << "vault" << getName() << "is not loaded; its index is not saved over";
+        return 1;
+    }
+    // Cleared first: changes made while the files are written mark the vault
+    // again and reach the next save.
+    m_modified.store(false);
+    const unsigned version = getFormatVersion(false);
+    removeIndexWatcher_imp(index, true);
+
+    QByteArray payload;
+    payload.reserve(65535);
+    int failed = 0;
+    try {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_7);
+        out << qint32(m_vaultType.load()) << getName() << getDateCreated() << getDateModified();
+        for (VYRItem *c : qAsConst(m_children))
+            failed |= c->saveRecord_imp(out, version);
+    } catch (const VYRException &e) {
+        VYR_ERROR << "could not write index list" << e.message();
+        m_modified.store(true);
+        if (QFileInfo::exists(index))
+            addIndexWatcher_imp(this, index);
+        return 1;
+    }
+    QString error;
+    const int r = VYRIndexFile::write(index, QString(), m_key, getCipherId(), version, payload, &error);
+    if (r != VYRIndexFile::Ok) {
+        VYR_ERROR << "could not write index list" << r << error;
+        m_modified.store(true);
+        if (QFileInfo::exists(index))
+            addIndexWatcher_imp(this, index);
+        return 1;
+    }
+    m_indexTime = FileUtils::getModificationTime(index);
+    addIndexWatcher_imp(this, index);
+    if (failed) {
+        VYR_ERROR << "some folder indexes of" << getName() << "could not be written; the vault stays changed";
+        m_modified.store(true);
+        return 1;
+    }
+    return 0;
+}
+
+void VYRVault::unload()
+{
+    VYR_DEBUG << "doing vault unload";
+    setLoaded(false);
+    clearChildren();
+}
+
+// ---------------------------------------------------------------- upgrade
+
+void VYRVault::upgradeToVersion3()
+{
+    qDebug() << "Upgrading the vault to version " << 3;
+    QMutexLocker serial(&m_saveMutex);
+    VYRItemTryLocker locker(this, true, 20000);
+    m_saving.store(true); // keeps the heartbeat from starting a save meanwhile
+    m_upgradeTarget.store(3);
+    QStringList oldIndexes;
+    bool failed = false;
+    visitContainers(
+        [&](VYRItemContainer *c) {
+            if (c->getType() != VYRItemType::Folder)
+                return;
+            const QString old = c->getIndexFilePhysicalName(false);
+            c->setModified_imp();
+            if (c->save_imp() != 0)
+                failed = true;
+            if (old != c->getIndexFilePhysicalName(true))
+                oldIndexes.append(old);
+        },
+        nullptr);
+    if (!failed) {
+        m_formatVersion.store(3);
+        if (saveLocked() != 0 || saveVaultVersion())
+            failed = true;
+    }
+    if (failed) {
+        // "version.dat" still names the old format, whose files are all there.
+        VYR_ERROR << "the upgrade of" << getName() << "failed; the vault stays in version" << m_formatVersion.load();
+        m_formatVersion.store(2);
+        m_upgradeTarget.store(2);
+        m_saving.store(false);
+        setModified_imp();
+        return;
+    }
+    for (const QString &old : qAsConst(oldIndexes)) {
+        removeIndexWatcher_imp(old, true);
+        FileUtils::removeDelayed(old, false);
+    }
+    const QString idx = idxFolder();
+    watchPath(idx, true);
+    m_saving.store(false);
+}
+
+// ---------------------------------------------------------------- path walk
+
+VYRItem *VYRVault::getItem(VYRItemTryLocker **locker, const QString &path, bool write, int timeoutMs,
+                           bool lockChildren)
+{
+    *locker = nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        try {
+            if (path == QLatin1String("/")) {
+                *locker = new VYRItemTryLocker(this, write, 5, lockChildren);
+                return this;
+            }
+            VYRItemTryLocker walk(this, write, 5);
+            const QStringList parts = path.split(QLatin1Char('/'));
+            VYRItem *current = nullptr;
+            VYRItemContainer *container = this;
+            for (int i = 1; i < parts.size(); ++i) {
+                current = container->childByName(parts.at(i));
+                if (!current)
+                    return nullptr;
+                if (i < parts.size() - 1) {
+                    if (current->getType() != VYRItemType::Folder)
+                        return nullptr;
+                    container = static_cast<VYRItemContainer *>(current);
+                }
+            }
+            *locker = new VYRItemTryLocker(current, write, 5, lockChildren);
+            return current;
+        } catch (const VYRException &e) {
+            if (e.code() != VYRException::ItemLocked)
+                throw;
+            VYR_DEBUG << "getItem is waiting for VYRItem to unlock.";
+            QThread::msleep(5);
+            if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
+                throw VYRException(VYRException::ItemLocked);
+        }
+    }
+}
+
+VYRItemContainer *VYRVault::getContainerByPath(const QString &path)
+{
+    QString p = path;
+    if (p.size() >= 2 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    QStringList parts = p.split(QLatin1Char('/'));
+    parts.removeFirst();
+    if (parts.isEmpty() || (parts.size() == 1 && parts.first().isEmpty()))
+        return this;
+    VYRItemContainer *current = this;
+    for (const QString &part : qAsConst(parts)) {
+        VYRItem *item = current->childByName(part);
+        auto *c = qobject_cast<VYRItemContainer *>(item);
+        if (!c)
+            return nullptr;
+        current = c;
+    }
+    return current;
+}
+
+bool VYRVault::removeItemByPath(const QString &path)
+{
+    const int cut = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(cut + 1);
+    QString parent = cut > 0 ? path.left(cut) : QString();
+    if (parent.isEmpty())
+        parent = QStringLiteral("/");
+    VYRItemTryLocker *locker = nullptr;
+    VYRItem *item = getItem(&locker, parent, true, 20000, true);
+    bool result = false;
+    if (auto *c = qobject_cast<VYRItemContainer *>(item))
+        result = c->removeItem_imp(name);
+    delete locker;
+    return result;
+}
+
+// ---------------------------------------------------------------- sync holders
+
+uint VYRVault::getSyncPendingCount()
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return m_syncPendingCount.load();
+}
+
+void VYRVault::setSyncPendingCount(uint total)
+{
+    {
+        VYRItemTryLocker locker(this, true, 20000);
+        m_syncPendingCount.store(total);
+    }
+    emit itemSyncScan(total);
+}
+
+void VYRVault::setSyncDone()
+{
+    {
+        VYRItemTryLocker locker(this, true, 20000);
+        m_syncPendingCount.store(0);
+    }
+    emit syncDone();
+}
+
+void VYRVault::reportSyncProgress(const QString &name)
+{
+    emit itemSyncProgress(name);
+}
+
+void VYRVault::reportArchiveScan(int total)
+{
+    emit itemArchiveScan(total);
+}
+
+// ---------------------------------------------------------------- heartbeat
+
+void VYRVault::startHeartbeat()
+{
+    if (QThread::currentThread() != thread())
+        return;
+    m_heartbeatTimer->start(m_timings.heartbeatMs);
+    QMutexLocker l(&m_stateMutex);
+    m_saveTimer->start();
+}
+
+void VYRVault::setSaveNeeded()
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    setSaveNeeded_imp();
+}
+
+void VYRVault::setSaveNeeded_imp()
+{
+    m_modified.store(true);
+    QMutexLocker l(&m_stateMutex);
+    m_refreshPending = true;
+    if (m_saveTimer->isValid() && m_saveTimer->elapsed() > m_timings.restartMs)
+        m_saveTimer->restart();
+    else
+        VYR_DEBUG << "Too early, don't restart the timer";
+}
+
+void VYRVault::requestRefresh(const QString &path, bool now)
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    requestRefresh_imp(path, now);
+}
+
+void VYRVault::requestRefresh_imp(const QString &path, bool now)
+{
+    if (now) {
+        emit vaultRefresh(getName() + path);
+        return;
+    }
+    QString announce;
+    {
+        QMutexLocker l(&m_stateMutex);
+        if (m_refreshPending) {
+            if (path.compare(m_pendingRefreshPath, Qt::CaseInsensitive) == 0)
+                return;
+            if (!m_pendingRefreshPath.isEmpty())
+                announce = getName() + m_pendingRefreshPath;
+            m_pendingRefreshPath = path;
+        } else {
+            m_refreshPending = true;
+            m_pendingRefreshPath = path;
+        }
+    }
+    if (!announce.isEmpty())
+        emit vaultRefresh(announce);
+}
+
+void VYRVault::heartbeat()
+{
+    try {
+        QStringList reappeared;
+        bool damaged = false;
+        {
+            VYRItemTryLocker locker(this, true, 20000);
+            QMutexLocker l(&m_indexMutex);
+            for (int i = 0; i < m_pendingIndexChanges.size();) {
+                const PendingChange &p = m_pendingIndexChanges.at(i);
+                if (p.since.elapsed() > m_timings.missingMs) {
+                    if (!m_damagedIndexPaths.contains(p.path))
+                        m_damagedIndexPaths.append(p.path);
+                    damaged = true;
+                    m_pendingIndexChanges.removeAt(i);
+                } else if (QFileInfo::exists(p.path)) {
+                    reappeared.append(p.path);
+                    m_pendingIndexChanges.removeAt(i);
+                } else {
+                    ++i;
+                }
+            }
+            if (m_damageToReport) {
+                damaged = true;
+                m_damageToReport = false;
+            }
+        }
+        for (const QString &path : qAsConst(reappeared))
+            indexFileChanged(path);
+        if (damaged)
+            emit vaultDamaged(this);
+
+        QString refresh;
+        bool saveDue = false;
+        {
+            VYRItemTryLocker locker(this, false, 20000);
+            QMutexLocker l(&m_stateMutex);
+            if (m_refreshPending) {
+                m_refreshPending = false;
+                if (!m_pendingRefreshPath.isEmpty()) {
+                    refresh = getName() + m_pendingRefreshPath;
+                    m_pendingRefreshPath.clear();
+                }
+            }
+            if (isLoaded() && isModified() && !m_saving.load() && m_saveTimer->isValid()
+                && m_saveTimer->elapsed() > m_timings.restMs) {
+                m_saving.store(true);
+                m_saveTimer->invalidate();
+                saveDue = true;
+            }
+        }
+        if (saveDue)
+            startBackgroundSave();
+        if (!refresh.isEmpty())
+            emit vaultRefresh(refresh);
+    } catch (const VYRException &e) {
+        if (e.code() == VYRException::ItemLocked)
+            qDebug() << "Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another thread.";
+    }
+}
+
+void VYRVault::startBackgroundSave()
+{
+    m_saveWatcher.setFuture(QtConcurrent::run([this]() -> int {
+        try {
+            return save();
+        } catch (const VYRException &e) {
+            VYR_ERROR << "saving the vault failed:" << e.message();
+            m_modified.store(true);
+            return 1;
+        }
+    }));
+}
+
+void VYRVault::onSaveFinished()
+{
+    if (m_saveWatcher.future().resultCount() > 0 && m_saveWatcher.result() != 0)
+        VYR_ERROR << "the vault" << getName() << "was not saved; it stays marked changed and is tried again";
+    {
+        QMutexLocker l(&m_stateMutex);
+        m_saveTimer->restart();
+    }
+    m_saving.store(false);
+}
+
+qint64 VYRVault::msSinceLastSave() const
+{
+    QMutexLocker l(&m_stateMutex);
+    return m_saveTimer->isValid() ? m_saveTimer->elapsed() : -1;
+}
+
+bool VYRVault::waitForSave(int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (m_saving.load()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- index watching
+
+void VYRVault::watchPath(const QString &path, bool add)
+{
+    auto apply = [this, path, add]() {
+        if (add) {
+            if (!m_indexWatcher->files().contains(path) && !m_indexWatcher->directories().contains(path))
+                m_indexWatcher->addPath(path);
+        } else {
+            m_indexWatcher->removePath(path);
+        }
+    };
+    if (QThread::currentThread() == thread())
+        apply();
+    else
+        QMetaObject::invokeMethod(m_indexWatcher, apply, Qt::QueuedConnection);
+}
+
+void VYRVault::on_indexChanged(const QString &path)
+{
+    for (int i = m_tasks.size() - 1; i >= 0; --i) {
+        if (m_tasks.at(i).isFinished())
+            m_tasks.removeAt(i);
+    }
+    m_tasks.append(QtConcurrent::run([this, path]() { indexChanged_imp(path); }));
+}
+
+void VYRVault::addPending(const QString &path)
+{
+    QMutexLocker l(&m_indexMutex);
+    for (const PendingChange &p : qAsConst(m_pendingIndexChanges)) {
+        if (p.path == path)
+            return;
+    }
+    if (m_damagedIndexPaths.contains(path))
+        return;
+    PendingChange p;
+    p.path = path;
+    p.since.start();
+    m_pendingIndexChanges.append(p);
+}
+
+void VYRVault::indexChanged_imp(const QString &path)
+{
+    try {
+        if (QFileInfo::exists(path))
+            indexFileChanged(path);
+        else
+            addPending(path);
+    } catch (const VYRException &e) {
+        VYR_ERROR << "index change of" << path << "not handled:" << e.message();
+    }
+}
+
+void VYRVault::indexFileChanged(const QString &path)
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    if (getFormatVersion(false) >= 3 && path == idxFolder()) {
+        scanIndexFolder(path);
+        return;
+    }
+    VYRItemContainer *c = nullptr;
+    {
+        QMutexLocker l(&m_indexMutex);
+        c = m_watchedIndexes.value(path);
+    }
+    if (!c)
+        return;
+    // What this program wrote or read last is no change.
+    if (c->isLoaded() && c->getIndexTime() == FileUtils::getModificationTime(path)) {
+        if (getFormatVersion(false) < 3)
+            watchPath(path, true);
+        return;
+    }
+    try {
+        c->load();
+    } catch (const VYRException &e) {
+        VYR_ERROR << "reloading" << path << "failed:" << e.message();
+    }
+    requestRefresh(c->getVaultPath_imp(), false);
+    if (getFormatVersion(false) < 3)
+        watchPath(path, true);
+}
+
+void VYRVault::scanIndexFolder(const QString &idxPath)
+{
+    QHash<QString, VYRItemContainer *> watched;
+    {
+        QMutexLocker l(&m_indexMutex);
+        watched = m_watchedIndexes;
+    }
+    const QString prefix = idxPath + QLatin1Char('/');
+    QDir dir(idxPath);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    QSet<QString> present;
+    for (const QFileInfo &fi : entries) {
+        const QString path = QDir::toNativeSeparators(prefix + fi.fileName());
+        present.insert(path);
+        VYRItemContainer *c = watched.value(path);
+        if (!c)
+            continue;
+        if (c->getIndexTime() < fi.lastModified()) {
+            try {
+                c->load();
+            } catch (const VYRException &e) {
+                VYR_ERROR << "reloading" << path << "failed:" << e.message();
+            }
+            requestRefresh(c->getVaultPath_imp(), false);
+        }
+    }
+    // The folder watch tells of removals too: an index of a loaded folder
+    // that is gone is followed up like a vanished file.
+    for (auto it = watched.constBegin(); it != watched.constEnd(); ++it) {
+        if (it.key().startsWith(prefix) && !present.contains(it.key()) && !QFileInfo::exists(it.key()))
+            addPending(it.key());
+    }
+}
+
+void VYRVault::addIndexWatcher(VYRItemContainer *container, const QString &path)
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    addIndexWatcher_imp(container, path);
+}
+
+void VYRVault::addIndexWatcher_imp(VYRItemContainer *container, const QString &path)
+{
+    {
+        QMutexLocker l(&m_indexMutex);
+        if (m_watchedIndexes.contains(path))
+            return;
+    }
+    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i)
+        QThread::msleep(1);
+    if (getFormatVersion(false) < 3)
+        watchPath(path, true);
+    QMutexLocker l(&m_indexMutex);
+    m_watchedIndexes.insert(path, container);
+}
+
+void VYRVault::removeIndexWatcher(const QString &path)
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    removeIndexWatcher_imp(path);
+}
+
+void VYRVault::removeIndexWatcher_imp(const QString &path, bool quiet)
+{
+    QMutexLocker l(&m_indexMutex);
+    if (!m_watchedIndexes.contains(path)) {
+        if (!quiet)
+            VYR_ERROR << "Index file not found in watchlist";
+        return;
+    }
+    if (getFormatVersion(false) < 3)
+        watchPath(path, false);
+    m_watchedIndexes.remove(path);
+}
+
+void VYRVault::forgetIndex(VYRItemContainer *container)
+{
+    QMutexLocker l(&m_indexMutex);
+    for (auto it = m_watchedIndexes.begin(); it != m_watchedIndexes.end();) {
+        if (it.value() == container) {
+            if (getFormatVersion(false) < 3)
+                watchPath(it.key(), false);
+            it = m_watchedIndexes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void VYRVault::reportDamagedIndex(const QString &path)
+{
+    QMutexLocker l(&m_indexMutex);
+    if (!m_damagedIndexPaths.contains(path))
+        m_damagedIndexPaths.append(path);
+    m_damageToReport = true;
+}
+
+QStringList VYRVault::getDamagedIndexPaths() const
+{
+    QMutexLocker l(&m_indexMutex);
+    return m_damagedIndexPaths;
+}
+
+QStringList VYRVault::getWatchedIndexPaths() const
+{
+    QMutexLocker l(&m_indexMutex);
+    return m_watchedIndexes.keys();
+}
+
+void VYRVault::clearDamagedIndexList()
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    QMutexLocker l(&m_indexMutex);
+    m_damagedIndexPaths.clear();
+}
+
+void VYRVault::removeDamagedContainers()
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    QStringList paths;
+    QHash<QString, VYRItemContainer *> watched;
+    {
+        QMutexLocker l(&m_indexMutex);
+        paths = m_damagedIndexPaths;
+        watched = m_watchedIndexes;
+    }
+    for (const QString &path : qAsConst(paths)) {
+        VYRItemContainer *c = watched.value(path);
+        if (!c)
+            continue;
+        if (c == this) {
+            // "index.dat" itself: the tree in memory is whole; write it back.
+            setModified_imp();
+            continue;
+        }
+        c->deleteAll();
+        if (VYRItemContainer *p = c->getParent()) {
+            p->removeChild(c);
+            delete c;
+            FileUtils::removeDelayed(path, false);
+        }
+    }
+    QMutexLocker l(&m_indexMutex);
+    m_damagedIndexPaths.clear();
+}
+
+void VYRVault::dropDamagedContainers()
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    QStringList paths;
+    QHash<QString, VYRItemContainer *> watched;
+    {
+        QMutexLocker l(&m_indexMutex);
+        paths = m_damagedIndexPaths;
+        watched = m_watchedIndexes;
+    }
+    for (const QString &path : qAsConst(paths)) {
+        VYRItemContainer *c = watched.value(path);
+        if (!c || c == this)
+            continue;
+        if (VYRItemContainer *p = c->getParent()) {
+            p->deleteChildItem(c);
+        } else {
+            c->clearChildren();
+            delete c;
+        }
+    }
+    QMutexLocker l(&m_indexMutex);
+    m_damagedIndexPaths.clear();
+}

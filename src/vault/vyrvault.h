@@ -1,0 +1,182 @@
+#ifndef VYRVAULT_H
+#define VYRVAULT_H
+
+#include "vyrciphers.h"
+#include "vyritemcontainer.h"
+
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QMutex>
+#include <QStringList>
+
+#include <atomic>
+
+class QFileSystemWatcher;
+class QTimer;
+
+// One vault folder in the tree: its key and cipher, its format version,
+// "version.dat", "index.dat" with the top level, and the heartbeat that
+// saves changes lazily and follows changes made to the index files by others.
+class VYRVault : public VYRItemContainer
+{
+    Q_OBJECT
+public:
+    // Times of the heartbeat; settable so that tests need not wait seconds.
+    struct Timings
+    {
+        int heartbeatMs = 1000; // heartbeat interval
+        int restMs = 5000;      // rest after a save before the next one
+        int restartMs = 6000;   // setSaveNeeded restarts the rest only after this
+        int missingMs = 5000;   // a vanished index file is damaged after this
+    };
+    static void setDefaultTimings(const Timings &timings);
+    static Timings defaultTimings();
+
+    VYRVault(VYRItemContainer *parent, const QString &name, const QString &physicalPath, int cipherId,
+             const VYRKey &key);
+    ~VYRVault() override;
+
+    QString getVaultPath() override { return getVaultPath_imp(); }
+    QString getVaultPath_imp() override { return QString(); }
+    int getType() const override { return VYRItemType::Vault; }
+    bool canAddVault() override { return false; }
+    bool canAddFolder() override { return isLoaded(); }
+    bool canAddFile() override { return isLoaded(); }
+    bool canDelete() override;
+    int saveRecord(QDataStream &stream, unsigned version) override;
+    // Writes "index.dat" (and every changed folder index below). Refused
+    // while the vault is not loaded but has an "index.dat": what it holds
+    // then is not the tree. One save per vault at a time.
+    int save() override;
+    void setLoaded(bool loaded) override;
+    int getCipherId() const { return m_cipherId.load(); }
+    bool indexExists();
+
+    QString getPhysicalPath();
+    QString getPhysicalPath_imp() const;
+    void setPhysicalPath(const QString &path);
+    QString getIndexFileName();
+    QString getKeyChainFileName();
+    QString getSyncListFileName();
+    bool exists();
+    // true on failure, as the callers expect
+    bool readVaultVersion();
+    bool saveVaultVersion();
+    void unload();
+    unsigned getFormatVersion(bool forWrite) const;
+    // For vaults made in an older format (restores, tests).
+    void setFormatVersion(unsigned version);
+    // Rewrites every folder index and "index.dat" in the form of version 3,
+    // then "version.dat"; the old index files go only after that, so an
+    // interrupted upgrade leaves a vault that loads.
+    void upgradeToVersion3();
+    // Path walk: *locker gets a new locker on the item at the vault path
+    // (null when there is none); the caller deletes it. Returns the item.
+    VYRItem *getItem(VYRItemTryLocker **locker, const QString &path, bool write, int timeoutMs, bool lockChildren);
+    VYRItemContainer *getContainerByPath(const QString &path);
+    bool removeItemByPath(const QString &path);
+
+    uint getSyncPendingCount();
+    void setSyncPendingCount(uint total);
+    void setSyncDone();
+    void reportSyncProgress(const QString &name);
+    void reportArchiveScan(int total);
+
+    int getFileSystemType() const { return m_fileSystemType.load(); }
+    int getVaultType() const { return m_vaultType.load(); }
+    void setVaultType(int type) { m_vaultType.store(type); }
+    // The key; prepared at construction, so copies may be used by any thread.
+    const VYRKey &key() const { return m_key; }
+
+    // Heartbeat, lazy save, index watching.
+    void startHeartbeat();
+    void setSaveNeeded();
+    void setSaveNeeded_imp();
+    void requestRefresh(const QString &path, bool now);
+    void requestRefresh_imp(const QString &path, bool now);
+    void indexChanged_imp(const QString &path);
+    void indexFileChanged(const QString &path);
+    void scanIndexFolder(const QString &idxPath);
+    void addIndexWatcher(VYRItemContainer *container, const QString &path);
+    void addIndexWatcher_imp(VYRItemContainer *container, const QString &path);
+    void removeIndexWatcher(const QString &path);
+    // quiet: a path that is not registered is no error (a first write).
+    void removeIndexWatcher_imp(const QString &path, bool quiet = false);
+    void clearDamagedIndexList();
+    void removeDamagedContainers();
+    void dropDamagedContainers();
+
+    QStringList getDamagedIndexPaths() const;
+    QStringList getWatchedIndexPaths() const;
+    bool isSaving() const { return m_saving.load(); }
+    void setTimings(const Timings &timings);
+    // Waits (processing events) until no background save runs; false when
+    // the time ran out.
+    bool waitForSave(int timeoutMs);
+    // The rest time the heartbeat measures (-1 while a save runs).
+    qint64 msSinceLastSave() const;
+
+    // Called by the containers.
+    void reportDamagedIndex(const QString &path);
+    void forgetIndex(VYRItemContainer *container);
+
+signals:
+    void vaultRefresh(QString folderPath);
+    void itemSyncProgress(QString name);
+    void itemSyncScan(uint total);
+    void syncDone();
+    void itemArchiveScan(int total);
+    void vaultDamaged(VYRVault *);
+    void vaultChanged(VYRVault *v);
+
+public slots:
+    void heartbeat();
+    void on_indexChanged(const QString &path);
+
+protected:
+    int loadIndexLocked() override;
+
+private:
+    void startBackgroundSave();
+    void onSaveFinished();
+    int saveLocked();
+    QString idxFolder() const;
+    void watchPath(const QString &path, bool add);
+    void addPending(const QString &path);
+
+    VYRKey m_key;
+    std::atomic<int> m_cipherId;
+    std::atomic<int> m_fileSystemType{1};
+    std::atomic<int> m_vaultType{0};
+    struct PendingChange
+    {
+        QString path;
+        QElapsedTimer since;
+    };
+    QList<PendingChange> m_pendingIndexChanges;
+    QStringList m_damagedIndexPaths;
+    bool m_damageToReport = false;
+    QString m_physicalPath;
+    std::atomic<uint> m_syncPendingCount{0};
+    std::atomic<bool> m_saving{false};
+    bool m_refreshPending = false;
+    QString m_pendingRefreshPath;
+    QTimer *m_heartbeatTimer;
+    QElapsedTimer *m_saveTimer;
+    std::atomic<unsigned> m_formatVersion{3};
+    std::atomic<unsigned> m_upgradeTarget{0};
+    QFileSystemWatcher *m_indexWatcher;
+    QHash<QString, VYRItemContainer *> m_watchedIndexes;
+
+    Timings m_timings;
+    mutable QMutex m_indexMutex; // watch list, pending and damaged paths
+    mutable QMutex m_stateMutex; // refresh and save-timer state
+    mutable QMutex m_pathMutex;  // physicalPath
+    QMutex m_saveMutex;          // one save at a time
+    QFutureWatcher<int> m_saveWatcher;
+    QList<QFuture<void>> m_tasks;
+};
+
+#endif // VYRVAULT_H
