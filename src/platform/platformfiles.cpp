@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -185,7 +186,7 @@ bool PlatformFiles::fileSystemName(const QString &root, QByteArray *name, bool *
     if (isFat)
         *isFat = fat;
     if (name)
-        *name = fat ? QByteArrayLiteral("vfat") : QByteArray::number(qulonglong(sf.f_type), 16);
+        *name = fat ? QByteArrayLiteral("vfat") : QStorageInfo(root).fileSystemType();
     return true;
 }
 

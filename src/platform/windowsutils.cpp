@@ -30,6 +30,7 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -55,7 +56,7 @@ Qt::MouseButtons defaultMouseButtons()
     return QGuiApplication::mouseButtons();
 }
 
-QAtomicPointer<void> g_mouseSource;
+std::atomic<WindowsUtils::MouseButtonsSource> g_mouseSource{nullptr};
 
 struct PkeyFree {
     void operator()(EVP_PKEY *k) const { EVP_PKEY_free(k); }
@@ -236,7 +237,7 @@ int WindowsUtils::VerifyEmbeddedSignature(const QString &path)
 
 Qt::MouseButtons WindowsUtils::mouseButtons()
 {
-    auto source = reinterpret_cast<MouseButtonsSource>(g_mouseSource.loadAcquire());
+    const MouseButtonsSource source = g_mouseSource.load();
     const Qt::MouseButtons raw = source ? source() : defaultMouseButtons();
     // Qt already reports the primary button as the left one when the
     // buttons are swapped.
@@ -245,7 +246,7 @@ Qt::MouseButtons WindowsUtils::mouseButtons()
 
 void WindowsUtils::setMouseButtonsSource(MouseButtonsSource source)
 {
-    g_mouseSource.storeRelease(reinterpret_cast<void *>(source));
+    g_mouseSource.store(source);
 }
 
 bool WindowsUtils::hasDefaultApplication(const QString &path)
