@@ -102,7 +102,10 @@ int OptionsDialog::getEncryptMethod() const
 void OptionsDialog::saveSettings(bool resetDoNotAsk)
 {
     VYRSettings *settings = VYRSettings::instance();
-    settings->setFileName(settingsFileName);
+    // Without a name of its own the dialog writes where the store already
+    // points; an empty name would make the write fail and lose the options.
+    if (!settingsFileName.isEmpty())
+        settings->setFileName(settingsFileName);
     settings->beginGroup("Settings");
 
     const int cipherId = checkedCipherId();

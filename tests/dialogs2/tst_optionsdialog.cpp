@@ -47,6 +47,7 @@ private slots:
     void retentionBoxEnablesCount();
     void userActivity();
     void resetRequestedOnSave();
+    void saveWithoutOwnFileName();
 
 private:
     // Fills the dialog the way the main window does, from stored defaults.
@@ -498,6 +499,15 @@ void TestOptionsDialog::resetRequestedOnSave()
     const QMap<QString, QVariant> stored = settingsOnDisk(configPath());
     QCOMPARE(stored.value("Settings/DoNotAsk"), QVariant(false));
     QCOMPARE(stored.size(), 6);
+}
+
+void TestOptionsDialog::saveWithoutOwnFileName()
+{
+    OptionsDialog dialog;
+    dialog.setTimeoutMinutes(3);
+    dialog.saveSettings(false);
+    QCOMPARE(VYRSettings::instance()->fileName(), configPath());
+    QCOMPARE(settingsOnDisk(configPath()).value("Settings/MinuteOfTimeOut"), QVariant(3));
 }
 
 QTEST_MAIN(TestOptionsDialog)
