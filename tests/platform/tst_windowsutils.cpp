@@ -264,7 +264,7 @@ void TestWindowsUtils::fileTimes()
     QCOMPARE(mtimeNs(path), modified.toMSecsSinceEpoch() * 1000000LL);
     QCOMPARE(QFileInfo(path).lastModified(), modified);
     QCOMPARE(QFileInfo(path).lastRead(), modified);
-    // The fields count as local time whatever the time spec says.
+    // The fields count as local time whatever the Qt::TimeSpec of the value.
     const QDateTime utc(QDate(2016, 7, 14), QTime(13, 45, 10, 250), Qt::UTC);
     QVERIFY(WindowsUtils::setFileTimes(path, created, utc));
     QCOMPARE(mtimeNs(path), modified.toMSecsSinceEpoch() * 1000000LL);
