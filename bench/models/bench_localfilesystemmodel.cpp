@@ -81,7 +81,8 @@ int main(int argc, char **argv)
     view.setModel(&model);
     view.resize(800, 600);
     view.show();
-    QTest::qWaitForWindowExposed(&view);
+    if (!QTest::qWaitForWindowExposed(&view))
+        return 1;
     std::printf("scroll through view: %8.1f ms\n", bestMs(1, [&] {
         const int page = qMax(1, view.viewport()->height() / qMax(1, view.sizeHintForRow(0)));
         for (int r = 0; r < model.rowCount(); r += page) {
