@@ -4,7 +4,6 @@
 #include "vyrcryptofile.h"
 #include "vyrlogging.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 
@@ -17,16 +16,14 @@ QString scratchPath()
     return QDir::tempPath() + QStringLiteral("/fuzz_cryptofile-%1.dat").arg(::getpid());
 }
 
+// Reads to the end in odd pieces, then once more from an unaligned offset.
 void readAll(VYRCryptoFile &file)
 {
     char chunk[333];
     while (file.read(chunk, sizeof chunk) > 0) {
     }
-    file.seek(24);
-    QDataStream in(&file);
-    QByteArray a;
-    QString s;
-    in >> s >> a;
+    if (file.seek(file.size() / 3 + 1))
+        file.read(chunk, sizeof chunk);
 }
 } // namespace
 

@@ -45,6 +45,10 @@ protected:
     qint64 writeData(const char *data, qint64 length) override;
 
 private:
+    // Opening without the inner header is not offered: it would read and
+    // write in clear.
+    using QFile::open;
+
     bool setUpCipher(int cipherId, VYRKey *key);
     int openForWriting(OpenMode mode, int cipherId, VYRKey *key, quint32 tag, const QString &name);
     int openForReading(OpenMode mode, int *cipherId, VYRKey *key, quint32 *tag, const QString &name);

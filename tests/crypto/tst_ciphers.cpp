@@ -31,9 +31,9 @@ QByteArray referencePasswordKey(const QString &password, int length)
     const QByteArray s("fcd0ddf6f29cf0ca2c3b5879f67134a5");
     QByteArray r;
     for (quint32 i = 1; r.size() < length; ++i) {
-        QByteArray x = s;
-        x.resize(36);
-        qToBigEndian<quint32>(i, x.data() + 32);
+        char counter[4];
+        qToBigEndian<quint32>(i, counter);
+        const QByteArray x = s + QByteArray(counter, 4);
         QByteArray a = QCryptographicHash::hash(x, QCryptographicHash::Md5);
         QByteArray b = QCryptographicHash::hash(p, QCryptographicHash::Md5);
         for (int k = 0; k < 999; ++k) {
