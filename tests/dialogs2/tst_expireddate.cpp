@@ -16,7 +16,7 @@ private slots:
     void stopRightAfterStartIsKept();
     void stopBeforeStartDoesNotBlockNextRun();
     void restartAfterStopTakesNewDate();
-    void startWhileRunningKeepsPendingStop();
+    void startWhileRunningIsIgnored();
     void destroyWhileRunning();
 };
 
@@ -114,15 +114,24 @@ void TestExpiredDate::restartAfterStopTakesNewDate()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestExpiredDate::startWhileRunningKeepsPendingStop()
+void TestExpiredDate::startWhileRunningIsIgnored()
 {
+    // The run is held inside its emission, so it is certainly still going.
     VYRExpiredDate reminder;
-    reminder.setDate(QDateTime::currentDateTime().addDays(30));
+    reminder.setDate(QDateTime::currentDateTime().addDays(-1));
+    QSemaphore entered, release;
+    int emissions = 0;
+    connect(&reminder, &VYRExpiredDate::expired, &reminder, [&] {
+        ++emissions;
+        entered.release();
+        release.acquire();
+    }, Qt::DirectConnection);
     reminder.start();
-    QTest::qWait(20);
-    reminder.stop();
-    reminder.start(); // ignored while the run has not ended
-    QVERIFY(reminder.wait(1000));
+    QVERIFY(entered.tryAcquire(1, 5000));
+    reminder.start(); // a second run must not start beside the first
+    release.release();
+    QVERIFY(reminder.wait(5000));
+    QCOMPARE(emissions, 1);
 }
 
 void TestExpiredDate::destroyWhileRunning()
