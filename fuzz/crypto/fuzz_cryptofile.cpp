@@ -8,12 +8,19 @@
 #include <QFile>
 
 #include <cstdint>
+#include <cstdlib>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
-QString scratchPath()
+
+// The input lives in an in-memory file that the device opens by path.
+int scratchFd()
 {
-    return QDir::tempPath() + QStringLiteral("/fuzz_cryptofile-%1.dat").arg(::getpid());
+    const int fd = memfd_create("fuzz_cryptofile", 0);
+    if (fd < 0)
+        std::abort();
+    return fd;
 }
 
 // Reads to the end in odd pieces, then once more from an unaligned offset.
@@ -25,20 +32,18 @@ void readAll(VYRCryptoFile &file)
     if (file.seek(file.size() / 3 + 1))
         file.read(chunk, sizeof chunk);
 }
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static VYRKey key(QString("fuzz"));
-    static const QString path = scratchPath();
+    static const int fd = scratchFd();
+    static const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
     static const bool quiet = (VYRLogger::setLogLevel(VYRLogger::Fatal), true);
     (void)quiet;
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != ssize_t(size))
+        return 0;
     for (int named = 0; named < 2; ++named) {
         VYRCryptoFile file(path);
         int cipherId = size > 9 ? data[9] : 1;

@@ -10,6 +10,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using TestSupport::pseudoRandomBytes;
 
 namespace {
@@ -79,6 +83,7 @@ private slots:
     void keystreamARefusesBadInput_data();
     void keystreamARefusesBadInput();
 
+    void preparedKeySharedByThreads();
     void keyWrap();
     void keyWrapRefusesWrongSizes_data();
     void keyWrapRefusesWrongSizes();
@@ -279,6 +284,35 @@ void TestCiphers::keystreamARefusesBadInput()
     // Refused, and the data never comes back as if enciphered.
     QCOMPARE(VYRCrypto::encryptStream(data.data(), data.size(), offset, Iv8.constData(), id, &key), 1);
     QCOMPARE(data, QByteArray(16, '\0'));
+}
+
+// A prepared key's schedule is only read: threads may share the key object.
+void TestCiphers::preparedKeySharedByThreads()
+{
+    VYRKey key = keyOf(pseudoRandomBytes(128, 8));
+    QVERIFY(key.prepareSchedule());
+    const QByteArray plain = pseudoRandomBytes(70000, 9);
+    QByteArray expected[4];
+    for (int id = 1; id <= 4; ++id) {
+        expected[id - 1] = plain;
+        VYRCrypto::encryptStream(expected[id - 1].data(), plain.size(), 512 + id, Iv8.constData(), id, &key);
+    }
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                const int id = 1 + (t + round) % 4;
+                QByteArray data = plain;
+                VYRCrypto::encryptStream(data.data(), data.size(), 512 + id, Iv8.constData(), id, &key);
+                if (data != expected[id - 1])
+                    ++failures;
+            }
+        });
+    }
+    for (auto &th : threads)
+        th.join();
+    QCOMPARE(failures.load(), 0);
 }
 
 void TestCiphers::keyWrap()
