@@ -23,6 +23,7 @@ void setTextColor(QWidget *widget, const QColor &colour);
 // red-to-green gradient.
 class VYRStrengthBar : public QProgressBar
 {
+    Q_OBJECT
 public:
     explicit VYRStrengthBar(QWidget *parent = nullptr);
 
