@@ -15,7 +15,14 @@ VYRExpiredDate::~VYRExpiredDate()
 
 void VYRExpiredDate::setDate(const QDateTime &date)
 {
+    QMutexLocker locker(&m_mutex);
     expiryDate = date;
+}
+
+QDateTime VYRExpiredDate::date() const
+{
+    QMutexLocker locker(&m_mutex);
+    return expiryDate;
 }
 
 void VYRExpiredDate::stop()

@@ -18,9 +18,10 @@ public:
     // Stops and waits: a QThread destroyed while running ends the process.
     ~VYRExpiredDate() override;
 
-    // Only while the thread is not running.
+    // Meant for while the thread is not running; a new date reaches a
+    // running check at its next test.
     void setDate(const QDateTime &date);
-    QDateTime date() const { return expiryDate; }
+    QDateTime date() const;
 
     // Asks run() to end; returns at once. Also honoured when it comes
     // before run() has begun.
@@ -41,9 +42,9 @@ protected:
     void run() override;
 
 private:
-    QDateTime expiryDate;
+    QDateTime expiryDate;       // guarded by m_mutex
     bool stopRequested = false; // guarded by m_mutex
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QWaitCondition m_wake;
     int m_checkInterval = 10000;
 };
