@@ -398,6 +398,7 @@ void tst_Keypad::sliderIsRemembered()
         slider->setValue(0);
     }
     QMap<QString, QVariant> onDisk = DialogTest::settingsOnDisk(m_config);
+    QCOMPARE(onDisk.keys(), QStringList({QStringLiteral("Settings/Vkey")}));
     QCOMPARE(onDisk.value(QStringLiteral("Settings/Vkey")).userType(), int(QMetaType::Int));
     QCOMPARE(onDisk.value(QStringLiteral("Settings/Vkey")).toInt(), 0);
 
