@@ -1,0 +1,1139 @@
+#include "vyrsync.h"
+
+#include "atomicfile.h"
+#include "fileutils.h"
+#include "utils.h"
+#include "vyrcryptofile.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrhash.h"
+#include "vyritemcontainer.h"
+#include "vyrlogging.h"
+#include "vyrvault.h"
+#include "windowsutils.h"
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidgetItem>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+// Held by every scan and run, whichever object and vault.
+QMutex &syncMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Last scan results of the vaults.
+struct ResultStore
+{
+    QMutex mutex;
+    QHash<VYRVault *, SyncScanResult> results;
+};
+ResultStore &resultStore()
+{
+    static ResultStore store;
+    return store;
+}
+
+bool lessByLength(const QString &a, const QString &b)
+{
+    return a.size() < b.size();
+}
+
+bool greaterByLength(const QString &a, const QString &b)
+{
+    return a.size() > b.size();
+}
+
+QString withSlash(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+QString parentOf(const QString &relative)
+{
+    const int cut = relative.lastIndexOf(QLatin1Char('/'));
+    return cut < 0 ? QString() : relative.left(cut);
+}
+
+QDataStream &operator<<(QDataStream &s, const SyncPeer &p)
+{
+    return s << p.id << p.host << p.localFolder << p.vaultFolder;
+}
+
+QDataStream &operator>>(QDataStream &s, SyncPeer &p)
+{
+    return s >> p.id >> p.host >> p.localFolder >> p.vaultFolder;
+}
+
+// Enciphers payload into a temporary sibling of target and moves it over
+// the target once complete. Returns the open result (0 ok, 1 for any later
+// failure: a short write, no sync, no rename).
+int writeEnciphered(const QString &target, VYRVault *vault, const QByteArray &payload)
+{
+    const QString tmp = AtomicFile::temporaryPathFor(target);
+    VYRKey key = vault->key();
+    int r;
+    {
+        VYRCryptoFile file(tmp);
+        r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(), &key, 1u);
+        if (r != VYRCryptoFile::Opened) {
+            QFile::remove(tmp);
+            return r;
+        }
+        const bool ok = file.write(payload) == payload.size() && AtomicFile::sync(file);
+        file.close();
+        if (!ok) {
+            VYR_ERROR << "cannot write" << tmp << file.errorString();
+            QFile::remove(tmp);
+            return VYRCryptoFile::CannotOpen;
+        }
+    }
+    QString error;
+    if (!AtomicFile::commit(tmp, target, &error)) {
+        VYR_ERROR << "cannot replace" << target << error;
+        return VYRCryptoFile::CannotOpen;
+    }
+    return 0;
+}
+
+// Reads the whole deciphered payload; the open result is returned.
+int readEnciphered(const QString &path, VYRVault *vault, QByteArray *payload)
+{
+    VYRCryptoFile file(path);
+    VYRKey key = vault->key();
+    int cipherId = 0;
+    quint32 tag = 0;
+    const int r = file.open(QIODevice::ReadOnly, &cipherId, &key, &tag);
+    if (r != VYRCryptoFile::Opened)
+        return r;
+    *payload = file.readAll();
+    file.close();
+    return 0;
+}
+
+QString translate(const char *text)
+{
+    return QCoreApplication::translate("VYRSync", text);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- disk list
+
+void SyncDiskList::insert(const SyncEntry &entry)
+{
+    m_entries.insert(entry.path, entry);
+    m_folded.insert(entry.path.toLower(), entry.path);
+}
+
+QString SyncDiskList::findKey(const QString &path) const
+{
+    if (m_entries.contains(path))
+        return path;
+    return m_folded.value(path.toLower());
+}
+
+const SyncEntry *SyncDiskList::find(const QString &key) const
+{
+    auto it = m_entries.constFind(key);
+    return it == m_entries.constEnd() ? nullptr : &it.value();
+}
+
+void SyncDiskList::remove(const QString &key)
+{
+    if (m_entries.remove(key))
+        m_folded.remove(key.toLower());
+}
+
+int SyncDiskList::removeTree(const QString &path)
+{
+    const QString folded = path.toLower();
+    int n = 0;
+    auto exact = m_folded.find(folded);
+    if (exact != m_folded.end()) {
+        m_pruned.append(exact.value());
+        m_entries.remove(exact.value());
+        m_folded.erase(exact);
+        ++n;
+    }
+    // Everything below lies in [path + "/", path + "0"): '0' follows '/'.
+    const QString from = folded + QLatin1Char('/');
+    const QString to = folded + QLatin1Char('0');
+    auto it = m_folded.lowerBound(from);
+    while (it != m_folded.end() && it.key() < to) {
+        m_pruned.append(it.value());
+        m_entries.remove(it.value());
+        it = m_folded.erase(it);
+        ++n;
+    }
+    return n;
+}
+
+void SyncDiskList::block(const QString &path, const QString &reason)
+{
+    m_blocked.insert(path.toLower());
+    m_blockedReports.append(path + QLatin1String(": ") + reason);
+}
+
+bool SyncDiskList::isBlocked(const QString &path) const
+{
+    if (m_blocked.isEmpty())
+        return false;
+    const QString folded = path.toLower();
+    if (m_blocked.contains(folded))
+        return true;
+    for (int i = folded.indexOf(QLatin1Char('/')); i >= 0; i = folded.indexOf(QLatin1Char('/'), i + 1)) {
+        if (m_blocked.contains(folded.left(i)))
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- object
+
+VYRSync::VYRSync()
+    : QObject(nullptr)
+{
+    qRegisterMetaType<VYRVault *>("VYRVault*");
+}
+
+VYRSync::~VYRSync() = default;
+
+void VYRSync::Cancel()
+{
+    // Every scan and run started before this call sees a new generation.
+    m_cancelGeneration.fetch_add(1);
+}
+
+// ---------------------------------------------------------------- peers
+
+int VYRSync::readSyncList(QList<SyncPeer> &list, VYRVault *vault)
+{
+    const QString name = vault->getSyncListFileName();
+    VYR_DEBUG << "reading sync list from" << name;
+    list.clear();
+    if (!QFileInfo::exists(name))
+        return 0;
+    QByteArray payload;
+    const int r = readEnciphered(name, vault, &payload);
+    if (r != 0) {
+        VYR_ERROR << "could not read sync list" << r;
+        return 1;
+    }
+    QDataStream in(payload);
+    quint32 count = 0;
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        SyncPeer p;
+        in >> p;
+        if (in.status() != QDataStream::Ok)
+            break;
+        list.append(p);
+    }
+    if (in.status() != QDataStream::Ok)
+        list.clear();
+    return 0;
+}
+
+void VYRSync::writeSyncListPayload(QDataStream &stream, const QList<SyncPeer> &list)
+{
+    stream << quint32(list.size());
+    for (const SyncPeer &p : list)
+        stream << p;
+}
+
+int VYRSync::writeSyncList(QList<SyncPeer> list, VYRVault *vault)
+{
+    const QString name = vault->getSyncListFileName();
+    VYR_DEBUG << "saving sync list to" << name;
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        writeSyncListPayload(out, list);
+    }
+    const int r = writeEnciphered(name, vault, payload);
+    if (r != 0) {
+        VYR_ERROR << "could not write sync list" << r;
+        return 1;
+    }
+    return 0;
+}
+
+int VYRSync::addSyncPeer(VYRVault *vault, QString host, QString localFolder, QString vaultFolder)
+{
+    QList<SyncPeer> list;
+    if (readSyncList(list, vault) != 0)
+        VYR_ERROR << "readSyncList failed";
+    for (const SyncPeer &p : qAsConst(list)) {
+        if (p.host == host && p.localFolder == localFolder && p.vaultFolder == vaultFolder)
+            return 2;
+    }
+    SyncPeer peer;
+    peer.id = QUuid::createUuid();
+    peer.host = host;
+    peer.localFolder = localFolder;
+    peer.vaultFolder = vaultFolder;
+    list.append(peer);
+    if (writeSyncList(list, vault) != 0) {
+        VYR_ERROR << "write synclist failed";
+        return 3;
+    }
+    return 0;
+}
+
+int VYRSync::delSyncPeer(VYRVault *vault, QString host, QString localFolder, QString vaultFolder)
+{
+    QList<SyncPeer> list;
+    if (readSyncList(list, vault) != 0) {
+        VYR_ERROR << "readSyncList failed";
+        return 1;
+    }
+    int found = -1;
+    for (int i = 0; i < list.size(); ++i) {
+        const SyncPeer &p = list.at(i);
+        if (p.host == host && p.localFolder == localFolder && p.vaultFolder == vaultFolder) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0)
+        return 2;
+    const QUuid id = list.at(found).id;
+    list.removeAt(found);
+    FileUtils::removeDelayed(vault->getPhysicalPath() + QLatin1Char('/') + syncStateFileName(id), false);
+    VYR_DEBUG << "remove" << host << localFolder << vaultFolder;
+    if (writeSyncList(list, vault) != 0) {
+        VYR_ERROR << "write synclist failed";
+        return 3;
+    }
+    return 0;
+}
+
+QString VYRSync::syncStateFileName(QUuid id)
+{
+    return FileUtils::uuidToHex(id) + QLatin1String(".sync");
+}
+
+void VYRSync::writeSyncDBPayload(QDataStream &stream, const SyncDBList &state)
+{
+    // Last element first, as QDataStream writes a hash.
+    stream << quint32(state.size());
+    QVector<SyncDBList::const_iterator> order;
+    order.reserve(state.size());
+    for (auto it = state.constBegin(); it != state.constEnd(); ++it)
+        order.append(it);
+    for (int i = order.size() - 1; i >= 0; --i)
+        stream << order.at(i).key() << order.at(i).value();
+}
+
+void VYRSync::readSyncDBPayload(QDataStream &stream, SyncDBList *state)
+{
+    state->clear();
+    quint32 count = 0;
+    stream >> count;
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        QString key;
+        quint32 value = 0;
+        stream >> key >> value;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        state->insert(key, value);
+    }
+    if (stream.status() != QDataStream::Ok)
+        state->clear();
+}
+
+int VYRSync::readSyncDBList(QString path, VYRVault *vault, SyncDBList *state)
+{
+    state->clear();
+    if (!QFileInfo::exists(path))
+        return 0;
+    QByteArray payload;
+    const int r = readEnciphered(path, vault, &payload);
+    if (r == 0) {
+        QDataStream in(payload);
+        readSyncDBPayload(in, state);
+        return 0;
+    }
+    VYR_ERROR << "opening of" << path << "failed with error" << r;
+    if (r == VYRCryptoFile::NotThisKind) {
+        VYR_DEBUG << "trying old method";
+        QFile plain(path);
+        if (!plain.open(QIODevice::ReadOnly))
+            return r;
+        QDataStream in(plain.readAll());
+        readSyncDBPayload(in, state);
+        return 0;
+    }
+    return r;
+}
+
+int VYRSync::writeSyncDBList(QString path, VYRVault *vault, SyncDBList state)
+{
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        writeSyncDBPayload(out, state);
+    }
+    const int r = writeEnciphered(path, vault, payload);
+    if (r != 0)
+        VYR_ERROR << "could not write syncfile" << path << "error=" << r;
+    return r;
+}
+
+// ---------------------------------------------------------------- lookups
+
+VYRItem *VYRSync::getVaultItem(VYRVault *vault, QString path)
+{
+    if (path == QLatin1String("/"))
+        return vault;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    VYRItemContainer *container = vault;
+    VYRItem *item = nullptr;
+    for (int i = 1; i < parts.size(); ++i) {
+        item = container->childByName(parts.at(i));
+        if (!item)
+            return nullptr;
+        if (i < parts.size() - 1) {
+            if (item->getType() != VYRItemType::Folder)
+                return nullptr;
+            container = static_cast<VYRItemContainer *>(item);
+        }
+    }
+    return item;
+}
+
+VYRItemContainer *VYRSync::getVaultFolder(VYRVault *vault, QString path)
+{
+    if (path.size() == 1)
+        return vault;
+    if (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const QStringList parts = path.split(QLatin1Char('/'));
+    VYRItemContainer *container = vault;
+    for (int i = 1; i < parts.size(); ++i) {
+        VYRItem *item = container->childByName(parts.at(i));
+        auto *next = qobject_cast<VYRItemContainer *>(item);
+        if (!next)
+            return nullptr;
+        container = next;
+    }
+    return container;
+}
+
+// ---------------------------------------------------------------- listing
+
+int VYRSync::getFolderInfo(QString localFolder, SyncDiskList *disk)
+{
+    const QFileInfo info(localFolder);
+    if (!info.exists() || !info.isDir())
+        return 1;
+    const QDir dir(localFolder);
+    const QString abs = dir.absolutePath();
+    const int prefixLength = abs.size() + (abs.endsWith(QLatin1Char('/')) ? 0 : 1);
+    getDiskFolderInfo(dir, prefixLength, disk);
+    return 0;
+}
+
+quint32 VYRSync::getDiskFolderInfo(const QDir &folder, int prefixLength, SyncDiskList *disk)
+{
+    // System entries are asked for only to see the links among them.
+    const QFileInfoList list =
+        folder.entryInfoList(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort);
+    QHash<QString, int> byFoldedName;
+    for (const QFileInfo &fi : list)
+        ++byFoldedName[fi.fileName().toLower()];
+
+    quint32 result = 0;
+    for (const QFileInfo &fi : list) {
+        const QString name = fi.fileName();
+        const QString path = fi.absoluteFilePath().mid(prefixLength);
+        if (fi.isSymLink()) {
+            disk->block(path, QStringLiteral("link, not followed"));
+            result ^= VYRHash::string(name.toLower(), 0x4c494e4bu);
+            continue;
+        }
+        const bool realDir = FileUtils::isRealDir(fi);
+        if (!realDir && !fi.isFile())
+            continue; // pipes, sockets, devices
+        if (!FileUtils::isValidFileName(name)) {
+            disk->block(path, QStringLiteral("name not allowed in a vault"));
+            result ^= VYRHash::string(name.toLower(), 0x4e414d45u);
+            continue;
+        }
+        if (byFoldedName.value(name.toLower()) > 1) {
+            disk->block(path, QStringLiteral("name differs from another only in letter case"));
+            result ^= VYRHash::string(name, 0x43415345u);
+            continue;
+        }
+        SyncEntry e;
+        e.path = path;
+        e.modified = fi.lastModified();
+        if (realDir) {
+            e.isFolder = true;
+            e.size = 0;
+            const quint32 h = getDiskFolderInfo(QDir(fi.absoluteFilePath()), prefixLength, disk);
+            e.hash = VYRHash::string(name.toLower(), h);
+        } else {
+            e.size = fi.size();
+            e.hash = VYRHash::item(name, e.size, e.modified);
+        }
+        disk->insert(e);
+        result ^= e.hash;
+    }
+    return result;
+}
+
+int VYRSync::getFolderInfo(QString prefix, SyncEntryList *vaultList, SyncDiskList *diskList,
+                           VYRItemContainer *folder, QStringList *refused)
+{
+    folder->ensureLoaded();
+    const QList<VYRItem *> children = folder->getChildren();
+    for (VYRItem *child : children) {
+        const QString name = child->getName();
+        const QString path = prefix + name;
+        if (!VYRItem::isStorableName(name)) {
+            // Never joined onto a PC folder.
+            diskList->block(path, QStringLiteral("vault name cannot be a file name"));
+            if (refused)
+                refused->append(path + QLatin1String(": vault name cannot be a file name"));
+            continue;
+        }
+        const int type = child->getType();
+        if (type == VYRItemType::Folder) {
+            auto *sub = static_cast<VYRItemContainer *>(child);
+            if (!sub->isLoaded()) {
+                const QString key = diskList->findKey(path);
+                const SyncEntry *d = key.isEmpty() ? nullptr : diskList->find(key);
+                if (d && d->isFolder && d->hash != 0 && d->hash == sub->storedHash()) {
+                    diskList->removeTree(key);
+                    continue;
+                }
+                bool loaded = false;
+                try {
+                    loaded = sub->ensureLoaded() == 0 && sub->isLoaded();
+                } catch (const VYRException &e) {
+                    VYR_ERROR << "cannot load" << path << e.what();
+                }
+                if (!loaded) {
+                    // An unreadable folder must not look empty: that would
+                    // propose its PC twin's contents for deletion.
+                    diskList->block(path, QStringLiteral("folder index cannot be read"));
+                    if (refused)
+                        refused->append(path + QLatin1String(": folder index cannot be read"));
+                    continue;
+                }
+            }
+            SyncEntry e;
+            e.path = path;
+            e.modified = child->getDateModified();
+            e.size = child->getSize_imp();
+            e.hash = child->getHash();
+            e.isFolder = true;
+            vaultList->insert(path, e);
+            getFolderInfo(path + QLatin1Char('/'), vaultList, diskList, sub, refused);
+        } else if (type == VYRItemType::File) {
+            SyncEntry e;
+            e.path = path;
+            e.modified = child->getDateModified();
+            e.size = child->getSize_imp();
+            e.hash = child->getHash();
+            e.isFolder = false;
+            vaultList->insert(path, e);
+        }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- comparison
+
+uint VYRSync::toTime32(const QDateTime &time)
+{
+    if (!time.isValid())
+        return 0xFFFFFFFFu;
+    const qint64 secs = time.toSecsSinceEpoch();
+    if (secs < 0 || secs >= qint64(0xFFFFFFFFu))
+        return 0xFFFFFFFFu;
+    return uint(secs);
+}
+
+bool VYRSync::compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDBList &state,
+                      SyncScanResult *result, const std::function<bool()> &cancelled)
+{
+    QSet<QString> stateFolded;
+    stateFolded.reserve(state.size());
+    for (auto it = state.constBegin(); it != state.constEnd(); ++it)
+        stateFolded.insert(it.key().toLower());
+    auto inState = [&](const QString &p) { return state.contains(p) || stateFolded.contains(p.toLower()); };
+
+    for (auto it = vaultList.constBegin(); it != vaultList.constEnd(); ++it) {
+        if (cancelled && cancelled())
+            return false;
+        const SyncEntry &v = it.value();
+        const QString key = disk.findKey(v.path);
+        if (disk.isBlocked(v.path)) {
+            if (!key.isEmpty())
+                disk.remove(key);
+            continue;
+        }
+        if (!key.isEmpty()) {
+            const SyncEntry d = *disk.find(key);
+            if (!v.isFolder && !d.isFolder) {
+                const uint vt = toTime32(v.modified);
+                const uint dt = toTime32(d.modified);
+                if (dt > vt) {
+                    VYR_DEBUG << d.path << "newer on disk" << "v=" << vt << "d=" << dt;
+                    result->toVault.insert(d.path, d);
+                } else if (vt > dt) {
+                    VYR_DEBUG << d.path << "newer in vault" << "v=" << vt << "d=" << dt;
+                    result->toDisk.insert(d.path, d);
+                }
+            }
+            disk.remove(key);
+        } else if (inState(v.path)) {
+            result->delFromVault.insert(v.path, v);
+        } else {
+            result->toDisk.insert(v.path, v);
+        }
+    }
+    const SyncEntryList left = disk.entries();
+    for (auto it = left.constBegin(); it != left.constEnd(); ++it) {
+        if (cancelled && cancelled())
+            return false;
+        if (inState(it.key()))
+            result->delFromDisk.insert(it.key(), it.value());
+        else
+            result->toVault.insert(it.key(), it.value());
+    }
+    result->total = uint(result->toDisk.size() + result->toVault.size() + result->delFromDisk.size()
+                         + result->delFromVault.size());
+    return true;
+}
+
+// ---------------------------------------------------------------- results
+
+void VYRSync::setSyncScanResult(VYRVault *vault, const SyncScanResult &result)
+{
+    ResultStore &store = resultStore();
+    {
+        QMutexLocker l(&store.mutex);
+        const bool known = store.results.contains(vault);
+        store.results.insert(vault, result);
+        if (!known) {
+            QObject::connect(vault, &QObject::destroyed, vault, [vault] {
+                QMutexLocker l2(&resultStore().mutex);
+                resultStore().results.remove(vault);
+            }, Qt::DirectConnection);
+        }
+    }
+    vault->setSyncPendingCount(result.total);
+}
+
+SyncScanResult VYRSync::syncScanResult(VYRVault *vault)
+{
+    ResultStore &store = resultStore();
+    QMutexLocker l(&store.mutex);
+    return store.results.value(vault);
+}
+
+QList<QListWidgetItem *> VYRSync::getSyncStatusItems(VYRVault *vault)
+{
+    QList<QListWidgetItem *> items;
+    if (!vault)
+        return items;
+    const SyncScanResult r = syncScanResult(vault);
+    struct Group
+    {
+        const SyncEntryList *list;
+        const char *header;
+        QColor colour;
+    };
+    const Group groups[] = {
+        {&r.toDisk, QT_TRANSLATE_NOOP("VYRVault", "Items to be copied from Vault to Disk:"), QColor(200, 255, 200, 255)},
+        {&r.toVault, QT_TRANSLATE_NOOP("VYRVault", "Items to be copied from Disk to Vault:"), QColor(200, 200, 255, 255)},
+        {&r.delFromDisk, QT_TRANSLATE_NOOP("VYRVault", "Items to be deleted from Disk:"), QColor(255, 200, 200, 255)},
+        {&r.delFromVault, QT_TRANSLATE_NOOP("VYRVault", "Items to be deleted from Vault:"), QColor(255, 230, 200, 255)},
+    };
+    for (const Group &g : groups) {
+        if (g.list->isEmpty())
+            continue;
+        auto *header = new QListWidgetItem(QCoreApplication::translate("VYRVault", g.header));
+        header->setBackground(QBrush(Qt::white));
+        items.append(header);
+        QStringList paths = g.list->keys();
+        std::sort(paths.begin(), paths.end());
+        for (const QString &p : qAsConst(paths)) {
+            auto *item = new QListWidgetItem(p);
+            item->setBackground(QBrush(g.colour));
+            items.append(item);
+        }
+    }
+    if (items.isEmpty()) {
+        auto *item = new QListWidgetItem(QCoreApplication::translate("VYRVault", "Vault is synchronized"));
+        item->setBackground(QBrush(Qt::white));
+        items.append(item);
+    }
+    return items;
+}
+
+// ---------------------------------------------------------------- PC paths
+
+bool VYRSync::isSafeDiskPath(const QString &root, const QString &relative)
+{
+    if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    for (const QString &p : parts) {
+        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..") || p.contains(QChar(0)))
+            return false;
+    }
+    const QString base = QDir::cleanPath(root);
+    const QString full = QDir::cleanPath(base + QLatin1Char('/') + relative);
+    if (!full.startsWith(withSlash(base)))
+        return false;
+    // Every folder on the way must be a real folder, and the last part must
+    // not be a link: nothing is written or removed through a link.
+    QString walk = base;
+    for (int i = 0; i < parts.size(); ++i) {
+        walk += QLatin1Char('/') + parts.at(i);
+        const QFileInfo fi(walk);
+        if (fi.isSymLink())
+            return false;
+        if (!fi.exists())
+            return true; // nothing below can be a link yet
+        if (i < parts.size() - 1 && !fi.isDir())
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- scan
+
+int VYRSync::scanVault(VYRVault *vault)
+{
+    const quint64 generation = m_cancelGeneration.load();
+    QMutexLocker serial(&syncMutex());
+    if (cancelledSince(generation))
+        return 1;
+    QList<SyncPeer> peers;
+    if (readSyncList(peers, vault) != 0) {
+        VYR_ERROR << "readSyncList failed";
+        return 1;
+    }
+    if (peers.isEmpty()) {
+        emit vault->itemSyncScan(0);
+        return 0;
+    }
+    const QString host = Utils::getHostName();
+    const QList<SyncPeer> copy = peers;
+    for (const SyncPeer &peer : copy) {
+        if (cancelledSince(generation))
+            return 1;
+        {
+            VYRItemTryLocker lock(vault, true, -1);
+            if (!getVaultFolder(vault, peer.vaultFolder)) {
+                VYR_ERROR << "vault folder" << peer.vaultFolder << "not found, skipping";
+                continue;
+            }
+        }
+        if (peer.host != host)
+            continue;
+        const QString start =
+            QStringLiteral("Starting scan on %1 %2 to %3").arg(peer.host, peer.localFolder, peer.vaultFolder);
+        vault->reportSyncProgress(start);
+        VYR_DEBUG << start;
+        const QString statePath = vault->getPhysicalPath() + QLatin1Char('/') + syncStateFileName(peer.id);
+        VYR_DEBUG << statePath;
+        SyncDBList state;
+        if (readSyncDBList(statePath, vault, &state) != 0) {
+            const QString text = translate("Failed to read sync state file");
+            VYR_ERROR << text;
+            vault->reportSyncProgress(text);
+            continue;
+        }
+        SyncDiskList disk;
+        if (getFolderInfo(peer.localFolder, &disk) != 0) {
+            VYR_DEBUG << "getFolderInfo failed";
+            vault->reportSyncProgress(translate("Sync failed: the peer does not exist"));
+            return 1;
+        }
+        VYR_DEBUG << "disk contains" << disk.count() << "files";
+        SyncEntryList vaultList;
+        QStringList refused;
+        {
+            VYRItemTryLocker lock(vault, true, -1);
+            VYRItemContainer *folder = getVaultFolder(vault, peer.vaultFolder);
+            if (!folder)
+                continue;
+            getFolderInfo(QString(), &vaultList, &disk, folder, &refused);
+        }
+        VYR_DEBUG << "vault contains" << vaultList.size() << "files";
+        for (const QString &line : disk.blockedReports())
+            VYR_WARNING << "not synchronised:" << line;
+        SyncScanResult result;
+        if (!compare(vaultList, disk, state, &result, [&] { return cancelledSince(generation); }))
+            return 1;
+        VYR_DEBUG << "toDisk" << result.toDisk.size() << "toVault" << result.toVault.size() << "delFromVault"
+                  << result.delFromVault.size() << "delFromDisk" << result.delFromDisk.size();
+        VYR_DEBUG << "total changes" << result.total;
+        setSyncScanResult(vault, result);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- run helpers
+
+int VYRSync::createVaultFolder(VYRVault *vault, QString path)
+{
+    const int cut = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(cut + 1);
+    const QString parentPath = path.left(cut + 1);
+    VYRItemTryLocker lock(vault, true, -1);
+    VYRItemContainer *parent = getVaultFolder(vault, parentPath);
+    if (!parent) {
+        VYR_ERROR << "Can't create a directory inside the Vault";
+        return 1;
+    }
+    if (getVaultItem(vault, path)) {
+        VYR_ERROR << "Directory already exists";
+        return 1;
+    }
+    VYRItemContainer *folder = nullptr;
+    if (parent->canAddFolder())
+        folder = parent->addFolder_imp(name);
+    if (!folder) {
+        VYR_ERROR << "Can't create a directory inside the Vault";
+        return 1;
+    }
+    folder->setLoaded(true);
+    vault->setSaveNeeded_imp();
+    vault->reportSyncProgress(path);
+    return 0;
+}
+
+int VYRSync::decryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPath)
+{
+    VYRItem *item = getVaultItem(vault, vaultPath);
+    auto *file = qobject_cast<VYRFile *>(item);
+    if (!file)
+        return 1;
+    VYR_DEBUG << "decrypt" << vaultPath << "to" << diskPath;
+    vault->reportSyncProgress(vaultPath);
+    file->decrypt(diskPath);
+    // To the millisecond, so that the PC side hashes like the item.
+    WindowsUtils::setFileTimes(diskPath, file->getDateCreated().toLocalTime(),
+                               file->getDateModified().toLocalTime());
+    return 0;
+}
+
+int VYRSync::encryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPath)
+{
+    if (VYRItem *item = getVaultItem(vault, vaultPath)) {
+        auto *file = qobject_cast<VYRFile *>(item);
+        if (!file)
+            return 1; // a folder of that name
+        VYR_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
+        file->encrypt(diskPath);
+        vault->reportSyncProgress(diskPath);
+        vault->setSaveNeeded_imp();
+        return 0;
+    }
+    const QString parentPath = vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1);
+    VYRItemContainer *parent = getVaultFolder(vault, parentPath);
+    if (!parent)
+        return 1;
+    VYR_DEBUG << "encrypt (new)" << vaultPath << "from" << diskPath << "folder name is" << parent->getName();
+    VYRFile *file = parent->addFile_imp(diskPath);
+    if (!file)
+        return 1;
+    try {
+        file->encrypt(diskPath);
+    } catch (...) {
+        // No item without its content.
+        parent->removeItem_imp(file->getName());
+        throw;
+    }
+    vault->reportSyncProgress(diskPath);
+    vault->setSaveNeeded_imp();
+    return 0;
+}
+
+// ---------------------------------------------------------------- run
+
+int VYRSync::syncFolders(VYRVault *vault)
+{
+    const quint64 generation = m_cancelGeneration.load();
+    QMutexLocker serial(&syncMutex());
+    vault->reportSyncProgress(translate("Starting..."));
+    QList<SyncPeer> peers;
+    if (readSyncList(peers, vault) != 0) {
+        VYR_ERROR << "readSyncList failed";
+        return 1;
+    }
+    if (peers.isEmpty()) {
+        vault->reportSyncProgress(translate("No synchronization peers defined."));
+        vault->reportSyncProgress(translate("Done"));
+        return 0;
+    }
+    const QString host = Utils::getHostName();
+    const QList<SyncPeer> copy = peers;
+    for (const SyncPeer &peer : copy) {
+        if (cancelledSince(generation))
+            return 1;
+        {
+            VYRItemTryLocker lock(vault, true, -1);
+            if (!getVaultFolder(vault, peer.vaultFolder)) {
+                VYR_ERROR << "vault folder" << peer.vaultFolder << "not found, erasing from syncfile";
+                delSyncPeer(vault, peer.host, peer.localFolder, peer.vaultFolder);
+                continue;
+            }
+        }
+        if (peer.host != host)
+            continue;
+        const QString start = QStringLiteral("Starting synchronization on %1 %2 to %3")
+                                  .arg(peer.host, peer.localFolder, peer.vaultFolder);
+        vault->reportSyncProgress(start);
+        VYR_DEBUG << start;
+        const QString statePath = vault->getPhysicalPath() + QLatin1Char('/') + syncStateFileName(peer.id);
+        VYR_DEBUG << statePath;
+        SyncDBList state;
+        if (readSyncDBList(statePath, vault, &state) != 0) {
+            const QString text = translate("Failed to read sync state file");
+            VYR_ERROR << text;
+            vault->reportSyncProgress(text);
+            continue;
+        }
+        SyncDiskList disk;
+        if (getFolderInfo(peer.localFolder, &disk) != 0) {
+            VYR_DEBUG << "getFolderInfo failed";
+            vault->reportSyncProgress(translate("Sync failed: the peer does not exist"));
+            vault->reportSyncProgress(translate("Done"));
+            return 1;
+        }
+        VYR_DEBUG << "disk contains" << disk.count() << "files";
+        SyncEntryList vaultList;
+        QStringList refused;
+        {
+            VYRItemTryLocker lock(vault, true, 20000);
+            VYRItemContainer *folder = getVaultFolder(vault, peer.vaultFolder);
+            if (!folder)
+                continue;
+            getFolderInfo(QString(), &vaultList, &disk, folder, &refused);
+        }
+        VYR_DEBUG << "vault contains" << vaultList.size() << "files";
+        for (const QString &line : disk.blockedReports())
+            vault->reportSyncProgress(QStringLiteral("Skipped %1").arg(line));
+
+        const QString vaultPrefix = withSlash(peer.vaultFolder);
+        const QString localPrefix = withSlash(peer.localFolder);
+        const QString localRoot = peer.localFolder;
+
+        SyncScanResult r;
+        compare(vaultList, disk, state, &r);
+        qint64 total = 0;
+        for (const SyncEntryList *l : {&r.toDisk, &r.toVault, &r.delFromDisk, &r.delFromVault}) {
+            for (auto it = l->constBegin(); it != l->constEnd(); ++it)
+                total += it.value().size;
+        }
+        qint64 done = 0;
+        auto progress = [&](qint64 size) {
+            if (total > 0) {
+                done += size;
+                emit syncProgress(int(quint64(done) * 100 / quint64(total)));
+            }
+        };
+        // A copy that did not happen must not enter the new state: the next
+        // run would propose deleting the only copy.
+        auto dropFromState = [&](const QString &p) {
+            if (!vaultList.remove(p)) {
+                for (auto it = vaultList.begin(); it != vaultList.end(); ++it) {
+                    if (it.key().compare(p, Qt::CaseInsensitive) == 0) {
+                        vaultList.erase(it);
+                        break;
+                    }
+                }
+            }
+        };
+
+        // Folders on the PC, parents first.
+        QStringList diskDirs;
+        for (auto it = r.toDisk.constBegin(); it != r.toDisk.constEnd(); ++it) {
+            if (it.value().isFolder)
+                diskDirs.append(it.key());
+        }
+        std::sort(diskDirs.begin(), diskDirs.end(), lessByLength);
+        QStringList madeDirs;
+        for (const QString &p : qAsConst(diskDirs)) {
+            const QString diskPath = localPrefix + p;
+            VYR_DEBUG << "need to make path on disk" << diskPath;
+            if (isSafeDiskPath(localRoot, p)) {
+                FileUtils::mkpath(diskPath);
+            } else {
+                vault->reportSyncProgress(QStringLiteral("Skipped %1: not a folder of %2").arg(p, localRoot));
+            }
+            const QFileInfo fi(diskPath);
+            if (fi.isDir() && !fi.isSymLink())
+                madeDirs.append(p);
+            else
+                dropFromState(p);
+        }
+
+        // Folders in the vault, parents first.
+        QStringList vaultDirs;
+        for (auto it = r.toVault.constBegin(); it != r.toVault.constEnd(); ++it) {
+            if (cancelledSince(generation))
+                return 1;
+            if (it.value().isFolder) {
+                vaultDirs.append(it.key());
+                vaultList.insert(it.key(), it.value());
+            }
+        }
+        std::sort(vaultDirs.begin(), vaultDirs.end(), lessByLength);
+        for (const QString &p : qAsConst(vaultDirs)) {
+            const QString vaultPath = vaultPrefix + p;
+            VYR_DEBUG << "need to make path in vault" << vaultPath;
+            createVaultFolder(vault, vaultPath);
+            VYRItemTryLocker lock(vault, true, -1);
+            VYRItem *made = getVaultItem(vault, vaultPath);
+            if (!made || made->getType() != VYRItemType::Folder)
+                dropFromState(p);
+        }
+
+        // Files to the PC.
+        for (auto it = r.toDisk.constBegin(); it != r.toDisk.constEnd(); ++it) {
+            if (cancelledSince(generation))
+                return 1;
+            const SyncEntry &e = it.value();
+            if (e.isFolder)
+                continue;
+            const QString vaultPath = vaultPrefix + e.path;
+            const QString diskPath = localPrefix + e.path;
+            VYR_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
+            vault->reportSyncProgress(QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
+            bool ok = false;
+            if (!isSafeDiskPath(localRoot, e.path)) {
+                vault->reportSyncProgress(QStringLiteral("Skipped %1: not a folder of %2").arg(e.path, localRoot));
+            } else {
+                try {
+                    // The folder may have gone on the PC while this file is new in the vault.
+                    const QString parent = parentOf(e.path);
+                    if (!parent.isEmpty() && !QFileInfo(localPrefix + parent).isDir())
+                        FileUtils::mkpath(localPrefix + parent);
+                    ok = decryptVaultItem(vault, vaultPath, diskPath) == 0 && QFileInfo(diskPath).isFile();
+                } catch (const VYRException &ex) {
+                    VYR_ERROR << "copy to disk failed" << diskPath << ex.what();
+                    vault->reportSyncProgress(QString::fromUtf8(ex.what()));
+                }
+            }
+            if (!ok)
+                dropFromState(e.path);
+            progress(e.size);
+            Utils::delay(0);
+        }
+        // Writing files into them changed the new folders' times.
+        std::sort(madeDirs.begin(), madeDirs.end(), greaterByLength);
+        for (const QString &p : qAsConst(madeDirs)) {
+            const SyncEntry e = r.toDisk.value(p);
+            if (e.modified.isValid())
+                FileUtils::setModificationTime(localPrefix + p, e.modified);
+        }
+
+        // Files into the vault, in path order.
+        QStringList toVaultPaths = r.toVault.keys();
+        std::sort(toVaultPaths.begin(), toVaultPaths.end());
+        for (const QString &p : qAsConst(toVaultPaths)) {
+            if (cancelledSince(generation))
+                return 1;
+            const SyncEntry e = r.toVault.value(p);
+            if (e.isFolder)
+                continue;
+            VYRItemTryLocker lock(vault, true, -1);
+            const QString vaultPath = vaultPrefix + p;
+            const QString diskPath = localPrefix + p;
+            VYR_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
+            progress(e.size);
+            vault->reportSyncProgress(QStringLiteral("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
+            bool ok = false;
+            try {
+                const QFileInfo source(diskPath);
+                if (source.isSymLink() || !source.isFile()) {
+                    vault->reportSyncProgress(QStringLiteral("Skipped %1: not a file").arg(diskPath));
+                } else {
+                    // The folder may have gone from the vault while this file is new on the PC.
+                    const QString parent = parentOf(p);
+                    if (!parent.isEmpty() && !getVaultFolder(vault, vaultPrefix + parent)) {
+                        const QStringList parts = parent.split(QLatin1Char('/'));
+                        QString walk;
+                        for (const QString &part : parts) {
+                            walk += (walk.isEmpty() ? QString() : QStringLiteral("/")) + part;
+                            if (!getVaultItem(vault, vaultPrefix + walk) && createVaultFolder(vault, vaultPrefix + walk) == 0)
+                                vaultList.insert(walk, SyncEntry{walk, QDateTime(), 0, 0, true});
+                        }
+                    }
+                    if (encryptVaultItem(vault, vaultPath, diskPath) == 0) {
+                        VYRItem *item = getVaultItem(vault, vaultPath);
+                        ok = item && item->getType() == VYRItemType::File && item->getSize_imp() == source.size();
+                    }
+                }
+            } catch (const VYRException &ex) {
+                VYR_ERROR << "copy to vault failed" << diskPath << ex.what();
+                vault->reportSyncProgress(QString::fromUtf8(ex.what()));
+            }
+            if (ok)
+                vaultList.insert(p, e);
+            Utils::delay(0);
+        }
+
+        // Deletions are only proposed; contents before their folders.
+        QStringList fromVault;
+        QStringList delVault = r.delFromVault.keys();
+        for (const QString &p : qAsConst(delVault))
+            vaultList.remove(p);
+        std::sort(delVault.begin(), delVault.end(), greaterByLength);
+        for (const QString &p : qAsConst(delVault)) {
+            if (cancelledSince(generation))
+                return 1;
+            fromVault.append(vaultPrefix + p);
+            VYR_DEBUG << "delete from vault" << fromVault.last();
+            Utils::delay(0);
+        }
+        QStringList fromDisk;
+        QStringList delDisk = r.delFromDisk.keys();
+        std::sort(delDisk.begin(), delDisk.end(), greaterByLength);
+        for (const QString &p : qAsConst(delDisk)) {
+            if (cancelledSince(generation))
+                return 1;
+            if (!isSafeDiskPath(localRoot, p))
+                continue;
+            fromDisk.append(localPrefix + p);
+            VYR_DEBUG << "delete from disk" << fromDisk.last();
+            Utils::delay(0);
+        }
+        emit syncItemRemove(vault, total, fromVault, fromDisk);
+
+        // Sub-trees left out as unchanged are still on both sides.
+        state.clear();
+        for (auto it = vaultList.constBegin(); it != vaultList.constEnd(); ++it)
+            state.insert(it.key(), 0);
+        for (const QString &p : disk.prunedPaths())
+            state.insert(p, 0);
+        if (writeSyncDBList(statePath, vault, state) != 0) {
+            const QString text = translate("Failed to write sync state file");
+            VYR_ERROR << text;
+            vault->reportSyncProgress(text);
+        }
+    }
+    return 0;
+}

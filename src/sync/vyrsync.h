@@ -1,0 +1,163 @@
+#ifndef VYRSYNC_H
+#define VYRSYNC_H
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <atomic>
+#include <functional>
+
+#include "vyrvault.h"
+
+class QDir;
+class QIODevice;
+class QListWidgetItem;
+class VYRItem;
+class VYRItemContainer;
+
+// One pairing of a folder inside a vault with a folder on one computer.
+struct SyncPeer
+{
+    QUuid id;
+    QString host;
+    QString localFolder;
+    QString vaultFolder;
+};
+
+// The paths that existed on both sides when a peer's last run ended; only
+// the keys count.
+typedef QHash<QString, quint32> SyncDBList;
+
+// One listed item of a scan.
+struct SyncEntry
+{
+    QString path;
+    QDateTime modified;
+    qint64 size = 0;
+    quint32 hash = 0;
+    bool isFolder = false;
+};
+typedef QHash<QString, SyncEntry> SyncEntryList;
+
+// The PC side of a scan: the entries by path, with an index of the paths in
+// lower case in order, so that a sub-tree found unchanged is dropped as one
+// range and a vault path finds its twin whatever its letter case. Entries
+// that must not take part (links, names the vault refuses, names that clash
+// in letter case) are kept aside as blocked paths.
+class SyncDiskList
+{
+public:
+    void insert(const SyncEntry &entry);
+    int count() const { return m_entries.size(); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    // The key of the entry for path: exact, else ignoring letter case.
+    QString findKey(const QString &path) const;
+    const SyncEntry *find(const QString &key) const;
+    void remove(const QString &key);
+    // Removes path and everything below it (letter case ignored); the
+    // removed keys are remembered as unchanged on both sides.
+    int removeTree(const QString &path);
+    const SyncEntryList &entries() const { return m_entries; }
+    QStringList prunedPaths() const { return m_pruned; }
+
+    void block(const QString &path, const QString &reason);
+    // The path, or a folder above it, is blocked (letter case ignored).
+    bool isBlocked(const QString &path) const;
+    // "path: reason" lines, in listing order.
+    QStringList blockedReports() const { return m_blockedReports; }
+
+private:
+    SyncEntryList m_entries;
+    QMap<QString, QString> m_folded; // lower-case path -> key
+    QStringList m_pruned;
+    QSet<QString> m_blocked; // lower case
+    QStringList m_blockedReports;
+};
+
+// The four lists a scan works out, and their total.
+struct SyncScanResult
+{
+    uint total = 0;
+    SyncEntryList toDisk;
+    SyncEntryList toVault;
+    SyncEntryList delFromDisk;
+    SyncEntryList delFromVault;
+};
+
+// Folder synchronisation of vaults with PC folders: the peer list and state
+// files, the scan and the run. Scans and runs of all objects share one
+// mutex, so they never overlap.
+class VYRSync : public QObject
+{
+    Q_OBJECT
+public:
+    VYRSync();
+    ~VYRSync() override;
+
+    // Peers and state files; none of these locks anything.
+    static int readSyncList(QList<SyncPeer> &list, VYRVault *vault);
+    static int writeSyncList(QList<SyncPeer> list, VYRVault *vault);
+    static int addSyncPeer(VYRVault *vault, QString host, QString localFolder, QString vaultFolder);
+    static int delSyncPeer(VYRVault *vault, QString host, QString localFolder, QString vaultFolder);
+    static QString syncStateFileName(QUuid id);
+    static int readSyncDBList(QString path, VYRVault *vault, SyncDBList *state);
+    static int writeSyncDBList(QString path, VYRVault *vault, SyncDBList state);
+    // The payloads alone, as they are enciphered into the files.
+    static void writeSyncListPayload(QDataStream &stream, const QList<SyncPeer> &list);
+    static void writeSyncDBPayload(QDataStream &stream, const SyncDBList &state);
+    static void readSyncDBPayload(QDataStream &stream, SyncDBList *state);
+
+    // 0 scanned, 1 cancelled, no readable peer list, or a PC folder missing.
+    int scanVault(VYRVault *vault);
+    // 0 handled, 1 as for the scan.
+    int syncFolders(VYRVault *vault);
+
+    // Listing.
+    static int getFolderInfo(QString localFolder, SyncDiskList *disk);
+    static quint32 getDiskFolderInfo(const QDir &folder, int prefixLength, SyncDiskList *disk);
+    static int getFolderInfo(QString prefix, SyncEntryList *vaultList, SyncDiskList *diskList,
+                             VYRItemContainer *folder, QStringList *refused = nullptr);
+    static VYRItem *getVaultItem(VYRVault *vault, QString path);
+    static VYRItemContainer *getVaultFolder(VYRVault *vault, QString path);
+
+    // The run's item operations.
+    static int createVaultFolder(VYRVault *vault, QString path);
+    static int decryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPath);
+    static int encryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPath);
+
+    // The comparison of three lists into the four result lists; false when
+    // cancelled on the way (cancelled may be null).
+    static bool compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDBList &state,
+                        SyncScanResult *result, const std::function<bool()> &cancelled = {});
+    // Seconds since 1970 as an unsigned 32-bit number (4294967295 outside).
+    static uint toTime32(const QDateTime &time);
+
+    // The last scan's result of a vault, and the status lines built from it.
+    static void setSyncScanResult(VYRVault *vault, const SyncScanResult &result);
+    static SyncScanResult syncScanResult(VYRVault *vault);
+    static QList<QListWidgetItem *> getSyncStatusItems(VYRVault *vault);
+
+    // Whether a PC path made of root and a relative path can be written or
+    // removed: it stays inside root and reaches it through real folders only.
+    static bool isSafeDiskPath(const QString &root, const QString &relative);
+
+signals:
+    void syncProgress(int value);
+    void syncItemRemove(VYRVault *vault, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
+
+public slots:
+    void Cancel();
+
+private:
+    bool cancelledSince(quint64 generation) const { return m_cancelGeneration.load() != generation; }
+    std::atomic<quint64> m_cancelGeneration{0};
+};
+
+#endif // VYRSYNC_H

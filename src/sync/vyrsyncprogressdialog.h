@@ -1,0 +1,49 @@
+#ifndef VYRSYNCPROGRESSDIALOG_H
+#define VYRSYNCPROGRESSDIALOG_H
+
+#include <QDialog>
+#include <QStringList>
+
+class VYRVault;
+
+namespace Ui {
+class VYRSyncProgressDialog;
+}
+
+// Follows a synchronisation command (or a vault repair): progress lines, a
+// bar, the confirmation of every proposed deletion, and completion.
+class VYRSyncProgressDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    VYRSyncProgressDialog(QWidget *parent, int vaultCount);
+    ~VYRSyncProgressDialog() override;
+
+    void setRepairMode(QString title);
+    void updateTitle();
+    int syncMode() const { return m_syncMode; }
+    int completedCount() const { return m_completedCount; }
+
+signals:
+    void cancelRepair();
+    void on_Cancel();
+
+public slots:
+    void addSyncProgress(QString name);
+    void progressComplete();
+    void updateProgress(int value);
+    void syncRemoveItem(VYRVault *v, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
+    void on_btnCancel_clicked();
+
+private:
+    // true for "Delete"; *remember gets the check box.
+    bool askDelete(const QString &path, bool *remember);
+    void advance(qint64 size, qlonglong totalSize);
+
+    int m_syncMode = 1;
+    Ui::VYRSyncProgressDialog *ui;
+    int m_vaultCount;
+    int m_completedCount = 0;
+};
+
+#endif // VYRSYNCPROGRESSDIALOG_H
