@@ -20,6 +20,21 @@
 #include "atomicfile.h"
 
 namespace {
+#ifdef Q_OS_UNIX
+// Every local date read from an index makes Qt call tzset(), and glibc then
+// stats /etc/localtime each time unless TZ is set: with TZ unset, two thirds
+// of loading a large vault went into those stats. Naming the same zone file
+// explicitly gives the same local times without the per-call stat (a change
+// of the system's zone is then seen after a restart). Done before main, while
+// no other thread reads the environment.
+const bool g_zonePinned = [] {
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        return false;
+    qputenv("TZ", ":/etc/localtime");
+    return true;
+}();
+#endif
+
 QMutex g_timingsMutex;
 VYRVault::Timings g_timings;
 } // namespace

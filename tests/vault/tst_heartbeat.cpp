@@ -1,0 +1,302 @@
+#include "testsupport.h"
+#include "vaultfixture.h"
+#include "vyrindexfile.h"
+
+#include <QSignalSpy>
+#include <QThreadPool>
+#include <QtConcurrent>
+#include <QtTest>
+
+using namespace VaultFixture;
+
+namespace {
+// Short times, so that the heartbeat's rules run in a fraction of a second.
+VYRVault::Timings fast()
+{
+    VYRVault::Timings t;
+    t.heartbeatMs = 20;
+    t.restMs = 150;
+    t.restartMs = 180;
+    t.missingMs = 300;
+    return t;
+}
+
+// The names in a folder index as stored on disk.
+QStringList storedNames(const QString &index, unsigned version)
+{
+    int cipher = 4;
+    quint32 tag = 0;
+    QByteArray recs;
+    if (VYRIndexFile::read(index, QStringLiteral("Load header"), testKey(), &cipher, &tag, &recs) != 0)
+        return {QStringLiteral("<unreadable>")};
+    QDataStream in(recs);
+    in.setVersion(QDataStream::Qt_5_7);
+    QStringList names;
+    while (!in.atEnd()) {
+        qint32 type;
+        QString parent, name;
+        QUuid id;
+        qint64 a, b;
+        QDateTime c, m;
+        in >> type >> parent >> name >> id >> a >> b >> c >> m;
+        if (tag >= 3) {
+            qint32 h;
+            in >> h;
+        }
+        names << name;
+    }
+    Q_UNUSED(version)
+    return names;
+}
+} // namespace
+
+class TestHeartbeat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void lazySaveAfterRest();
+    void restRuleForSaveNeeded();
+    void oneSaveAtATime();
+    void refreshRequests();
+    void outsideChange_data();
+    void outsideChange();
+    void vanishedIndexIsDamaged_data();
+    void vanishedIndexIsDamaged();
+    void unloadedVaultIsNotSaved();
+    void failedSaveIsRetried();
+
+private:
+    std::unique_ptr<TestSupport::TempFolder> tmp;
+    std::unique_ptr<VYRFileSystem> root;
+};
+
+void TestHeartbeat::init()
+{
+    VYRVault::setDefaultTimings(fast());
+    tmp.reset(new TestSupport::TempFolder);
+    root.reset(new VYRFileSystem);
+}
+
+void TestHeartbeat::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    root.reset();
+    tmp.reset();
+}
+
+// A change to a vault that has rested is written by the next heartbeats
+// without anybody asking.
+void TestHeartbeat::lazySaveAfterRest()
+{
+    VYRVault *v = createVault(root.get(), tmp->path() + QStringLiteral("/V"), QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    VYRFolder *f = v->addFolder(QStringLiteral("F"));
+    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified() && !v->isSaving(), 10000);
+    QVERIFY(QFileInfo::exists(f->getIndexFilePhysicalName(false)));
+    QTRY_VERIFY_WITH_TIMEOUT(v->msSinceLastSave() > fast().restMs, 10000);
+    f->addEmptyFile()->setName_imp(QStringLiteral("added.txt"));
+    QTRY_COMPARE_WITH_TIMEOUT(storedNames(f->getIndexFilePhysicalName(false), 3), QStringList{QStringLiteral("added.txt")}, 10000);
+}
+
+// setSaveNeeded restarts the rest time only when the last restart is long
+// enough ago, so that a stream of changes cannot put the save off for ever.
+void TestHeartbeat::restRuleForSaveNeeded()
+{
+    VYRVault *v = createVault(root.get(), tmp->path() + QStringLiteral("/V"), QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    VYRVault::Timings t = fast();
+    t.restMs = 1000000; // no save during this test
+    t.restartMs = 1000000;
+    v->setTimings(t);
+    v->startHeartbeat();
+    QTest::qWait(30);
+    const qint64 before = v->msSinceLastSave();
+    QVERIFY(before >= 20);
+    v->setSaveNeeded(); // too early: the timer is left alone
+    QVERIFY(v->isModified());
+    QVERIFY(v->msSinceLastSave() >= before);
+    t.restartMs = 10;
+    v->setTimings(t);
+    v->setSaveNeeded(); // rested long enough: restarted
+    QVERIFY(v->msSinceLastSave() < before);
+    QTest::qWait(50);
+    QVERIFY(v->isModified()); // rest not over: nothing written
+    t.restMs = 0;
+    v->setTimings(t);
+    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified() && !v->isSaving(), 10000);
+}
+
+void TestHeartbeat::oneSaveAtATime()
+{
+    VYRVault *v = createVault(root.get(), tmp->path() + QStringLiteral("/V"), QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    buildTree(v, 50, 20);
+    std::atomic<int> failures{0};
+    QList<QFuture<void>> saves;
+    for (int i = 0; i < 4; ++i)
+        saves << QtConcurrent::run([&] {
+            if (v->save() != 0)
+                ++failures;
+        });
+    for (auto &s : saves)
+        s.waitForFinished();
+    QCOMPARE(failures.load(), 0);
+    VYRFileSystem other;
+    int r = -1;
+    VYRVault *w = openVault(&other, tmp->path() + QStringLiteral("/V"), testKey(), &r);
+    QCOMPARE(r, 0);
+    QCOMPARE(dumpTree(w).size(), dumpTree(v).size());
+}
+
+void TestHeartbeat::refreshRequests()
+{
+    VYRVault *v = createVault(root.get(), tmp->path() + QStringLiteral("/V"), QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified(), 5000);
+    QTest::qWait(50); // the first heartbeats' refreshes are through
+    QSignalSpy spy(v, &VYRVault::vaultRefresh);
+    v->requestRefresh(QStringLiteral("/A"), false);
+    v->requestRefresh(QStringLiteral("/A"), false);
+    v->requestRefresh(QStringLiteral("/B"), false);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("V/A"));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+    QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("V/B"));
+    v->requestRefresh(QStringLiteral("/C"), true);
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(2).at(0).toString(), QStringLiteral("V/C"));
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 3);
+}
+
+void TestHeartbeat::outsideChange_data()
+{
+    QTest::addColumn<unsigned>("version");
+    QTest::newRow("v3 (idx folder watched)") << 3u;
+    QTest::newRow("v2 (files watched)") << 2u;
+}
+
+// Another program replaces a loaded folder's index: the folder is reloaded
+// and refreshed.
+void TestHeartbeat::outsideChange()
+{
+    QFETCH(unsigned, version);
+    const QString folder = tmp->path() + QStringLiteral("/V");
+    VYRVault *v = createVault(root.get(), folder, QStringLiteral("V"), testKey(), 4, version);
+    QVERIFY(v);
+    VYRFolder *f = v->addFolder(QStringLiteral("F"));
+    f->addEmptyFile()->setName_imp(QStringLiteral("one"));
+    QCOMPARE(v->save(), 0);
+    const QString index = f->getIndexFilePhysicalName(false);
+    QSignalSpy refresh(v, &VYRVault::vaultRefresh);
+
+    // the other program: a second vault object on the same folder
+    VYRFileSystem otherRoot;
+    int r = -1;
+    VYRVault *w = openVault(&otherRoot, folder, testKey(), &r);
+    QCOMPARE(r, 0);
+    auto *wf = qobject_cast<VYRItemContainer *>(w->findItem(QStringLiteral("/F")));
+    QVERIFY(wf);
+    QTest::qWait(30); // a later modification time than our own write
+    wf->addEmptyFile()->setName_imp(QStringLiteral("two"));
+    QCOMPARE(w->save(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(f->getChildCount(), 2, 10000);
+    QVERIFY(f->findItem(QStringLiteral("two")));
+    QTRY_VERIFY_WITH_TIMEOUT(refresh.count() > 0, 5000);
+    bool sawFolder = false;
+    for (const QList<QVariant> &args : refresh)
+        sawFolder |= args.at(0).toString() == QLatin1String("V/F");
+    QVERIFY(sawFolder);
+    QVERIFY(v->getDamagedIndexPaths().isEmpty());
+    Q_UNUSED(index)
+}
+
+void TestHeartbeat::vanishedIndexIsDamaged_data()
+{
+    QTest::addColumn<unsigned>("version");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("v3 gone") << 3u << false;
+    QTest::newRow("v3 back in time") << 3u << true;
+    QTest::newRow("v2 gone") << 2u << false;
+}
+
+void TestHeartbeat::vanishedIndexIsDamaged()
+{
+    QFETCH(unsigned, version);
+    QFETCH(bool, restored);
+    const QString folder = tmp->path() + QStringLiteral("/V");
+    VYRVault *v = createVault(root.get(), folder, QStringLiteral("V"), testKey(), 4, version);
+    QVERIFY(v);
+    VYRFolder *f = v->addFolder(QStringLiteral("F"));
+    f->addEmptyFile();
+    QCOMPARE(v->save(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified() && !v->isSaving(), 5000);
+    const QString index = f->getIndexFilePhysicalName(false);
+    const QByteArray content = TestSupport::readFile(index);
+    QSignalSpy damaged(v, &VYRVault::vaultDamaged);
+    QVERIFY(QFile::remove(index));
+    if (restored) {
+        QTest::qWait(80);
+        QVERIFY(TestSupport::writeFile(index, content));
+        QTest::qWait(fast().missingMs * 3);
+        QCOMPARE(damaged.count(), 0);
+        QVERIFY(v->getDamagedIndexPaths().isEmpty());
+        QCOMPARE(f->getChildCount(), 1);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(damaged.count(), 1, 10000);
+    QCOMPARE(v->getDamagedIndexPaths(), QStringList{index});
+    QTest::qWait(fast().missingMs);
+    QCOMPARE(damaged.count(), 1);
+    // "Recover later": the folder leaves the tree in memory, the files stay
+    v->dropDamagedContainers();
+    QVERIFY(!v->findItem(QStringLiteral("/F")));
+    QVERIFY(v->getDamagedIndexPaths().isEmpty());
+}
+
+// Locking unloads without saving: nothing unsaved is written afterwards,
+// and "index.dat" keeps the last saved tree.
+void TestHeartbeat::unloadedVaultIsNotSaved()
+{
+    const QString folder = tmp->path() + QStringLiteral("/V");
+    VYRVault *v = createVault(root.get(), folder, QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    v->addFolder(QStringLiteral("kept"));
+    QCOMPARE(v->save(), 0);
+    VYRVault::Timings t = fast();
+    t.restMs = 1000000;
+    v->setTimings(t);
+    v->addFolder(QStringLiteral("unsaved"));
+    v->unload();
+    t.restMs = 0;
+    v->setTimings(t);
+    const QByteArray index = TestSupport::readFile(v->getIndexFileName());
+    QTest::qWait(100);
+    QCOMPARE(TestSupport::readFile(v->getIndexFileName()), index);
+    QCOMPARE(v->load(), 0);
+    QVERIFY(v->findItem(QStringLiteral("/kept")));
+    QVERIFY(!v->findItem(QStringLiteral("/unsaved")));
+    QVERIFY(!v->isModified());
+}
+
+// A save that fails leaves the vault changed; the heartbeat tries again.
+void TestHeartbeat::failedSaveIsRetried()
+{
+    const QString folder = tmp->path() + QStringLiteral("/V");
+    VYRVault *v = createVault(root.get(), folder, QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    VYRFolder *f = v->addFolder(QStringLiteral("F"));
+    const QString index = f->getIndexFilePhysicalName(true);
+    QVERIFY(QDir().mkpath(index + QStringLiteral("/blocker"))); // the index cannot be put there
+    QTest::qWait(fast().restMs * 3);
+    QVERIFY(v->isModified());
+    QVERIFY(QDir(index).removeRecursively());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(index).isFile(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified(), 10000);
+}
+
+QTEST_GUILESS_MAIN(TestHeartbeat)
+#include "tst_heartbeat.moc"
