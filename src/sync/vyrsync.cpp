@@ -944,8 +944,9 @@ int VYRSync::syncFolders(VYRVault *vault)
         compare(vaultList, disk, state, &r);
         qint64 total = 0;
         for (const SyncEntryList *l : {&r.toDisk, &r.toVault, &r.delFromDisk, &r.delFromVault}) {
+            // A vault folder's size is that of its contents, counted with them.
             for (auto it = l->constBegin(); it != l->constEnd(); ++it)
-                total += it.value().size;
+                total += it.value().isFolder ? 0 : it.value().size;
         }
         qint64 done = 0;
         auto progress = [&](qint64 size) {

@@ -1,0 +1,330 @@
+// The run, end to end on real temporary folders and vaults.
+
+#include "syncfixture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace SyncFixture;
+
+namespace {
+
+struct Run
+{
+    int result = -1;
+    QList<QVariantList> removes;
+    QStringList lines;
+    QList<int> progress;
+};
+
+Run run(World &w, VYRSync &sync)
+{
+    QSignalSpy removes(&sync, &VYRSync::syncItemRemove);
+    QSignalSpy lines(w.vault, &VYRVault::itemSyncProgress);
+    QSignalSpy progress(&sync, &VYRSync::syncProgress);
+    Run r;
+    r.result = sync.syncFolders(w.vault);
+    for (const QVariantList &l : removes)
+        r.removes.append(l);
+    for (const QVariantList &l : lines)
+        r.lines.append(l.first().toString());
+    for (const QVariantList &l : progress)
+        r.progress.append(l.first().toInt());
+    return r;
+}
+
+uint scanTotal(World &w)
+{
+    VYRSync sync;
+    if (sync.scanVault(w.vault) != 0)
+        return 0xdead;
+    return VYRSync::syncScanResult(w.vault).total;
+}
+
+QStringList strings(const QVariant &v)
+{
+    return v.toStringList();
+}
+
+} // namespace
+
+class TestSyncRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<VYRVault *>("VYRVault*"); }
+    void noPeers();
+    void bothDirectionsNested();
+    void nothingToDo();
+    void onlyEmptyFolders();
+    void newerInVaultKeepsTime();
+    void vaultFolderGoneRemovesPeer();
+    void pcFolderMissing();
+    void deletionsAreProposedContentsFirst();
+    void failedCopyStaysOutOfState();
+    void newFileInFolderDeletedInVault();
+    void linksAreNeverWrittenThrough();
+    void refusedNamesAreSkipped();
+    void cancelStopsOnlyThisRun();
+};
+
+void TestSyncRun::noPeers()
+{
+    World w;
+    VYRSync sync;
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    QCOMPARE(r.lines, (QStringList{"Starting...", "No synchronization peers defined.", "Done"}));
+    QVERIFY(r.removes.isEmpty());
+}
+
+void TestSyncRun::bothDirectionsNested()
+{
+    World w;
+    QVERIFY(w.vaultFile(QStringLiteral("Letters/2017/a.txt"), "vault a", stamp(1, 123)));
+    QVERIFY(w.vaultFile(QStringLiteral("Letters/b.txt"), TestSupport::pseudoRandomBytes(200000, 3), stamp(2, 7)));
+    w.vaultFolder(QStringLiteral("Empty/Deeper"));
+    QVERIFY(w.pcFile(QStringLiteral("Photos/2020/p.jpg"), TestSupport::pseudoRandomBytes(70000, 5), stamp(3, 456)));
+    QVERIFY(w.pcFile(QStringLiteral("top.txt"), "", stamp(4, 999)));
+    QDir().mkpath(w.pcPath(QStringLiteral("PcEmpty")));
+    QCOMPARE(w.addPeer(), 0);
+
+    VYRSync sync;
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    QCOMPARE(r.removes.size(), 1);
+    QVERIFY(strings(r.removes[0][2]).isEmpty());
+    QVERIFY(strings(r.removes[0][3]).isEmpty());
+    QCOMPARE(r.removes[0][1].toLongLong(), qint64(7 + 200000 + 70000));
+    QVERIFY(!r.progress.isEmpty());
+    QCOMPARE(r.progress.last(), 100);
+
+    const QStringList expected{"Empty/", "Empty/Deeper/", "Letters/", "Letters/2017/", "Letters/2017/a.txt",
+                               "Letters/b.txt", "PcEmpty/", "Photos/", "Photos/2020/", "Photos/2020/p.jpg", "top.txt"};
+    QCOMPARE(w.pcTree(), expected);
+    QCOMPARE(w.vaultTree(), expected);
+    QCOMPARE(TestSupport::readFile(w.pcPath(QStringLiteral("Letters/b.txt"))), TestSupport::pseudoRandomBytes(200000, 3));
+    QCOMPARE(w.vaultContent(QStringLiteral("Photos/2020/p.jpg")), TestSupport::pseudoRandomBytes(70000, 5));
+    QCOMPARE(w.vaultContent(QStringLiteral("top.txt")), QByteArray());
+    // Times to the millisecond both ways.
+    QCOMPARE(QFileInfo(w.pcPath(QStringLiteral("Letters/2017/a.txt"))).lastModified().toUTC(), stamp(1, 123));
+    QCOMPARE(w.item(QStringLiteral("Photos/2020/p.jpg"))->getDateModified().toUTC(), stamp(3, 456));
+    // Every path is in the new state, and a scan right after finds nothing.
+    QStringList state = expected;
+    for (QString &s : state) {
+        if (s.endsWith(QLatin1Char('/')))
+            s.chop(1);
+    }
+    QCOMPARE(w.stateKeys(), state);
+    QCOMPARE(scanTotal(w), 0u);
+    QCOMPARE(run(w, sync).removes[0][1].toLongLong(), 0);
+}
+
+void TestSyncRun::nothingToDo()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    VYRSync sync;
+    const Run r = run(w, sync);
+    QCOMPARE(r.removes.size(), 1);
+    QCOMPARE(r.removes[0][1].toLongLong(), 0);
+    QVERIFY(QFileInfo::exists(w.statePath()));
+    QVERIFY(r.progress.isEmpty());
+}
+
+void TestSyncRun::onlyEmptyFolders()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    w.vaultFolder(QStringLiteral("A/B"));
+    QDir().mkpath(w.pcPath(QStringLiteral("C/D")));
+    VYRSync sync;
+    const Run r = run(w, sync);
+    QVERIFY(r.progress.isEmpty());
+    QCOMPARE(w.pcTree(), (QStringList{"A/", "A/B/", "C/", "C/D/"}));
+    QCOMPARE(w.vaultTree(), (QStringList{"A/", "A/B/", "C/", "C/D/"}));
+}
+
+void TestSyncRun::newerInVaultKeepsTime()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    QVERIFY(w.pcFile(QStringLiteral("n.txt"), "old", stamp(0, 10)));
+    QVERIFY(w.vaultFile(QStringLiteral("n.txt"), "new content", stamp(100, 20)));
+    VYRSync sync;
+    QCOMPARE(run(w, sync).result, 0);
+    QCOMPARE(TestSupport::readFile(w.pcPath(QStringLiteral("n.txt"))), QByteArray("new content"));
+    QCOMPARE(QFileInfo(w.pcPath(QStringLiteral("n.txt"))).lastModified().toUTC(), stamp(100, 20));
+    QCOMPARE(scanTotal(w), 0u);
+    // And newer on the PC goes the other way.
+    QVERIFY(w.pcFile(QStringLiteral("n.txt"), "newest", stamp(200, 30)));
+    QCOMPARE(run(w, sync).result, 0);
+    QCOMPARE(w.vaultContent(QStringLiteral("n.txt")), QByteArray("newest"));
+    QCOMPARE(scanTotal(w), 0u);
+}
+
+void TestSyncRun::vaultFolderGoneRemovesPeer()
+{
+    World w;
+    QCOMPARE(w.addPeer(QStringLiteral("/Gone")), 0);
+    const QString gonePeerState = w.statePath();
+    QVERIFY(TestSupport::writeFile(gonePeerState, "x"));
+    QCOMPARE(w.addPeer(QStringLiteral("/")), 0);
+    QVERIFY(w.pcFile(QStringLiteral("a"), "a"));
+    VYRSync sync;
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    QList<SyncPeer> list;
+    VYRSync::readSyncList(list, w.vault);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0].vaultFolder, QStringLiteral("/"));
+    QCOMPARE(w.vaultTree(), QStringList{"a"}); // the next peer was handled
+    QTRY_VERIFY(!QFileInfo::exists(gonePeerState));
+}
+
+void TestSyncRun::pcFolderMissing()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    QVERIFY(QDir(w.pc).removeRecursively());
+    VYRSync sync;
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 1);
+    QCOMPARE(r.lines.mid(r.lines.size() - 2), (QStringList{"Sync failed: the peer does not exist", "Done"}));
+    QVERIFY(r.removes.isEmpty());
+}
+
+void TestSyncRun::deletionsAreProposedContentsFirst()
+{
+    World w;
+    QCOMPARE(w.addPeer(QStringLiteral("/Box")), 0);
+    QVERIFY(w.vaultFile(QStringLiteral("Box/F/G/x.txt"), "x"));
+    QVERIFY(w.vaultFile(QStringLiteral("Box/F/y.txt"), "y"));
+    QVERIFY(w.vaultFile(QStringLiteral("Box/keep.txt"), "k"));
+    QVERIFY(w.pcFile(QStringLiteral("pconly.txt"), "p"));
+    VYRSync sync;
+    QCOMPARE(run(w, sync).result, 0);
+    // Gone on the PC: proposed for deletion in the vault; gone in the vault: on the PC.
+    QVERIFY(QDir(w.pcPath(QStringLiteral("F"))).removeRecursively());
+    QVERIFY(qobject_cast<VYRItemContainer *>(w.item(QStringLiteral("Box")))->removeItem(QStringLiteral("pconly.txt")));
+    const Run r = run(w, sync);
+    QCOMPARE(r.removes.size(), 1);
+    const QStringList fromVault = strings(r.removes[0][2]);
+    QCOMPARE(fromVault.size(), 4);
+    QCOMPARE(fromVault.last(), QStringLiteral("/Box/F"));
+    QVERIFY(fromVault.indexOf(QStringLiteral("/Box/F/G/x.txt")) < fromVault.indexOf(QStringLiteral("/Box/F/G")));
+    QCOMPARE(strings(r.removes[0][3]), QStringList{w.pcPath(QStringLiteral("pconly.txt"))});
+    // The run itself deleted nothing, and the proposed paths left the state.
+    QVERIFY(w.item(QStringLiteral("Box/F/G/x.txt")));
+    QVERIFY(QFileInfo::exists(w.pcPath(QStringLiteral("pconly.txt"))));
+    QCOMPARE(w.stateKeys(), QStringList{"keep.txt"});
+}
+
+void TestSyncRun::failedCopyStaysOutOfState()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    // The data file of an item is missing: the copy to the PC fails.
+    VYRFile *broken = w.vaultFile(QStringLiteral("broken.txt"), "b");
+    QVERIFY(QFile::remove(broken->getFullPhysicalFileName()));
+    // A vault file below a name that is a file on the PC cannot be written.
+    QVERIFY(w.vaultFile(QStringLiteral("D/x.txt"), "x"));
+    QVERIFY(w.pcFile(QStringLiteral("D"), "a file"));
+    QVERIFY(w.vaultFile(QStringLiteral("fine.txt"), "f"));
+    VYRSync sync;
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0); // the run goes on
+    QCOMPARE(TestSupport::readFile(w.pcPath(QStringLiteral("fine.txt"))), QByteArray("f"));
+    QVERIFY(!w.stateKeys().contains(QStringLiteral("broken.txt")));
+    QVERIFY(!w.stateKeys().contains(QStringLiteral("D/x.txt")));
+    QVERIFY(w.stateKeys().contains(QStringLiteral("fine.txt")));
+    // The next scan copies again; it never proposes deleting the only copy.
+    VYRSync again;
+    QCOMPARE(again.scanVault(w.vault), 0);
+    const SyncScanResult s = VYRSync::syncScanResult(w.vault);
+    QVERIFY(s.delFromVault.isEmpty());
+    QCOMPARE(sortedKeys(s.toDisk), (QStringList{"D/x.txt", "broken.txt"}));
+}
+
+void TestSyncRun::newFileInFolderDeletedInVault()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    QVERIFY(w.pcFile(QStringLiteral("F/a.txt"), "a"));
+    VYRSync sync;
+    QCOMPARE(run(w, sync).result, 0);
+    QVERIFY(w.vault->removeItem(QStringLiteral("F")));
+    QVERIFY(w.pcFile(QStringLiteral("F/new.txt"), "new"));
+    const Run r = run(w, sync);
+    // The new file goes into a folder made again, and stays out of the deletions.
+    QCOMPARE(w.vaultContent(QStringLiteral("F/new.txt")), QByteArray("new"));
+    const QStringList fromDisk = strings(r.removes[0][3]);
+    QCOMPARE(fromDisk, (QStringList{w.pcPath(QStringLiteral("F/a.txt")), w.pcPath(QStringLiteral("F"))}));
+    QVERIFY(w.stateKeys().contains(QStringLiteral("F/new.txt")));
+}
+
+void TestSyncRun::linksAreNeverWrittenThrough()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    TestSupport::TempFolder outside;
+    QVERIFY(outside.writeFile(QStringLiteral("target.txt"), "outside"));
+    QVERIFY(QFile::link(outside.path(), w.pcPath(QStringLiteral("linkdir"))));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("target.txt")), w.pcPath(QStringLiteral("link.txt"))));
+    QVERIFY(w.vaultFile(QStringLiteral("linkdir/target.txt"), "through the link"));
+    QVERIFY(w.vaultFile(QStringLiteral("linkdir/new.txt"), "new"));
+    QVERIFY(w.vaultFile(QStringLiteral("link.txt"), "over the link", stamp(50)));
+    VYRSync sync;
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    QCOMPARE(TestSupport::readFile(outside.filePath(QStringLiteral("target.txt"))), QByteArray("outside"));
+    QVERIFY(!QFileInfo::exists(outside.filePath(QStringLiteral("new.txt"))));
+    QVERIFY(QFileInfo(w.pcPath(QStringLiteral("link.txt"))).isSymLink());
+    QVERIFY(QFileInfo(w.pcPath(QStringLiteral("linkdir"))).isSymLink());
+    // The links are not copied into the vault either, nor proposed for deletion.
+    QCOMPARE(w.vaultContent(QStringLiteral("link.txt")), QByteArray("over the link"));
+    QVERIFY(strings(r.removes[0][2]).isEmpty());
+    QVERIFY(strings(r.removes[0][3]).isEmpty());
+}
+
+void TestSyncRun::refusedNamesAreSkipped()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    QVERIFY(w.pcFile(QStringLiteral("a:b.txt"), "colon"));
+    QVERIFY(w.pcFile(QStringLiteral("Same.txt"), "1"));
+    QVERIFY(w.pcFile(QStringLiteral("same.TXT"), "2"));
+    QVERIFY(w.pcFile(QStringLiteral("good.txt"), "g"));
+    VYRFile *dots = w.vaultFile(QStringLiteral("placeholder"), "p");
+    dots->setName_imp(QStringLiteral(".."));
+    VYRSync sync;
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    QCOMPARE(w.vaultTree(), (QStringList{"..", "good.txt"}));
+    QCOMPARE(w.pcTree(), (QStringList{"Same.txt", "a:b.txt", "good.txt", "same.TXT"}));
+    QVERIFY(r.lines.contains(QStringLiteral("Skipped a:b.txt: name not allowed in a vault")));
+    QVERIFY(r.lines.contains(QStringLiteral("Skipped Same.txt: name differs from another only in letter case")));
+    QVERIFY(!QFileInfo::exists(w.pcDir.path() + QStringLiteral("/placeholder")));
+}
+
+void TestSyncRun::cancelStopsOnlyThisRun()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(w.pcFile(QStringLiteral("f%1.txt").arg(i), "abc"));
+    VYRSync sync;
+    auto c = connect(&sync, &VYRSync::syncProgress, &sync, &VYRSync::Cancel, Qt::DirectConnection);
+    Run r = run(w, sync);
+    disconnect(c);
+    QCOMPARE(r.result, 1);
+    QVERIFY(r.removes.isEmpty());
+    QVERIFY(!QFileInfo::exists(w.statePath()));
+    r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    QCOMPARE(w.vaultTree().size(), 5);
+    QCOMPARE(scanTotal(w), 0u);
+}
+
+QTEST_GUILESS_MAIN(TestSyncRun)
+#include "tst_syncrun.moc"
