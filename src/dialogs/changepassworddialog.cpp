@@ -43,6 +43,10 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *parent)
 
 ChangePasswordDialog::~ChangePasswordDialog()
 {
+    // The fields go with the base class and report focus loss on the way;
+    // by then this is no longer a dialog of ours.
+    for (QLineEdit *field : {ui->lnePassword, ui->lneRePassword, ui->lneCurPwd})
+        disconnect(field, nullptr, this, nullptr);
     delete ui;
 }
 
