@@ -1,0 +1,522 @@
+#include "backup.h"
+
+#include "atomicfile.h"
+#include "fileutils.h"
+#include "platformfiles.h"
+#include "vyrcryptofile.h"
+#include "vyrexception.h"
+#include "vyrlogging.h"
+#include "vyrvault.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const int ChunkSize = 65536;
+const char *const InfoFileName = "vaultinfo.dat";
+
+// The suffix rule of the copy: after the last ".", empty or exactly "dat".
+bool isCopied(const QString &name)
+{
+    if (name == QLatin1String(InfoFileName))
+        return false;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return true;
+    const QString suffix = name.mid(dot + 1);
+    return suffix.isEmpty() || suffix == QLatin1String("dat");
+}
+
+bool renameOver(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// A key made of given bytes, with its own schedule.
+VYRKey keyOf(const QByteArray &bytes)
+{
+    VYRKey k = VYRKey::fromHex(QString::fromLatin1(bytes.toHex()));
+    k.prepareSchedule();
+    return k;
+}
+
+} // namespace
+
+Backup::Backup(QObject *parent)
+    : QObject(parent)
+{
+}
+
+// ---------------------------------------------------------------- header
+
+quint32 Backup::checkWordFor(const QByteArray &iv, VYRKey key)
+{
+    if (iv.size() < 8)
+        return 0;
+    uchar buf[4];
+    qToLittleEndian<quint32>(VYRCryptoFile::Magic, buf);
+    if (VYRCrypto::encryptStream(reinterpret_cast<char *>(buf), 4, 0, iv.constData(), 1, &key) != 0)
+        return 0;
+    return qFromLittleEndian<quint32>(buf);
+}
+
+QByteArray Backup::headerBytes(const QByteArray &iv, VYRKey vaultKey, VYRKey wrappingKey,
+                               const QString &vaultName, qint64 total)
+{
+    if (iv.size() != 16)
+        return QByteArray();
+    QByteArray wrapped = vaultKey.bytes;
+    if (VYRCrypto::encryptKey(&wrapped, wrappingKey) != 0)
+        return QByteArray();
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s << quint32(1) << iv << checkWordFor(iv, vaultKey) << wrapped << vaultName << total;
+    return out;
+}
+
+int readHeader(const QString &folder, QByteArray *iv, quint32 *checkWord, QString *name, VYRKey *wrappedKey)
+{
+    const QString path = folder + QLatin1Char('/') + QLatin1String(InfoFileName);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        VYR_ERROR << "unable to open file" << path << file.errorString();
+        return 1;
+    }
+    QDataStream s(&file);
+    quint32 version = 0;
+    s >> version;
+    if (version != 1) {
+        VYR_ERROR << "file is not the right version";
+        return 2;
+    }
+    QByteArray ivBytes;
+    quint32 word = 0;
+    QByteArray keyBytes;
+    QString text;
+    s >> ivBytes >> word >> keyBytes >> text;
+    if (s.status() != QDataStream::Ok) {
+        VYR_ERROR << "error reading datastream header" << "stream ended early or is damaged";
+        return 3;
+    }
+    if (ivBytes.size() != 16) {
+        VYR_ERROR << "invalid iv in header";
+        return 4;
+    }
+    if (iv)
+        *iv = ivBytes;
+    if (checkWord)
+        *checkWord = word;
+    if (name)
+        *name = text;
+    if (wrappedKey) {
+        wrappedKey->bytes = keyBytes;
+        wrappedKey->scheduleReady = false;
+        wrappedKey->schedule.reset();
+    }
+    return 0;
+}
+
+int Backup::getVaultNameFromFile(const QString &folder, QString *name)
+{
+    const QString path = folder + QLatin1Char('/') + QLatin1String(InfoFileName);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        VYR_ERROR << "unable to open file" << path << file.errorString();
+        return 1;
+    }
+    QDataStream s(&file);
+    quint32 version = 0;
+    s >> version;
+    if (version != 1) {
+        VYR_ERROR << "file is not the right version";
+        return 2;
+    }
+    QByteArray ivBytes, keyBytes;
+    quint32 word = 0;
+    QString text;
+    s >> ivBytes >> word >> keyBytes >> text;
+    if (s.status() != QDataStream::Ok) {
+        VYR_ERROR << "error reading datastream header" << "stream ended early or is damaged";
+        return 3;
+    }
+    if (name)
+        *name = text;
+    return 0;
+}
+
+bool Backup::checkHeaderKey(const QByteArray &iv, quint32 checkWord, VYRKey key)
+{
+    if (iv.size() < 8)
+        return true;
+    uchar buf[4];
+    qToLittleEndian<quint32>(checkWord, buf);
+    if (VYRCrypto::decryptStream(reinterpret_cast<char *>(buf), 4, 0, iv.constData(), 1, &key) != 0)
+        return true;
+    return qFromLittleEndian<quint32>(buf) != VYRCryptoFile::Magic;
+}
+
+int Backup::checkKey(const QString &folder, VYRKey passwordKey, VYRKey *key)
+{
+    QByteArray iv;
+    quint32 word = 0;
+    VYRKey wrapped(passwordKey);
+    if (readHeader(folder, &iv, &word, nullptr, &wrapped) != 0) {
+        VYR_ERROR << "readHeader failed";
+        return 1;
+    }
+    QByteArray bytes = wrapped.bytes;
+    if (VYRCrypto::decryptKey(&bytes, passwordKey) != 0)
+        return 3;
+    VYRKey unwrapped = keyOf(bytes);
+    if (checkHeaderKey(iv, word, unwrapped))
+        return 3;
+    VYR_DEBUG << "the password is correct";
+    if (key)
+        *key = unwrapped;
+    return 0;
+}
+
+int Backup::checkKey(const QString &folder, VYRKey passwordKey, VYRKey vaultKey, VYRKey *key)
+{
+    QByteArray iv;
+    quint32 word = 0;
+    VYRKey wrapped(passwordKey);
+    if (readHeader(folder, &iv, &word, nullptr, &wrapped) != 0) {
+        VYR_ERROR << "readHeader failed";
+        return 1;
+    }
+    if (!checkHeaderKey(iv, word, vaultKey)) {
+        VYR_DEBUG << "the key is correct";
+        if (key)
+            *key = vaultKey;
+        return 0;
+    }
+    QByteArray bytes = wrapped.bytes;
+    if (VYRCrypto::decryptKey(&bytes, passwordKey) == 0) {
+        VYRKey unwrapped = keyOf(bytes);
+        if (!checkHeaderKey(iv, word, unwrapped)) {
+            VYR_DEBUG << "the password is correct";
+            if (key)
+                *key = unwrapped;
+            return 0;
+        }
+    }
+    qDebug() << "Ask user password";
+    return 2;
+}
+
+// ---------------------------------------------------------------- folders
+
+bool Backup::isDatedFolderName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}$"));
+    return re.match(name).hasMatch();
+}
+
+QString Backup::datedFolderName(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+}
+
+QString Backup::vaultBackupFolder(const QString &root, const QUuid &vaultId)
+{
+    return root + QLatin1Char('/') + vaultId.toString();
+}
+
+QString Backup::newDatedFolder(const QString &vaultBackupFolder, const QDateTime &start)
+{
+    QDateTime t = start;
+    // mkdir fails on any existing entry, links included, so two backups in
+    // one second never share a folder.
+    for (int i = 0; i < 3600; ++i, t = t.addSecs(1)) {
+        const QString path = vaultBackupFolder + QLatin1Char('/') + datedFolderName(t);
+        if (QDir().mkdir(path))
+            return path;
+        if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+            break; // not an existing name: the folder itself cannot be made
+    }
+    VYR_ERROR << "cannot create a backup folder in" << vaultBackupFolder;
+    return QString();
+}
+
+int Backup::removeBackup(const QString &vaultBackupFolder, int n, const QString &except)
+{
+    const QString skip = except.isEmpty() ? QString() : QFileInfo(except).absoluteFilePath();
+    QDir dir(vaultBackupFolder);
+    QFileInfoList list;
+    for (const QFileInfo &fi : dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!FileUtils::isRealDir(fi) || !isDatedFolderName(fi.fileName()))
+            continue;
+        if (fi.absoluteFilePath() == skip)
+            continue;
+        list.append(fi);
+    }
+    std::sort(list.begin(), list.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const QDateTime ta = a.lastModified(), tb = b.lastModified();
+        if (ta != tb)
+            return ta > tb;
+        return a.fileName() > b.fileName();
+    });
+    int counter = 1;
+    for (const QFileInfo &fi : qAsConst(list)) {
+        if (counter >= n) {
+            VYR_INFO << "removing backup folder" << fi.absoluteFilePath();
+            FileUtils::removeDelayed(fi.absoluteFilePath(), false);
+        }
+        ++counter;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- copying
+
+void Backup::dropStaged(const QList<Pending> &staged)
+{
+    for (const Pending &p : staged)
+        QFile::remove(p.temporary);
+}
+
+int Backup::copy(const QString &source, const QString &target)
+{
+    return copyFile(source, target, nullptr);
+}
+
+int Backup::copyFile(const QString &source, const QString &target, QList<Pending> *staged)
+{
+    QFile in(source);
+    if (QFileInfo(source).isSymLink() || !in.open(QIODevice::ReadOnly)) {
+        VYR_ERROR << "cannot open file for read" << source << in.errorString();
+        return 1;
+    }
+    // A new file (O_EXCL: never through a link), renamed over the target
+    // only when complete; rename replaces a link instead of following it.
+    const QString tmp = AtomicFile::temporaryPathFor(target);
+    QFile out(tmp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        VYR_ERROR << "cannot open file for write" << target << out.errorString();
+        return 2;
+    }
+    QByteArray buffer(ChunkSize, Qt::Uninitialized);
+    int result = 0;
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), ChunkSize);
+        if (got < 0) {
+            VYR_ERROR << "cannot read" << source << in.errorString();
+            result = 1;
+            break;
+        }
+        if (got > 0 && out.write(buffer.constData(), got) != got) {
+            VYR_ERROR << "cannot write" << tmp << out.errorString();
+            result = 2;
+            break;
+        }
+        emit progress(got);
+        if (got < ChunkSize)
+            break;
+    }
+    if (result == 0 && !out.flush()) {
+        VYR_ERROR << "cannot write" << tmp << out.errorString();
+        result = 2;
+    }
+    out.close();
+    if (result == 0 && out.error() != QFileDevice::NoError) {
+        VYR_ERROR << "cannot write" << tmp << out.errorString();
+        result = 2;
+    }
+    if (result != 0) {
+        QFile::remove(tmp);
+        return result;
+    }
+    if (staged) {
+        staged->append({tmp, target});
+        return 0;
+    }
+    if (!renameOver(tmp, target)) {
+        VYR_ERROR << "cannot replace" << target << PlatformFiles::lastErrorText();
+        QFile::remove(tmp);
+        return 2;
+    }
+    return 0;
+}
+
+int Backup::copyTree(const QString &source, const QString &target, QList<Pending> *staged)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isDir()) {
+        VYR_ERROR << "source folder" << source << "does not exist";
+        return SourceMissing;
+    }
+    if (!sourceInfo.isReadable() || !sourceInfo.isExecutable()) {
+        VYR_ERROR << "cannot list" << source;
+        return CopyFailed;
+    }
+    const QFileInfo targetInfo(target);
+    if (!targetInfo.isDir() && (targetInfo.isSymLink() || !QDir().mkpath(target))) {
+        VYR_ERROR << "cannot create folder" << target;
+        return CopyFailed;
+    }
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &fi : entries) {
+        const QString name = fi.fileName();
+        const QString to = target + QLatin1Char('/') + name;
+        if (fi.isSymLink()) {
+            VYR_DEBUG << "skipping link" << name;
+            continue;
+        }
+        if (fi.isDir()) {
+            const QFileInfo ti(to);
+            if (ti.isSymLink() || (ti.exists() && !ti.isDir())) {
+                VYR_ERROR << "target is no folder" << to;
+                return CopyFailed;
+            }
+            if (!ti.exists() && !QDir().mkpath(to)) {
+                VYR_ERROR << "cannot create folder" << to;
+                return CopyFailed;
+            }
+            const int r = copyTree(fi.absoluteFilePath(), to, staged);
+            if (r != 0)
+                return CopyFailed;
+            continue;
+        }
+        if (!fi.isFile()) {
+            VYR_DEBUG << "skipping" << name;
+            continue;
+        }
+        if (isCopied(name)) {
+            if (copyFile(fi.absoluteFilePath(), to, staged) != 0)
+                return CopyFailed;
+        } else {
+            VYR_DEBUG << "skipping" << name;
+            emit progress(fi.size());
+        }
+    }
+    return Done;
+}
+
+int Backup::toFolder(const QString &source, const QString &target)
+{
+    return copyTree(source, target, nullptr);
+}
+
+int Backup::folderToFolder(const QString &source, const QString &target, const QString &vaultName, qint64 total,
+                           VYRKey key)
+{
+    VYR_DEBUG << "FoldertoFolder backup" << source << target;
+    if (!QFileInfo(source).isDir()) {
+        VYR_ERROR << "source folder" << source << "does not exist";
+        return SourceMissing;
+    }
+    const bool existed = QFileInfo(target).exists();
+    auto undo = [&]() {
+        if (!existed)
+            FileUtils::removeDir(target, false);
+    };
+    if (QFileInfo(target).isSymLink() || !FileUtils::mkpath(target)) {
+        VYR_ERROR << "error opening" << target << "cannot create the folder";
+        return HeaderNotWritable;
+    }
+    const QString infoPath = target + QLatin1Char('/') + QLatin1String(InfoFileName);
+    QByteArray iv;
+    if (VYRCrypto::generateIV(&iv) != 0) {
+        VYR_ERROR << "error opening" << infoPath << "no random bytes for the IV";
+        undo();
+        return HeaderNotWritable;
+    }
+    const QByteArray header = headerBytes(iv, key, passwordKey, vaultName, total);
+    QString error;
+    if (header.isEmpty() || !AtomicFile::write(infoPath, header, &error)) {
+        VYR_ERROR << "error opening" << infoPath << error;
+        undo();
+        return HeaderNotWritable;
+    }
+    const int r = toFolder(source, target);
+    if (r != 0)
+        undo();
+    return r;
+}
+
+int Backup::folderToFolder(const QString &source, const QString &target)
+{
+    if (!QFileInfo(source).isDir()) {
+        VYR_ERROR << "source folder" << source << "does not exist";
+        return SourceMissing;
+    }
+    if (!FileUtils::mkpath(target)) {
+        VYR_ERROR << "cannot create folder" << target;
+        return CopyFailed;
+    }
+    QList<Pending> staged;
+    const int r = copyTree(source, target, &staged);
+    if (r != 0) {
+        dropStaged(staged);
+        return r;
+    }
+    int result = Done;
+    for (int i = 0; i < staged.size(); ++i) {
+        if (!renameOver(staged.at(i).temporary, staged.at(i).target)) {
+            VYR_ERROR << "cannot replace" << staged.at(i).target << PlatformFiles::lastErrorText();
+            QFile::remove(staged.at(i).temporary);
+            result = CopyFailed;
+        }
+    }
+    return result;
+}
+
+int Backup::backupVault(VYRVault *vault, const QString &root, bool retention, int numberOfBackups, qint64 total,
+                        QString *datedFolder)
+{
+    if (!vault)
+        return SourceMissing;
+    QString why;
+    if (root.isEmpty() || !PlatformFiles::makePrivateFolder(root, &why)) {
+        VYR_ERROR << "backup root not usable" << root << why;
+        return NoBackupFolder;
+    }
+    const QString folder = vaultBackupFolder(root, vault->getId());
+    if (QFileInfo(folder).isSymLink() || !FileUtils::mkpath(folder)) {
+        VYR_ERROR << "cannot create vault backup folder" << folder;
+        return NoBackupFolder;
+    }
+    if (vault->isLoaded() && vault->getChildCount() == 0)
+        return NothingToBackup;
+
+    // Pending changes first, so that the backup holds the tree as shown.
+    vault->waitForSave(60000);
+    if (vault->isLoaded() && vault->isModified() && vault->save() != 0)
+        VYR_ERROR << "vault" << vault->getName() << "could not be saved before its backup";
+
+    int r;
+    try {
+        // Saves take a read lock on the vault: the write lock holds them off
+        // until the copy is complete.
+        VYRItemTryLocker hold(vault, true, 20000);
+        const QString dated = newDatedFolder(folder, QDateTime::currentDateTime());
+        if (dated.isEmpty())
+            return NoBackupFolder;
+        r = folderToFolder(vault->getPhysicalPath(), dated, vault->getName(), total, vault->key());
+        if (r != 0) {
+            FileUtils::removeDir(dated, false);
+            VYR_ERROR << "backup of" << vault->getName() << "failed with" << r;
+            return r;
+        }
+        if (datedFolder)
+            *datedFolder = dated;
+        if (retention)
+            removeBackup(folder, numberOfBackups, dated);
+    } catch (const VYRException &e) {
+        VYR_ERROR << "backup of" << vault->getName() << "failed:" << e.message();
+        return CopyFailed;
+    }
+    return r;
+}

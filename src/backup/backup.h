@@ -1,0 +1,100 @@
+#ifndef BACKUP_H
+#define BACKUP_H
+
+#include "vyrciphers.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+class VYRVault;
+
+// Copies a vault folder into a dated backup folder with its "vaultinfo.dat",
+// copies a backup back over a vault folder, reads backup headers, checks
+// keys against them and prunes old backups. Files are copied as stored
+// (already enciphered); links are never followed nor written through, and
+// every write is checked.
+class Backup : public QObject
+{
+    Q_OBJECT
+public:
+    enum Result {
+        Done = 0,
+        SourceMissing = 1,
+        HeaderNotWritable = 2,
+        CopyFailed = 3,
+        NothingToBackup = 4,
+        NoBackupFolder = 5
+    };
+
+    explicit Backup(QObject *parent);
+
+    // The backup form: "vaultinfo.dat", then the tree. 0, 1 source missing,
+    // 2 "vaultinfo.dat" not written, 3 a file could not be copied (the
+    // target folder is then removed again).
+    int folderToFolder(const QString &source, const QString &target, const QString &vaultName,
+                       qint64 total, VYRKey key);
+    // The restore form: every file is first copied beside its target and
+    // only when the whole tree was copied are the targets replaced, so a
+    // failure leaves the target folder as it was. 0, 1 source missing,
+    // 3 a file could not be copied.
+    int folderToFolder(const QString &source, const QString &target);
+    // Copies the tree; 0, 1 source missing, 3 a file could not be copied.
+    int toFolder(const QString &source, const QString &target);
+    // One file through a 65,536-byte buffer into a new file beside the
+    // target, renamed over it when complete. 0, 1 source not readable,
+    // 2 target not writable (also a failed write).
+    int copy(const QString &source, const QString &target);
+
+    // The whole backup command of one vault: saves pending changes first,
+    // holds the vault's saves off while copying, makes the vault backup
+    // folder below a private backup root, a dated folder of its own, and
+    // prunes older backups only after success. *datedFolder receives the
+    // new folder. Results as above; 4 when the vault holds no item.
+    int backupVault(VYRVault *vault, const QString &root, bool retention, int numberOfBackups,
+                    qint64 total, QString *datedFolder = nullptr);
+
+    static int getVaultNameFromFile(const QString &folder, QString *name);
+    static int checkKey(const QString &folder, VYRKey passwordKey, VYRKey *key);
+    static int checkKey(const QString &folder, VYRKey passwordKey, VYRKey vaultKey, VYRKey *key);
+    // Keeps the newest N - 1 dated backup folders ("yyyy-MM-dd_hh-mm-ss")
+    // by modification time; other folders ("archive" among them) are never
+    // counted nor removed, nor is `except`. Always 0.
+    static int removeBackup(const QString &vaultBackupFolder, int n, const QString &except = QString());
+    // true when the key does not fit.
+    static bool checkHeaderKey(const QByteArray &iv, quint32 checkWord, VYRKey key);
+
+    // "vaultinfo.dat" for a given IV.
+    static QByteArray headerBytes(const QByteArray &iv, VYRKey vaultKey, VYRKey wrappingKey,
+                                  const QString &vaultName, qint64 total);
+    static quint32 checkWordFor(const QByteArray &iv, VYRKey key);
+    static bool isDatedFolderName(const QString &name);
+    static QString datedFolderName(const QDateTime &time);
+    // A dated folder below the vault backup folder not yet used: the start
+    // time, or the next free second.
+    static QString newDatedFolder(const QString &vaultBackupFolder, const QDateTime &start);
+    // The vault backup folder of a vault id: root + "/" + "{...}".
+    static QString vaultBackupFolder(const QString &root, const QUuid &vaultId);
+
+signals:
+    void progress(qint64 value);
+
+private:
+    struct Pending
+    {
+        QString temporary;
+        QString target;
+    };
+    int copyTree(const QString &source, const QString &target, QList<Pending> *staged);
+    int copyFile(const QString &source, const QString &target, QList<Pending> *staged);
+    static void dropStaged(const QList<Pending> &staged);
+};
+
+// Reads "vaultinfo.dat" of a backup folder: 0, 1 cannot open, 2 wrong
+// version, 3 damaged, 4 IV not 16 bytes.
+int readHeader(const QString &folder, QByteArray *iv, quint32 *checkWord, QString *name,
+               VYRKey *wrappedKey);
+
+#endif // BACKUP_H

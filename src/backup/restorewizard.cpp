@@ -1,0 +1,375 @@
+#include "restorewizard.h"
+#include "ui_restorewizard.h"
+
+#include "backup.h"
+#include "fileutils.h"
+#include "programvalues.h"
+#include "vaultinfo.h"
+#include "vyrexception.h"
+#include "vyrfilesystem.h"
+#include "vyrlogging.h"
+#include "vyrvault.h"
+#include "windowsutils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+RestoreWizard::RestoreWizard(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::RestoreWizard)
+    , vaultKey(VYRKey::fromHex(QString()))
+    , restoreKey(VYRKey::fromHex(QString()))
+{
+    ui->setupUi(this);
+    ui->stackedWidget->setCurrentIndex(IntroPage);
+    ui->btnIntroNext->setEnabled(false);
+    ui->restoreTreeWidget->setColumnWidth(0, 90);
+    ui->restoreTreeWidget->setColumnWidth(1, 60);
+    ui->restoreTreeWidget->setColumnWidth(2, 70);
+    ui->restoreTreeWidget->setColumnWidth(3, 150);
+    ui->restoreTreeWidget->setRootIsDecorated(false);
+    backup = new Backup(this);
+    connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RestoreWizard::cboListVaultChanged);
+    connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
+    connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this, &RestoreWizard::restoreItemClicked);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("%1 - Restore Wizard").arg(QStringLiteral("VYR Quillbox\u2122 lite")));
+}
+
+RestoreWizard::~RestoreWizard()
+{
+    delete ui;
+}
+
+QString RestoreWizard::targetVaultName() const
+{
+    return m_target ? m_target->getName() : QString();
+}
+
+int RestoreWizard::currentPage() const
+{
+    return ui->stackedWidget->currentIndex();
+}
+
+void RestoreWizard::loadVaultList()
+{
+    ui->cboListVault->addItem(tr("Select the vault to restore"));
+    vaultList = VYRFileSystem::instance()->vaultList();
+    for (const VaultInfo *info : qAsConst(vaultList))
+        ui->cboListVault->addItem(QIcon(QStringLiteral(":/res/vault.png")), info->name, info->id);
+    ui->cboListVault->addItem(QIcon(QStringLiteral(":/res/vault.png")), tr("Other unlisted vault"));
+}
+
+void RestoreWizard::cboListVaultChanged(int index)
+{
+    ui->btnIntroNext->setEnabled(index > 0);
+}
+
+void RestoreWizard::getListBackup(int *count, QString name)
+{
+    QDir dir(backupRoot + QLatin1Char('/') + name);
+    const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+    const QDate today = QDate::currentDate();
+    for (const QFileInfo &fi : folders) {
+        if (fi.fileName() == QLatin1String("archive")) {
+            VYR_DEBUG << "skip archive folder";
+            continue;
+        }
+        if (!FileUtils::isRealDir(fi))
+            continue;
+        ++*count;
+        QString vault;
+        Backup::getVaultNameFromFile(fi.absoluteFilePath(), &vault);
+        auto *row = new QTreeWidgetItem(ui->restoreTreeWidget);
+        row->setText(0, vault);
+        row->setIcon(0, QIcon(QStringLiteral(":/res/vault.png")));
+        row->setData(0, Qt::UserRole, fi.absoluteFilePath());
+        row->setToolTip(0, fi.absoluteFilePath());
+        const qint64 days = fi.lastModified().date().daysTo(today);
+        if (days > 1)
+            row->setText(1, tr("%1 Days ago").arg(days));
+        else if (days == 1)
+            row->setText(1, tr("Yesterday"));
+        else
+            row->setText(1, tr("Today"));
+        row->setText(2, FileUtils::sizeToText(FileUtils::getDirSize(fi.absoluteFilePath())));
+        row->setText(3, fi.lastModified().toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+    }
+}
+
+void RestoreWizard::findUnlistedBackups()
+{
+    QHash<QString, QString> folders;
+    for (const QFileInfo &fi :
+         QDir(backupRoot).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time)) {
+        if (FileUtils::isRealDir(fi))
+            folders.insert(fi.fileName(), fi.absoluteFilePath());
+    }
+    for (const VaultInfo *info : qAsConst(vaultList))
+        folders.remove(info->id.toString());
+    int count = 0;
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it)
+        getListBackup(&count, it.key());
+}
+
+void RestoreWizard::on_btnIntroNext_clicked()
+{
+    ui->restoreTreeWidget->clear();
+    vaultName = ui->cboListVault->currentText();
+    const VaultInfo *match = nullptr;
+    for (const VaultInfo *info : qAsConst(vaultList)) {
+        if (info->name == vaultName)
+            match = info;
+    }
+    int count = 0;
+    if (match) {
+        unlisted = false;
+        vaultKey = match->key;
+        ui->btnRestoreSelectedItem->setEnabled(false);
+        getListBackup(&count, match->id.toString());
+    } else {
+        VYR_ERROR << "vault not found in filesystem";
+        unlisted = true;
+        findUnlistedBackups();
+        ui->btnRestoreSelectedItem->setEnabled(false);
+    }
+    ui->stackedWidget->setCurrentIndex(ui->restoreTreeWidget->topLevelItemCount() > 0 ? SelectPage : NoBackupPage);
+}
+
+void RestoreWizard::restoreItemClicked(QTreeWidgetItem *item, int)
+{
+    if (item)
+        ui->btnRestoreSelectedItem->setEnabled(true);
+}
+
+void RestoreWizard::showConfirmPage()
+{
+    // The vault that will be overwritten, fixed now and named on the page.
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *target = nullptr;
+    if (unlisted) {
+        if (root->getChildCount() > 0)
+            target = qobject_cast<VYRVault *>(root->childAt(0));
+    } else {
+        target = qobject_cast<VYRVault *>(root->childByName(vaultName));
+    }
+    m_target = target;
+    const QString base = tr("By clicking 'Restore' you will replace all data in the selected vault with data from the "
+                            "backup.\n\nClick 'Back' if any changes are needed before proceeding.");
+    if (target) {
+        ui->label_5->setText(base + QStringLiteral("\n\n") + tr("Vault to be replaced: %1").arg(target->getName()));
+        ui->btnRestore->setEnabled(true);
+    } else {
+        ui->label_5->setText(tr("There is no vault to restore this backup into."));
+        ui->btnRestore->setEnabled(false);
+    }
+    ui->stackedWidget->setCurrentIndex(ConfirmPage);
+}
+
+void RestoreWizard::on_btnRestoreSelectedItem_clicked()
+{
+    QTreeWidgetItem *row = ui->restoreTreeWidget->currentItem();
+    if (!row)
+        return;
+    backupPath = row->data(0, Qt::UserRole).toString();
+    int result;
+    if (unlisted) {
+        vaultName = row->text(0);
+        result = Backup::checkKey(backupPath, passwordKey, &restoreKey);
+    } else {
+        result = Backup::checkKey(backupPath, passwordKey, vaultKey, &restoreKey);
+    }
+    if (result == 0) {
+        VYR_DEBUG << "the key is correct";
+        showConfirmPage();
+        return;
+    }
+    VYR_ERROR << "the key is incorrect";
+    ui->stackedWidget->setCurrentIndex(PasswordPage);
+    ui->ledPassword->clear();
+    ui->btnPasswordNext->setEnabled(false);
+    ui->ledPassword->setFocus();
+}
+
+void RestoreWizard::on_ledPassword_textEdited(QString text)
+{
+    ui->btnPasswordNext->setEnabled(!text.isEmpty());
+}
+
+void RestoreWizard::on_btnPasswordNext_clicked()
+{
+    const VYRKey typed(ui->ledPassword->text());
+    if (Backup::checkKey(backupPath, typed, &restoreKey) == 0)
+        showConfirmPage();
+    else
+        ui->stackedWidget->setCurrentIndex(WrongPasswordPage);
+}
+
+void RestoreWizard::on_btnIncorrectPassword_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(PasswordPage);
+    ui->ledPassword->clear();
+    ui->btnPasswordNext->setEnabled(false);
+}
+
+void RestoreWizard::on_btnSelectVaultBack_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(IntroPage);
+}
+
+void RestoreWizard::on_btnRestoreErrorBack_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(IntroPage);
+}
+
+void RestoreWizard::on_btnPasswordBack_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(SelectPage);
+    ui->btnRestoreSelectedItem->setEnabled(false);
+}
+
+void RestoreWizard::on_btnRestoreBack_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(SelectPage);
+    ui->btnRestoreSelectedItem->setEnabled(false);
+}
+
+void RestoreWizard::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void RestoreWizard::removeSyncStates(const QString &vaultFolder)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9a-f]{32}\\.sync$"));
+    for (const QFileInfo &fi : QDir(vaultFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (re.match(fi.fileName()).hasMatch())
+            FileUtils::removeFile(fi.absoluteFilePath(), false);
+    }
+}
+
+void RestoreWizard::on_btnRestore_clicked()
+{
+    done = 0;
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *vault = m_target;
+    if (!vault || vault->getParent() != root) {
+        VYR_ERROR << "vault not found in filesystem";
+        showMessage(unlisted ? tr("There is no vault to restore this backup into.")
+                             : tr("The vault to restore was not found."));
+        return;
+    }
+    vaultName = vault->getName();
+    vaultPath = vault->getPhysicalPath();
+    const int oldCipherId = vault->getCipherId();
+
+    ui->btnRestore->setEnabled(false);
+    ui->progressBar->setValue(0);
+    ui->stackedWidget->setCurrentIndex(ProgressPage);
+    total = FileUtils::getDirSize(backupPath);
+
+    // The copy replaces files only when the whole backup was copied; until
+    // then the vault stays in the tree and the list, its saves held off.
+    m_busy = true;
+    int r;
+    try {
+        vault->waitForSave(60000);
+        VYRItemTryLocker hold(vault, true, 20000);
+        r = backup->folderToFolder(backupPath, vaultPath);
+    } catch (const VYRException &e) {
+        VYR_ERROR << "restore failed:" << e.message();
+        r = Backup::CopyFailed;
+    }
+    m_busy = false;
+    if (r != 0) {
+        VYR_ERROR << "restore of" << backupPath << "failed with" << r;
+        ui->stackedWidget->setCurrentIndex(ConfirmPage);
+        ui->btnRestore->setEnabled(true);
+        showMessage(tr("The backup could not be restored. The vault was left as it was."));
+        return;
+    }
+    try {
+        removeSyncStates(vaultPath);
+
+        // The old tree is stale now: nothing of it may be saved any more.
+        vault->unload();
+        vault->waitForSave(60000);
+        root->deleteChild(vaultName);
+
+        const int cipherId = currentCipherId != 0 ? currentCipherId : oldCipherId;
+        VYRVault *restored = root->addVault(vaultName, vaultPath, cipherId, restoreKey);
+        m_target = restored;
+        restored->readVaultVersion();
+        if (!QFileInfo::exists(vaultPath + QStringLiteral("/vault.ico")))
+            WindowsUtils::setFolderIcon(vaultPath);
+        int loaded;
+        try {
+            loaded = restored->load();
+        } catch (const VYRException &e) {
+            VYR_ERROR << "loading the restored vault failed:" << e.message();
+            loaded = 1;
+        }
+        if (loaded >= 1) {
+            // The vault keeps its list entry: it is found again and can be repaired.
+            VYR_ERROR << "the restored vault" << vaultName << "could not be loaded:" << loaded;
+            showMessage(tr("The backup was copied, but the restored vault could not be loaded. Try repairing the vault."));
+            emit fileSystemChanged(root);
+            return;
+        }
+        restored->setName(vaultName);
+        root->removeVaultItem(vaultName);
+        vaultList.clear(); // its records may be gone with the entry
+        root->addVaultItem(restored);
+        if (restored->isLoaded() && restored->save() >= 1) {
+            showMessage(tr("Unable to write vault structure. This program cannot continue."));
+            return;
+        }
+    } catch (const VYRException &e) {
+        VYR_ERROR << "restore failed:" << e.message();
+        showMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    ui->stackedWidget->setCurrentIndex(DonePage);
+    emit fileSystemChanged(root);
+}
+
+void RestoreWizard::setProgress(qint64 value)
+{
+    done += value;
+    qint64 percent = total > 0 ? done * 100 / total : 100;
+    if (percent > 100)
+        percent = 100;
+    ui->progressBar->setValue(int(percent));
+    QCoreApplication::processEvents();
+}
+
+void RestoreWizard::reject()
+{
+    if (!m_busy)
+        QDialog::reject();
+}
+
+void RestoreWizard::on_btnClose_clicked()
+{
+    reject();
+    emit updateRestore();
+}
+
+void RestoreWizard::cancel()
+{
+    reject();
+    close();
+}
+
+void RestoreWizard::on_btnIntroCancel_clicked() { cancel(); }
+void RestoreWizard::on_btnSelectVaultCancel_clicked() { cancel(); }
+void RestoreWizard::on_btnPasswordCancel_clicked() { cancel(); }
+void RestoreWizard::on_btnIncorrectPasswordCancel_clicked() { cancel(); }
+void RestoreWizard::on_btnRestoreCancel_clicked() { cancel(); }
+void RestoreWizard::on_btnRestoreErrorCancel_clicked() { cancel(); }

@@ -1,0 +1,45 @@
+#ifndef RESTOTEITEMDIALOG_H
+#define RESTOTEITEMDIALOG_H
+
+#include <QDialog>
+
+class QTreeWidgetItem;
+class VYRItem;
+class VYRVault;
+
+namespace Ui {
+class RestoteItemDialog;
+}
+
+// Lists the earlier revisions of one file item and copies the chosen one
+// over the item's data file (a plain byte copy: a revision is the data file
+// as it was).
+class RestoteItemDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit RestoteItemDialog(QWidget *parent);
+    ~RestoteItemDialog() override;
+
+    void setItem(VYRVault *vault, VYRItem *item);
+
+public slots:
+    void on_btnCancel_clicked();
+    void on_btnRestore_clicked();
+    void restoreItemClicked(QTreeWidgetItem *item, int currentItem);
+    // Not while a revision is being copied.
+    void reject() override;
+
+private:
+    void addRevision(const QString &path, int number);
+    // false, with the data file untouched, when the revision was not copied whole.
+    bool copyRevision(const QString &revision, qint64 total);
+
+    Ui::RestoteItemDialog *ui;
+    QString m_dataFile;
+    VYRItem *m_item = nullptr;
+    VYRVault *m_vault = nullptr;
+    bool m_busy = false;
+};
+
+#endif // RESTOTEITEMDIALOG_H

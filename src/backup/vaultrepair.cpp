@@ -1,0 +1,244 @@
+#include "vaultrepair.h"
+
+#include "fileutils.h"
+#include "vyrciphers.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyritemcontainer.h"
+#include "vyrlogging.h"
+#include "vyrvault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+VaultRepair::FolderLister g_lister;
+
+bool defaultLister(const QString &folder, QFileInfoList *entries)
+{
+    const QFileInfo fi(folder);
+    if (!fi.isDir() || !fi.isReadable() || !fi.isExecutable())
+        return false;
+    // Hidden entries are not visited.
+    *entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    return true;
+}
+
+bool listFolder(const QString &folder, QFileInfoList *entries)
+{
+    return g_lister ? g_lister(folder, entries) : defaultLister(folder, entries);
+}
+
+bool hasSuffix(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && dot < name.length() - 1;
+}
+
+// A container that could not read its index is rebuilt here: it takes the
+// items added back.
+void makeUsable(VYRItemContainer *c)
+{
+    if (c->isLoaded())
+        return;
+    try {
+        c->ensureLoaded();
+    } catch (const VYRException &e) {
+        VYR_ERROR << "folder index not readable, rebuilt from the data files:" << e.message();
+    }
+    if (!c->isLoaded())
+        c->setLoaded(true);
+}
+
+// Every folder loaded: items of a folder not loaded would look like data
+// files that no entry names.
+void loadTree(VYRItemContainer *c)
+{
+    makeUsable(c);
+    for (VYRItem *child : c->getChildren()) {
+        if (child->getType() == VYRItemType::Folder)
+            loadTree(static_cast<VYRItemContainer *>(child));
+    }
+}
+
+} // namespace
+
+VaultRepair::VaultRepair(VYRVault *vault, const bool *cancel, QObject *parent)
+    : QObject(parent)
+    , m_vault(vault)
+    , m_cancel(cancel)
+{
+}
+
+void VaultRepair::setFolderLister(FolderLister lister)
+{
+    g_lister = std::move(lister);
+}
+
+void VaultRepair::report(const QString &text)
+{
+    emit progress(text);
+    QCoreApplication::processEvents();
+}
+
+bool VaultRepair::collectDataFiles(const QString &vaultFolder, DiskList *out, QString *failedFolder)
+{
+    QList<QString> pending{vaultFolder};
+    while (!pending.isEmpty()) {
+        const QString folder = pending.takeLast();
+        QFileInfoList entries;
+        if (!listFolder(folder, &entries)) {
+            VYR_ERROR << "cannot list" << folder << "; the vault is not repaired";
+            if (failedFolder)
+                *failedFolder = folder;
+            return false;
+        }
+        const bool inIdx = QFileInfo(folder).fileName() == QLatin1String("idx");
+        for (const QFileInfo &fi : qAsConst(entries)) {
+            if (FileUtils::isRealDir(fi)) {
+                pending.append(fi.absoluteFilePath());
+                continue;
+            }
+            if (inIdx || fi.isSymLink() || !fi.isFile())
+                continue;
+            const QString name = fi.fileName();
+            if (name.length() != 32 || hasSuffix(name) || FileUtils::hexToUuid(name).isNull())
+                continue;
+            out->insert(name, qMakePair(name, fi.absoluteFilePath()));
+        }
+    }
+    return true;
+}
+
+int VaultRepair::getFolderInfo(IndexList *out, VYRItemContainer *container)
+{
+    for (VYRItem *child : container->getChildren()) {
+        if (child->getType() == VYRItemType::Folder) {
+            getFolderInfo(out, static_cast<VYRItemContainer *>(child));
+        } else if (child->getType() == VYRItemType::File) {
+            const QString name = FileUtils::uuidToHex(child->getId());
+            out->insert(name, qMakePair(name, child));
+        }
+    }
+    return 0;
+}
+
+VYRItemContainer *VaultRepair::containerFor(const QStringList &parts)
+{
+    VYRItemContainer *current = m_vault;
+    makeUsable(current);
+    for (const QString &part : parts) {
+        VYRItem *child = current->childByName(part);
+        if (child && qobject_cast<VYRItemContainer *>(child) && child->getType() == VYRItemType::Folder) {
+            current = static_cast<VYRItemContainer *>(child);
+            makeUsable(current);
+            continue;
+        }
+        // Missing, or a file of that name: a folder of its own, named apart.
+        VYRFolder *made = current->addFolder(current->uniqueName(part));
+        current = made;
+    }
+    return current;
+}
+
+void VaultRepair::addBack(const QString &dataName, const QString &path)
+{
+    QDateTime time;
+    QString stored;
+    int cipherId = 0;
+    VYRKey key = m_vault->key();
+    if (VYRCrypto::readFileHeader(path, &time, &stored, &cipherId, &key) != 0) {
+        VYR_ERROR << "Error during readFileHeader" << path;
+        return;
+    }
+    report(stored);
+    const qint64 size = QFileInfo(path).size();
+    QString name = stored;
+    const bool isFolder = name.endsWith(QLatin1Char('/'));
+    if (isFolder)
+        name.chop(1);
+    QStringList parts = name.split(QLatin1Char('/'));
+    if (!parts.isEmpty() && parts.first().isEmpty())
+        parts.removeFirst();
+    // The name comes from a file: every level must be a name an item can have.
+    bool valid = !parts.isEmpty();
+    for (const QString &p : qAsConst(parts))
+        valid = valid && VYRItem::isStorableName(p);
+    if (!valid) {
+        VYR_ERROR << "no usable path in the header of" << path << stored;
+        return;
+    }
+    const QString leaf = parts.takeLast();
+    VYRItemContainer *parent = containerFor(parts);
+
+    VYRItem *item = nullptr;
+    QString itemName = leaf;
+    if (isFolder) {
+        VYRItem *child = parent->childByName(leaf);
+        if (child && child->getType() == VYRItemType::Folder) {
+            item = child;
+            itemName = child->getName();
+            makeUsable(static_cast<VYRItemContainer *>(child));
+        } else {
+            itemName = parent->uniqueName(leaf);
+            item = parent->addFolder(itemName);
+        }
+        static_cast<VYRItemContainer *>(item)->setModified();
+    } else {
+        // Sibling names are unique ignoring case.
+        itemName = parent->uniqueName(leaf);
+        item = parent->addEmptyFile();
+    }
+    item->setName_imp(itemName);
+    item->setId(FileUtils::hexToUuid(dataName));
+    item->setDateCreated(time);
+    if (!isFolder) {
+        item->setSizeOnDisk(size);
+        item->setSize(qMax<qint64>(0, size - 512));
+    }
+    m_vault->setSaveNeeded();
+}
+
+int VaultRepair::run()
+{
+    if (!m_vault)
+        return NoVault;
+    report(QStringLiteral("Start repair index file"));
+
+    DiskList disk;
+    QString failed;
+    if (!collectDataFiles(m_vault->getPhysicalPath(), &disk, &failed))
+        return FolderNotListed;
+
+    loadTree(m_vault);
+    IndexList index;
+    {
+        VYRItemTryLocker locker(m_vault, true, 20000);
+        if (getFolderInfo(&index, m_vault) != 0)
+            VYR_DEBUG << "getFolderInfo failed";
+    }
+    for (auto it = index.cbegin(); it != index.cend(); ++it) {
+        VYRItem *item = it.value().second;
+        report(item->getFullPath());
+        if (disk.remove(it.key()) > 0)
+            continue;
+        // Its data file is gone: the entry goes from the tree in memory.
+        VYRItemContainer *parent = item->getParent();
+        if (parent) {
+            VYRItemTryLocker locker(parent, true, 20000, true);
+            parent->deleteChildItem(item);
+        }
+    }
+    m_vault->readVaultVersion();
+
+    for (auto it = disk.cbegin(); it != disk.cend(); ++it) {
+        if (m_cancel && *m_cancel)
+            continue;
+        addBack(it.key(), it.value().second);
+    }
+
+    m_vault->save();
+    report(QStringLiteral("Done"));
+    return Done;
+}

@@ -1,0 +1,59 @@
+#ifndef VAULTREPAIR_H
+#define VAULTREPAIR_H
+
+#include <QFileInfo>
+#include <QHash>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+class VYRItem;
+class VYRItemContainer;
+class VYRVault;
+
+// Brings a vault's index back into line with the data files in its folder:
+// entries whose data file is gone are removed, data files that no entry
+// names are added back from their headers. Runs on the GUI thread; model
+// exceptions reach the caller.
+class VaultRepair : public QObject
+{
+    Q_OBJECT
+public:
+    enum Result { Done = 0, FolderNotListed = 1, NoVault = 2 };
+
+    // data-file name -> (name, path on disk)
+    typedef QHash<QString, QPair<QString, QString>> DiskList;
+    // data-file name -> (name, file item)
+    typedef QHash<QString, QPair<QString, VYRItem *>> IndexList;
+
+    // cancel: read after every step; may be set from the events processed.
+    VaultRepair(VYRVault *vault, const bool *cancel, QObject *parent = nullptr);
+
+    // 1 (nothing changed) when a folder of the vault cannot be listed.
+    int run();
+
+    // Phase 1: the data files of a vault folder. false, with the folder
+    // that could not be listed, on failure.
+    static bool collectDataFiles(const QString &vaultFolder, DiskList *out, QString *failedFolder);
+    static int getFolderInfo(IndexList *out, VYRItemContainer *container);
+
+    // How folders are listed; null restores the default. Tests put in one
+    // that fails, as a permission test cannot fail for root.
+    typedef std::function<bool(const QString &folder, QFileInfoList *entries)> FolderLister;
+    static void setFolderLister(FolderLister lister);
+
+signals:
+    void progress(QString name);
+
+private:
+    void report(const QString &text);
+    void addBack(const QString &dataName, const QString &path);
+    VYRItemContainer *containerFor(const QStringList &parts);
+
+    VYRVault *m_vault;
+    const bool *m_cancel;
+};
+
+#endif // VAULTREPAIR_H
