@@ -23,9 +23,11 @@ bool VYRArchive::listFolder(QString folder, QMultiHash<QString, ArchiveEntry> *o
     const QFileInfo top(folder);
     if (!top.isDir())
         return true;
-    const int length = top.absoluteFilePath().length();
+    // Without a trailing "/": the keys start right after the separator.
+    const QString base = QDir::cleanPath(top.absoluteFilePath());
+    const int length = base.length();
     QQueue<QString> queue;
-    queue.enqueue(top.absoluteFilePath());
+    queue.enqueue(base);
     while (!queue.isEmpty()) {
         const QDir dir(queue.dequeue());
         const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
