@@ -1,0 +1,352 @@
+#include "backupfixture.h"
+#include "fileutils.h"
+#include "modalhelper.h"
+#include "testsupport.h"
+#include "vaultfixture.h"
+#include "vaultrepair.h"
+#include "vyrvaultproperty.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+// A vault with files in folders, saved.
+VYRVault *makeVault(VYRItemContainer *root, const QString &folder, unsigned version = 3)
+{
+    VYRVault *v = VaultFixture::createVault(root, folder, "V", VaultFixture::testKey(), 2, version);
+    if (!v)
+        return nullptr;
+    BackupFixture::addFile(v, "/top.txt", "top");
+    BackupFixture::addFile(v, "/Docs/a.txt", "aaa");
+    BackupFixture::addFile(v, "/Docs/Deep/b.txt", pseudoRandomBytes(70000, 3));
+    BackupFixture::folderAt(v, "/Empty");
+    if (v->save() != 0)
+        return nullptr;
+    return v;
+}
+
+// name, size, data-file id of every file; folders by name: what a repair restores.
+QStringList shape(VYRItemContainer *c, const QString &prefix = QString())
+{
+    QStringList out;
+    c->ensureLoaded();
+    for (VYRItem *i : c->getChildren()) {
+        const QString p = prefix + "/" + i->getName();
+        if (i->getType() == VYRItemType::File)
+            out << QStringLiteral("%1|%2|%3").arg(p).arg(i->getSize_imp()).arg(i->getId().toString());
+        else if (auto *sub = qobject_cast<VYRItemContainer *>(i))
+            out << shape(sub, p);
+    }
+    out.sort();
+    return out;
+}
+
+QStringList shapeOnDisk(const QString &folder, int cipherId = 2)
+{
+    VYRFileSystem root;
+    int lr = -1;
+    VYRVault *v = VaultFixture::openVault(&root, folder, VaultFixture::testKey(), &lr, cipherId);
+    if (lr != 0)
+        return {QStringLiteral("load failed %1").arg(lr)};
+    return shape(v);
+}
+
+int repair(VYRVault *v, QStringList *lines = nullptr, bool *cancel = nullptr)
+{
+    bool none = false;
+    VaultRepair r(v, cancel ? cancel : &none);
+    QSignalSpy spy(&r, &VaultRepair::progress);
+    const int result = r.run();
+    if (lines) {
+        for (const QList<QVariant> &a : spy)
+            *lines << a.at(0).toString();
+    }
+    return result;
+}
+
+// A data file made by hand whose header names a vault path.
+QString dataFileFor(VYRVault *v, const QString &storedName, const QByteArray &content, QUuid *id = nullptr)
+{
+    const QUuid u = QUuid::createUuid();
+    const QString hex = FileUtils::uuidToHex(u);
+    const QString path = v->getPhysicalPath() + "/" + hex.left(2) + "/" + hex;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QTemporaryFile src;
+    src.open();
+    src.write(content);
+    src.close();
+    VYRKey key = v->key();
+    FileCipher::encryptFile(src.fileName(), path, storedName, v->getCipherId(), &key);
+    if (id)
+        *id = u;
+    return path;
+}
+
+} // namespace
+
+class TestRepair : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { VaultRepair::setFolderLister(nullptr); }
+    void undamagedVaultUnchanged();
+    void indexDeleted();
+    void dataFileDeleted();
+    void missingFoldersRebuilt();
+    void shortDataFileLeftOut();
+    void namesMadeUnique();
+    void unlistableFolderWritesNothing();
+    void oldFormatFolderIndex();
+    void idxAndSuffixesIgnored();
+    void cancelLeavesRestForNextRepair();
+    void throughPropertyDialog();
+};
+
+void TestRepair::undamagedVaultUnchanged()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    const QStringList before = shape(v);
+    QStringList lines;
+    QCOMPARE(repair(v, &lines), 0);
+    QCOMPARE(shape(v), before);
+    QCOMPARE(lines.first(), QStringLiteral("Start repair index file"));
+    QCOMPARE(lines.last(), QStringLiteral("Done"));
+    for (const QString &p : {"V/top.txt", "V/Docs/a.txt", "V/Docs/Deep/b.txt"})
+        QVERIFY2(lines.contains(p), qPrintable(lines.join(',')));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(shapeOnDisk(v->getPhysicalPath()), before);
+}
+
+void TestRepair::indexDeleted()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    const QStringList before = shape(v);
+    const QString folder = v->getPhysicalPath();
+    root.deleteChild("V");
+    QVERIFY(QFile::remove(folder + "/index.dat"));
+
+    VYRFileSystem root2;
+    int lr = -1;
+    VYRVault *broken = VaultFixture::openVault(&root2, folder, VaultFixture::testKey(), &lr, 2);
+    QCOMPARE(repair(broken), 0);
+    QVERIFY(QFileInfo::exists(folder + "/index.dat"));
+    // Files come back with their names, places, ids and sizes; the empty
+    // folder had no data file and stays lost.
+    QStringList expected = before;
+    QCOMPARE(shape(broken), expected);
+    QCOMPARE(shapeOnDisk(folder), expected);
+    // The creation time comes from the header.
+    auto *b = broken->findItem("/Docs/Deep/b.txt");
+    QVERIFY(b);
+    QDateTime stored;
+    QString name;
+    int cipher = 0;
+    VYRKey key = broken->key();
+    QCOMPARE(VYRCrypto::readFileHeader(static_cast<VYRFile *>(b)->getFullPhysicalFileName(), &stored, &name, &cipher, &key), 0);
+    QCOMPARE(name, QStringLiteral("/Docs/Deep/b.txt"));
+    QCOMPARE(b->getDateCreated().toSecsSinceEpoch(), stored.toSecsSinceEpoch());
+}
+
+void TestRepair::dataFileDeleted()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    auto *a = static_cast<VYRFile *>(v->findItem("/Docs/a.txt"));
+    QVERIFY(QFile::remove(a->getFullPhysicalFileName()));
+    QCOMPARE(repair(v), 0);
+    QVERIFY(!v->findItem("/Docs/a.txt"));
+    QVERIFY(v->findItem("/Docs/Deep/b.txt"));
+    const QStringList onDisk = shapeOnDisk(v->getPhysicalPath());
+    QCOMPARE(onDisk, shape(v));
+    QCOMPARE(onDisk.size(), 2);
+}
+
+void TestRepair::missingFoldersRebuilt()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    QUuid id;
+    const QString path = dataFileFor(v, "/A/B/report.txt", pseudoRandomBytes(1234, 8), &id);
+    QDateTime stored;
+    QString name;
+    int cipher = 0;
+    VYRKey key = v->key();
+    QCOMPARE(VYRCrypto::readFileHeader(path, &stored, &name, &cipher, &key), 0);
+    QCOMPARE(repair(v), 0);
+    VYRItem *r = v->findItem("/A/B/report.txt");
+    QVERIFY(r);
+    QCOMPARE(r->getId(), id);
+    QCOMPARE(r->getSize_imp(), qint64(1234));
+    QCOMPARE(r->getSizeOnDisk_imp(), qint64(1234 + 512));
+    QCOMPARE(r->getDateCreated().toSecsSinceEpoch(), stored.toSecsSinceEpoch());
+    QVERIFY(v->findItem("/A")->getId() != id);
+    QCOMPARE(BackupFixture::plainContent(v, static_cast<VYRFile *>(r)), pseudoRandomBytes(1234, 8));
+    QVERIFY(shapeOnDisk(v->getPhysicalPath()).contains(QStringLiteral("/A/B/report.txt|1234|%1").arg(id.toString())));
+}
+
+void TestRepair::shortDataFileLeftOut()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    const QStringList before = shape(v);
+    const QString hex = FileUtils::uuidToHex(QUuid::createUuid());
+    QVERIFY(writeFile(v->getPhysicalPath() + "/" + hex.left(2) + "/" + hex, QByteArray(511, 'x')));
+    QCOMPARE(repair(v), 0);
+    QCOMPARE(shape(v), before);
+}
+
+void TestRepair::namesMadeUnique()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    dataFileFor(v, "/Docs/A.TXT", "one");
+    dataFileFor(v, "/Docs/a.Txt", "two");
+    dataFileFor(v, "/Docs/Deep", "a file named as the folder");
+    QCOMPARE(repair(v), 0);
+    auto *docs = static_cast<VYRItemContainer *>(v->findItem("/Docs"));
+    QStringList names;
+    for (VYRItem *i : docs->getChildren())
+        names << i->getName().toLower();
+    QCOMPARE(names.size(), 5);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 5);
+    // The folder keeps its content.
+    QVERIFY(v->findItem("/Docs/Deep/b.txt"));
+    QCOMPARE(shapeOnDisk(v->getPhysicalPath()), shape(v));
+}
+
+void TestRepair::unlistableFolderWritesNothing()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    auto *a = static_cast<VYRFile *>(v->findItem("/Docs/a.txt"));
+    QVERIFY(QFile::remove(a->getFullPhysicalFileName()));
+    dataFileFor(v, "/new.txt", "new");
+    const QString blocked = QFileInfo(static_cast<VYRFile *>(v->findItem("/top.txt"))->getFullPhysicalFileName()).absolutePath();
+    VaultRepair::setFolderLister([blocked](const QString &folder, QFileInfoList *entries) {
+        if (QDir::cleanPath(folder) == QDir::cleanPath(blocked))
+            return false;
+        *entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+        return true;
+    });
+    const QStringList before = shape(v);
+    const auto disk = BackupFixture::snapshot(v->getPhysicalPath());
+    QCOMPARE(repair(v), int(VaultRepair::FolderNotListed));
+    QCOMPARE(shape(v), before);
+    QCOMPARE(BackupFixture::snapshot(v->getPhysicalPath()), disk);
+}
+
+void TestRepair::oldFormatFolderIndex()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"), 2);
+    QVERIFY(v);
+    const QStringList before = shape(v);
+    const QUuid docsId = v->findItem("/Docs")->getId();
+    const QString folder = v->getPhysicalPath();
+    root.deleteChild("V");
+    QVERIFY(QFile::remove(folder + "/index.dat"));
+    VYRFileSystem root2;
+    int lr = -1;
+    VYRVault *broken = VaultFixture::openVault(&root2, folder, VaultFixture::testKey(), &lr, 2);
+    broken->setFormatVersion(2);
+    QCOMPARE(repair(broken), 0);
+    QVERIFY(broken->findItem("/Docs"));
+    QCOMPARE(broken->findItem("/Docs")->getId(), docsId);
+    QCOMPARE(shape(broken), before);
+    QCOMPARE(shapeOnDisk(folder), before);
+}
+
+void TestRepair::idxAndSuffixesIgnored()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    const QString p = dataFileFor(v, "/stray.txt", "x");
+    QVERIFY(QFile::rename(p, p + ".tmp"));
+    const QString q = dataFileFor(v, "/inidx.txt", "y");
+    QVERIFY(QFile::rename(q, v->getPhysicalPath() + "/idx/" + QFileInfo(q).fileName()));
+    const QStringList before = shape(v);
+    QCOMPARE(repair(v), 0);
+    QCOMPARE(shape(v), before);
+}
+
+void TestRepair::cancelLeavesRestForNextRepair()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    for (int i = 0; i < 4; ++i)
+        dataFileFor(v, QStringLiteral("/added %1").arg(i), "z");
+    bool cancel = false;
+    VaultRepair r(v, &cancel);
+    connect(&r, &VaultRepair::progress, [&cancel](const QString &line) {
+        if (line.startsWith("/added"))
+            cancel = true;
+    });
+    QCOMPARE(r.run(), 0);
+    int added = 0;
+    for (VYRItem *i : v->getChildren())
+        added += i->getName().startsWith("added") ? 1 : 0;
+    QCOMPARE(added, 1);
+    QCOMPARE(repair(v), 0);
+    added = 0;
+    for (VYRItem *i : v->getChildren())
+        added += i->getName().startsWith("added") ? 1 : 0;
+    QCOMPARE(added, 4);
+}
+
+void TestRepair::throughPropertyDialog()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    auto *a = static_cast<VYRFile *>(v->findItem("/Docs/a.txt"));
+    QVERIFY(QFile::remove(a->getFullPhysicalFileName()));
+    ModalHelper answers;
+    VyrVaultProperty dialog(nullptr);
+    dialog.setVault(v);
+    QSignalSpy progress(&dialog, &VyrVaultProperty::repairProgress);
+    QSignalSpy done(&dialog, &VyrVaultProperty::repairDone);
+    dialog.on_btnRepair_clicked();
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(progress.first().at(0).toString(), QStringLiteral("Start repair index file"));
+    QCOMPARE(progress.last().at(0).toString(), QStringLiteral("Done"));
+    QVERIFY(!v->findItem("/Docs/a.txt"));
+    QTRY_VERIFY(answers.messages.contains(QStringLiteral("Repair completed successfully.")));
+
+    // A folder that cannot be listed: the user is told, nothing changes.
+    VaultRepair::setFolderLister([](const QString &, QFileInfoList *) { return false; });
+    VyrVaultProperty second(nullptr);
+    second.setVault(v);
+    QSignalSpy done2(&second, &VyrVaultProperty::repairDone);
+    second.on_btnRepair_clicked();
+    QCOMPARE(done2.size(), 0);
+    QVERIFY(answers.messages.last().contains(QStringLiteral("not repaired")));
+}
+
+QTEST_MAIN(TestRepair)
+#include "tst_repair.moc"
