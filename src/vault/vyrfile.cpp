@@ -1,13 +1,20 @@
 #include "vyrfile.h"
 
+#include "atomicfile.h"
+#include "filecipher.h"
 #include "fileutils.h"
+#include "vyrciphers.h"
 #include "vyrexception.h"
 #include "vyritemcontainer.h"
 #include "vyrlogging.h"
 #include "vyrvault.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cstring>
+#include <limits>
 
 VYRFile::VYRFile(VYRItemContainer *parent)
     : VYRItem(QStringLiteral("file"))
@@ -69,4 +76,188 @@ QString VYRFile::getFullPhysicalFileName_imp()
     const QString hex = FileUtils::uuidToHex(m_id);
     return QDir::toNativeSeparators(v->getPhysicalPath_imp() + QLatin1Char('/') + hex.left(2)
                                     + QLatin1Char('/') + hex);
+}
+
+void VYRFile::takeSourceDates(const QDateTime &created, const QDateTime &modified)
+{
+    setDateCreated(created);
+    m_modified = modified;
+    if (m_parent)
+        m_parent->setDateModified(modified);
+}
+
+namespace {
+QString tr_(const char *text)
+{
+    return QCoreApplication::translate("VYRFile", text);
+}
+
+// Cipher results as exception codes: the read and write failures keep theirs.
+int failureCode(int r)
+{
+    return r == FileCipher::WriteFailed || r == FileCipher::ReadFailed ? r : int(VYRException::CannotEncrypt);
+}
+
+void throwCode(int code, const QString &what)
+{
+    VYRException e(code);
+    VYR_ERROR << what << e.what();
+    throw e;
+}
+} // namespace
+
+void VYRFile::encrypt(QString sourceFile)
+{
+    if (!QFileInfo::exists(sourceFile))
+        throw VYRException(tr_("File %1 does not exist").arg(sourceFile));
+    VYRVault *v = nullptr;
+    if (getVault(&v) != 0) {
+        VYR_ERROR << "getVault failed";
+        return;
+    }
+    const QString data = getFullPhysicalFileName_imp();
+    FileUtils::mkpath(FileUtils::getDirPath(data));
+    const QString tmp = AtomicFile::temporaryPathFor(data);
+    VYRKey key = v->key();
+    int r;
+    try {
+        r = FileCipher::encryptFile(sourceFile, tmp, getVaultPath_imp(), v->getCipherId(), &key);
+    } catch (...) {
+        QFile::remove(tmp);
+        throw;
+    }
+    if (r != 0) {
+        QFile::remove(tmp);
+        throwCode(failureCode(r), QStringLiteral("encrypting %1 failed:").arg(sourceFile));
+    }
+    QString error;
+    if (!AtomicFile::commit(tmp, data, &error))
+        throwCode(VYRException::WriteError, error);
+
+    setSize(QFileInfo(sourceFile).size());
+    setSizeOnDisk(QFileInfo(data).size());
+    takeSourceDates(FileUtils::getCreationTime(sourceFile), FileUtils::getModificationTime(sourceFile));
+    if (m_parent) {
+        m_parent->setModified_imp();
+        m_parent->markSizeStale();
+    }
+}
+
+void VYRFile::decrypt(QString destination)
+{
+    const QString data = getFullPhysicalFileName_imp();
+    if (data.isEmpty() || !QFileInfo::exists(data))
+        throw VYRException(QStringLiteral("Encrypted file doesn't exist."));
+    VYRVault *v = nullptr;
+    if (getVault(&v) != 0) {
+        VYR_ERROR << "getVault failed d";
+        return;
+    }
+    // The old destination stays until the new content is complete; a link
+    // there is replaced, never written through.
+    const QString tmp = AtomicFile::temporaryPathFor(destination);
+    int r;
+    try {
+        r = FileCipher::decryptFile(data, tmp, v->getCipherId(), v->key());
+    } catch (...) {
+        QFile::remove(tmp);
+        throw;
+    }
+    if (r != 0) {
+        QFile::remove(tmp);
+        throwCode(failureCode(r), QStringLiteral("decrypting to %1 failed:").arg(destination));
+    }
+    if (!FileUtils::replaceFile(tmp, destination)) {
+        QFile::remove(tmp);
+        throw VYRException(tr_("File [%1] is locked.\nPlease close the application which is locking that "
+                               "file and then try again.")
+                               .arg(destination));
+    }
+    FileUtils::setModificationTime(destination, m_modified);
+}
+
+bool VYRFile::open(QIODevice::OpenMode mode)
+{
+    const QString data = getFullPhysicalFileName_imp();
+    if (m_stream.isOpen())
+        m_stream.close();
+    m_stream.setFileName(data);
+    memset(m_iv, 0, sizeof m_iv);
+    VYRVault *v = nullptr;
+    if (getVault(&v) != 0) {
+        VYR_ERROR << "getVault failed";
+        return false;
+    }
+    VYRKey key = v->key();
+    auto openOrThrow = [this, &data](QIODevice::OpenMode m) {
+        if (!m_stream.open(m)) {
+            VYR_ERROR << "cannot open file" << data;
+            throw VYRException(QStringLiteral("cannot open file ") + data);
+        }
+    };
+    const qint64 size = QFileInfo(data).size();
+    if (size != 0) {
+        if (size < 512) {
+            VYR_ERROR << "Something wrong here, no valid header found";
+            return false;
+        }
+        openOrThrow(QIODevice::ReadOnly);
+        QDateTime time;
+        QString name;
+        if (VYRCrypto::readFileHeader(&m_stream, m_iv, &time, &name, v->getCipherId(), &key) != 0) {
+            VYR_ERROR << "Error during readFileHeader";
+            m_stream.close();
+            memset(m_iv, 0, sizeof m_iv);
+            return false;
+        }
+        if (mode & QIODevice::WriteOnly) {
+            m_stream.close();
+            openOrThrow(mode);
+        } else {
+            m_stream.seek(512);
+        }
+        return true;
+    }
+    openOrThrow(mode);
+    if (!VYRCrypto::randomBytes(m_iv, 8)) {
+        VYR_ERROR << "Could not create random bytes.";
+        m_stream.close();
+        return false;
+    }
+    if (VYRCrypto::writeFileHeader(&m_stream, m_iv, QDateTime::currentDateTime(), getVaultPath_imp(),
+                                   v->getCipherId(), &key)
+        != 0) {
+        VYR_ERROR << "error during writeFileHeader";
+        m_stream.close();
+        return false;
+    }
+    return true;
+}
+
+qint64 VYRFile::read(char *data, qint64 maxSize)
+{
+    VYRVault *v = nullptr;
+    if (getVault(&v) != 0) {
+        VYR_ERROR << "getVault failed";
+        return 0;
+    }
+    const qint64 offset = m_stream.pos();
+    const qint64 n = m_stream.read(data, qMin<qint64>(maxSize, std::numeric_limits<int>::max()));
+    if (n > 0) {
+        VYRKey key = v->key();
+        if (VYRCrypto::decryptStream(data, int(n), offset, m_iv, v->getCipherId(), &key) != 0)
+            return -1;
+    }
+    return n;
+}
+
+void VYRFile::close()
+{
+    const QIODevice::OpenMode mode = m_stream.openMode();
+    m_stream.close();
+    if (mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate)) {
+        setDateModified(QDateTime::currentDateTime());
+        if (VYRVault *v = vault())
+            v->setSaveNeeded();
+    }
 }

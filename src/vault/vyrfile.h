@@ -3,6 +3,8 @@
 
 #include "vyritem.h"
 
+#include <QFile>
+
 class VYRItemContainer;
 
 // A file item: its content lives in one enciphered data file in the vault
@@ -30,9 +32,35 @@ public:
     QString getFullPhysicalFileName();
     QString getFullPhysicalFileName_imp();
 
+    // Takes a source file's dates: both are set on the item as they are (a
+    // replaced item may get an older date), then passed up the parents.
+    void takeSourceDates(const QDateTime &created, const QDateTime &modified);
+
+    // Enciphers a whole file into the data file. The new content goes to a
+    // temporary file that replaces the data file only when it is complete,
+    // so a failure keeps the old content. Throws VYRException: code 1 for a
+    // missing source or a file that cannot be opened, 14/15 for a failed
+    // write/read, 5 for any other failure.
+    virtual void encrypt(QString sourceFile);
+    // Deciphers the whole item to destination (through a temporary file
+    // beside it) and gives it the item's modification date. Throws like
+    // encrypt; a destination that cannot be replaced is "locked".
+    virtual void decrypt(QString destination);
+
+    // Streamed reading of the content: open() leaves the position at the
+    // first content byte (512) when opened read-only.
+    bool open(QIODevice::OpenMode mode);
+    qint64 read(char *data, qint64 maxSize);
+    void close();
+    bool isOpen() const { return m_stream.isOpen(); }
+
 protected:
     VYRFile(VYRItemContainer *parent, NoInit);
     friend class VYRItemContainer;
+
+private:
+    char m_iv[16] = {};
+    QFile m_stream;
 };
 
 #endif // VYRFILE_H

@@ -1,0 +1,99 @@
+#include "filecipher.h"
+
+#include "fileutils.h"
+#include "vyrciphers.h"
+#include "vyrexception.h"
+#include "vyrlogging.h"
+
+#include <QFile>
+
+namespace {
+const qint64 Chunk = 65536;
+
+// Unbuffered: every write reaches the system at once, so a short one is seen.
+void openOrThrow(QFile &f, QIODevice::OpenMode mode, bool forWrite)
+{
+    if (f.open(mode | QIODevice::Unbuffered))
+        return;
+    if (forWrite) {
+        VYR_ERROR << "cannot open file for write" << f.fileName();
+        throw VYRException(QStringLiteral("cannot open file for write ") + f.fileName());
+    }
+    VYR_ERROR << "cannot open file for read" << f.fileName();
+    throw VYRException(QStringLiteral("cannot open file for read ") + f.fileName());
+}
+
+// The chunk loop of both directions from offset 512 on.
+int cipherLoop(QFile &in, QFile &out, const char *iv8, int cipherId, VYRKey *key, bool encrypt)
+{
+    QByteArray buffer(int(Chunk), Qt::Uninitialized);
+    char *b = buffer.data();
+    qint64 offset = 512;
+    for (;;) {
+        const qint64 n = in.read(b, Chunk);
+        if (n < 0) {
+            VYR_ERROR << "error reading file" << in.errorString();
+            return FileCipher::ReadFailed;
+        }
+        if (n > 0) {
+            const int rc = encrypt ? VYRCrypto::encryptStream(b, int(n), offset, iv8, cipherId, key)
+                                   : VYRCrypto::decryptStream(b, int(n), offset, iv8, cipherId, key);
+            if (rc != 0)
+                return FileCipher::CipherFailed;
+            if (out.write(b, n) != n) {
+                VYR_ERROR << "error writing file" << out.errorString();
+                return FileCipher::WriteFailed;
+            }
+            offset += n;
+        }
+        if (n < Chunk)
+            return FileCipher::Ok;
+    }
+}
+} // namespace
+
+int FileCipher::encryptFile(QString source, QString target, QString headerName, int cipherId, VYRKey *key)
+{
+    VYR_DEBUG << "encrypting" << source << "to" << target;
+    QFile in(source);
+    openOrThrow(in, QIODevice::ReadOnly, false);
+    QFile out(target);
+    openOrThrow(out, QIODevice::WriteOnly | QIODevice::Truncate, true);
+    char iv[8];
+    if (!VYRCrypto::randomBytes(iv, 8)) {
+        VYR_ERROR << "Could not create random bytes.";
+        return NoRandom;
+    }
+    if (VYRCrypto::writeFileHeader(&out, iv, FileUtils::getCreationTime(source), headerName, cipherId, key) != 0) {
+        VYR_ERROR << "error during writeFileHeader";
+        return HeaderNotWritten;
+    }
+    const int r = cipherLoop(in, out, iv, cipherId, key, true);
+    in.close();
+    out.close();
+    return r;
+}
+
+int FileCipher::decryptFile(QString source, QString target, int cipherId, VYRKey key)
+{
+    VYR_DEBUG << "decrypting" << source << "to" << target;
+    QFile in(source);
+    openOrThrow(in, QIODevice::ReadOnly, false);
+    QFile out(target);
+    openOrThrow(out, QIODevice::WriteOnly | QIODevice::Truncate, true);
+    char iv[8];
+    QDateTime time;
+    QString name;
+    if (VYRCrypto::readFileHeader(&in, iv, &time, &name, cipherId, &key) != 0) {
+        VYR_ERROR << "Error during readFileHeader";
+        return HeaderNotValid;
+    }
+    VYR_DEBUG << "read header name" << name << time;
+    // the header reader may stop anywhere inside the header
+    if (!in.seek(512))
+        return ReadFailed;
+    const int r = cipherLoop(in, out, iv, cipherId, &key, false);
+    in.close();
+    out.close();
+    return r;
+}

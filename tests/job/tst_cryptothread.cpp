@@ -1,0 +1,694 @@
+#include "jobdriver.h"
+#include "testsupport.h"
+#include "vaultfixture.h"
+
+#include "fileutils.h"
+#include "vyrciphers.h"
+#include "vyrcryptothread.h"
+#include "vyrexception.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace VaultFixture;
+
+namespace {
+QByteArray plainOf(VYRCryptoThread &job, const QString &treePath, const QString &scratch)
+{
+    const QString out = scratch + QStringLiteral("/plain.out");
+    QFile::remove(out);
+    if (JobDriver::extract(job, treePath, out) != 0)
+        return QByteArray("<extract failed>");
+    return TestSupport::readFile(out);
+}
+
+// Every file below a folder (hidden ones too), relative names.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next().mid(folder.size() + 1);
+    out.sort();
+    return out;
+}
+
+bool setMTime(const QString &path, const QDateTime &t)
+{
+    return FileUtils::setModificationTime(path, t) == 0;
+}
+} // namespace
+
+class TestCryptoThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void addEmptyFile();
+    void addAndExtractSizes_data();
+    void addAndExtractSizes();
+    void resultTable_data();
+    void resultTable();
+    void existingNameWithoutOverwrite();
+    void replaceKeepsIdAndTakesNewContent();
+    void failedReplaceKeepsOldItem_data();
+    void failedReplaceKeepsOldItem();
+    void failedNewItemIsRemoved_data();
+    void failedNewItemIsRemoved();
+    void freeSpaceAndFat32Limit_data();
+    void freeSpaceAndFat32Limit();
+    void extractionStaysInTarget_data();
+    void extractionStaysInTarget();
+    void extractionKeepsOldFileOnFailure();
+    void extractToLinkReplacesLink();
+    void treeRoundTripWithTimes();
+    void cancelDuringTree();
+    void cancelFromOtherThread();
+
+private:
+    std::unique_ptr<TestSupport::TempFolder> m_tmp;
+    VYRVault *m_vault = nullptr;
+    QString m_vaultFolder;
+    QString m_scratch;
+};
+
+void TestCryptoThread::init()
+{
+    m_tmp = std::make_unique<TestSupport::TempFolder>();
+    m_vaultFolder = m_tmp->filePath(QStringLiteral("vault"));
+    m_scratch = m_tmp->filePath(QStringLiteral("pc"));
+    QDir().mkpath(m_scratch);
+    m_vault = createVault(VYRFileSystem::instance(), m_vaultFolder, QStringLiteral("V"), testKey(), 4);
+    QVERIFY(m_vault);
+    m_vault->addFolder(QStringLiteral("F"));
+}
+
+void TestCryptoThread::cleanup()
+{
+    VYRFileSystem::instance()->clearChildren();
+    m_vault = nullptr;
+    m_tmp.reset();
+}
+
+void TestCryptoThread::addEmptyFile()
+{
+    const QString src = m_scratch + QStringLiteral("/empty.txt");
+    QVERIFY(TestSupport::writeFile(src, QByteArray()));
+    VYRCryptoThread job;
+    QSignalSpy spy(&job, &VYRCryptoThread::progress);
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QCOMPARE(spy.at(1).at(0).toInt(), 100);
+    auto *f = qobject_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/F/empty.txt")));
+    QVERIFY(f);
+    QCOMPARE(QFileInfo(f->getFullPhysicalFileName()).size(), 512);
+    QCOMPARE(f->getSize(), 0);
+    QCOMPARE(f->getSizeOnDisk(), 512);
+    QCOMPARE(plainOf(job, QStringLiteral("V/F/empty.txt"), m_scratch), QByteArray());
+}
+
+void TestCryptoThread::addAndExtractSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("cipherId");
+    for (int id : {1, 2, 3, 4}) {
+        for (int size : {1, 15, 16, 17, 65535, 65536, 65537, 3 * 65536 + 100})
+            QTest::addRow("id%d-%d", id, size) << size << id;
+    }
+}
+
+void TestCryptoThread::addAndExtractSizes()
+{
+    QFETCH(int, size);
+    QFETCH(int, cipherId);
+    VYRVault *v = createVault(VYRFileSystem::instance(), m_tmp->filePath(QStringLiteral("v2")), QStringLiteral("W"),
+                              testKey(), cipherId);
+    QVERIFY(v);
+    const QByteArray content = TestSupport::pseudoRandomBytes(size, quint32(size + cipherId));
+    const QString src = m_scratch + QStringLiteral("/data.bin");
+    QVERIFY(TestSupport::writeFile(src, content));
+    VYRCryptoThread job;
+    job.date = QDateTime(QDate(2021, 5, 6), QTime(7, 8, 9));
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("W")), 0);
+    auto *f = qobject_cast<VYRFile *>(v->findItem(QStringLiteral("/data.bin")));
+    QVERIFY(f);
+    const QByteArray stored = TestSupport::readFile(f->getFullPhysicalFileName());
+    QCOMPARE(stored.size(), 512 + size);
+    QVERIFY(stored.mid(512) != content);
+    QCOMPARE(f->getSize(), qint64(size));
+    QCOMPARE(f->getSizeOnDisk(), qint64(512 + size));
+    // the header names the item and the job's time
+    QDateTime time;
+    QString name;
+    VYRKey k = testKey();
+    char iv[8];
+    QFile data(f->getFullPhysicalFileName());
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QCOMPARE(VYRCrypto::readFileHeader(&data, iv, &time, &name, cipherId, &k), 0);
+    QCOMPARE(name, QStringLiteral("/data.bin"));
+    QCOMPARE(plainOf(job, QStringLiteral("W/data.bin"), m_scratch), content);
+    // the leading "Vaults" of a tree path is skipped
+    QCOMPARE(plainOf(job, QStringLiteral("Vaults/W/data.bin"), m_scratch), content);
+}
+
+// Every result code of the job, each from the smallest set-up that shows it.
+void TestCryptoThread::resultTable_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("0 done") << "ok" << 0;
+    QTest::newRow("2 no room") << "noRoom" << 2;
+    QTest::newRow("2 disk fills up") << "diskFills" << 2;
+    QTest::newRow("3 name not valid to extract") << "badExtractName" << 3;
+    QTest::newRow("3 source name not valid") << "badSourceName" << 3;
+    QTest::newRow("4 exists") << "exists" << 4;
+    QTest::newRow("5 no free-space figure") << "noFigure" << 5;
+    QTest::newRow("5 FAT32 limit") << "fat32" << 5;
+    QTest::newRow("5 source unreadable") << "sourceIsFolder" << 5;
+    QTest::newRow("9 no container") << "noContainer" << 9;
+    QTest::newRow("10 extract a folder") << "extractFolder" << 10;
+    QTest::newRow("10 add over a folder") << "overFolder" << 10;
+    QTest::newRow("10 extract nothing") << "extractMissing" << 10;
+    QTest::newRow("14 target cannot be made") << "badTarget" << 14;
+    QTest::newRow("14 add write fails") << "writeFails" << 14;
+    QTest::newRow("14 extract write fails") << "extractWriteFails" << 14;
+    QTest::newRow("15 damaged header") << "badHeader" << 15;
+    QTest::newRow("15 short data file") << "shortData" << 15;
+    QTest::newRow("16 cancelled add") << "cancelAdd" << 16;
+    QTest::newRow("16 cancelled extract") << "cancelExtract" << 16;
+    QTest::newRow("17 no vault, add") << "noVaultAdd" << 17;
+    QTest::newRow("17 no vault, extract") << "noVaultExtract" << 17;
+    QTest::newRow("19 data file unreadable") << "dataIsFolder" << 19;
+    QTest::newRow("20 source missing") << "noSource" << 20;
+    QTest::newRow("20 data file missing") << "noData" << 20;
+    QTest::newRow("unknown function") << "unknown" << 0;
+}
+
+void TestCryptoThread::resultTable()
+{
+    QFETCH(QString, setup);
+    QFETCH(int, expected);
+    const QByteArray content = TestSupport::pseudoRandomBytes(3 * 65536 + 7, 5);
+    const QString src = m_scratch + QStringLiteral("/a.bin");
+    QVERIFY(TestSupport::writeFile(src, content));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+    auto *item = qobject_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/F/a.bin")));
+    QVERIFY(item);
+    const QString data = item->getFullPhysicalFileName();
+    QSignalSpy denied(&job, &VYRCryptoThread::VYRFileAccessDeny);
+    QSignalSpy writeError(&job, &VYRCryptoThread::VYRCryptToError);
+    const QString out = m_scratch + QStringLiteral("/out.bin");
+    const QString src2 = m_scratch + QStringLiteral("/b.bin");
+    QVERIFY(TestSupport::writeFile(src2, content));
+    int blocks = 0;
+    int r = -1;
+
+    if (setup == "ok") {
+        r = JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
+        QCOMPARE(TestSupport::readFile(out), content);
+    } else if (setup == "noRoom") {
+        job.freeDisk = [](const QString &, qint64 &b) { b = 1000; return true; };
+        r = JobDriver::addFile(job, src2, QStringLiteral("V/F"));
+    } else if (setup == "diskFills") {
+        bool full = false;
+        job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+            if (++blocks < 2)
+                return f.write(d, n);
+            full = true;
+            return f.write(d, n / 2);
+        };
+        job.freeDisk = [&](const QString &, qint64 &b) { b = full ? 0 : (1LL << 40); return true; };
+        r = JobDriver::addFile(job, src2, QStringLiteral("V/F"));
+    } else if (setup == "badExtractName") {
+        item->setName_imp(QStringLiteral("a:b"));
+        r = JobDriver::extract(job, QStringLiteral("V/F/a:b"), out);
+    } else if (setup == "badSourceName") {
+        const QString bad = m_scratch + QStringLiteral("/x?y");
+        QVERIFY(TestSupport::writeFile(bad, "1"));
+        r = JobDriver::addFile(job, bad, QStringLiteral("V/F"));
+    } else if (setup == "exists") {
+        r = JobDriver::addFile(job, src, QStringLiteral("V/F"));
+    } else if (setup == "noFigure") {
+        job.freeDisk = [](const QString &, qint64 &) { return false; };
+        r = JobDriver::addFile(job, src2, QStringLiteral("V/F"));
+    } else if (setup == "fat32") {
+        job.largeFileFlag = [](VYRVault *) { return 0; };
+        job.function = 0;
+        job.targetContainerPath = QStringLiteral("V/F");
+        // the header counts: 4 GiB - 512 bytes of content do not fit
+        job.entry = VYRFileSystemEntry(src2, QString(), false, 0xFFFFFFFFLL - 511);
+        r = JobDriver::run(job);
+    } else if (setup == "sourceIsFolder") {
+        QDir().mkpath(m_scratch + QStringLiteral("/dir.bin"));
+        r = JobDriver::addFile(job, m_scratch + QStringLiteral("/dir.bin"), QStringLiteral("V/F"));
+        QCOMPARE(denied.size(), 1);
+    } else if (setup == "noContainer") {
+        r = JobDriver::addFile(job, src2, QStringLiteral("V/nowhere"));
+    } else if (setup == "extractFolder") {
+        r = JobDriver::extract(job, QStringLiteral("V/F"), out);
+    } else if (setup == "overFolder") {
+        QVERIFY(TestSupport::writeFile(m_scratch + QStringLiteral("/F"), "x"));
+        r = JobDriver::addFile(job, m_scratch + QStringLiteral("/F"), QStringLiteral("V"), true);
+    } else if (setup == "extractMissing") {
+        r = JobDriver::extract(job, QStringLiteral("V/F/none"), out);
+    } else if (setup == "badTarget") {
+        r = JobDriver::extract(job, QStringLiteral("V/F/a.bin"), m_scratch + QStringLiteral("/no/such/folder/out.bin"));
+        QCOMPARE(writeError.size(), 1);
+        QVERIFY(writeError.at(0).at(0).toString().contains(QStringLiteral("/no/such/folder/out.bin")));
+        QVERIFY(writeError.at(0).at(0).toString().contains(QStringLiteral("\nError: ")));
+    } else if (setup == "writeFails" || setup == "extractWriteFails") {
+        job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+            return ++blocks < 2 ? f.write(d, n) : -1;
+        };
+        r = setup == "writeFails" ? JobDriver::addFile(job, src2, QStringLiteral("V/F"))
+                                  : JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
+    } else if (setup == "badHeader") {
+        QByteArray bytes = TestSupport::readFile(data);
+        bytes[9] = char(bytes[9] ^ 0x7f);
+        QVERIFY(TestSupport::writeFile(data, bytes));
+        r = JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
+    } else if (setup == "shortData") {
+        QVERIFY(TestSupport::writeFile(data, TestSupport::readFile(data).left(300)));
+        r = JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
+    } else if (setup == "cancelAdd" || setup == "cancelExtract") {
+        job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+            if (++blocks == 2)
+                job.cancel = true;
+            return f.write(d, n);
+        };
+        r = setup == "cancelAdd" ? JobDriver::addFile(job, src2, QStringLiteral("V/F"))
+                                 : JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
+    } else if (setup == "noVaultAdd" || setup == "noVaultExtract") {
+        auto *loose = new VYRFolder(VYRFileSystem::instance(), QStringLiteral("Loose"));
+        loose->setLoaded(true);
+        VYRFileSystem::instance()->addChild(loose);
+        VYRFile *f = loose->addEmptyFile();
+        f->setName_imp(QStringLiteral("f.bin"));
+        r = setup == "noVaultAdd" ? JobDriver::addFile(job, src2, QStringLiteral("Loose"))
+                                  : JobDriver::extract(job, QStringLiteral("Loose/f.bin"), out);
+    } else if (setup == "dataIsFolder") {
+        QVERIFY(QFile::remove(data));
+        QVERIFY(QDir().mkpath(data));
+        r = JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
+        QCOMPARE(denied.size(), 1);
+    } else if (setup == "noSource") {
+        r = JobDriver::addFile(job, m_scratch + QStringLiteral("/missing"), QStringLiteral("V/F"));
+    } else if (setup == "noData") {
+        QVERIFY(QFile::remove(data));
+        r = JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
+    } else if (setup == "unknown") {
+        job.function = 7;
+        r = JobDriver::run(job);
+    }
+    QCOMPARE(r, expected);
+    QCOMPARE(job.result, expected);
+    if (expected != 0) {
+        // nothing half-made: no new item, no output, no stray file in the vault
+        QVERIFY(!m_vault->findItem(QStringLiteral("/F/b.bin")));
+        QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(filesBelow(m_scratch).filter(QStringLiteral(".tmp-")), QStringList());
+        QCOMPARE(filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
+    }
+}
+
+void TestCryptoThread::existingNameWithoutOverwrite()
+{
+    const QString src = m_scratch + QStringLiteral("/A.txt");
+    QVERIFY(TestSupport::writeFile(src, "first"));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V")), 0);
+    const QStringList before = dumpTree(m_vault);
+    const QStringList filesBefore = filesBelow(m_vaultFolder);
+    // another file of the same name, case aside
+    const QString other = m_scratch + QStringLiteral("/x/a.TXT");
+    QVERIFY(TestSupport::writeFile(other, "second"));
+    QCOMPARE(JobDriver::addFile(job, other, QStringLiteral("V")), 4);
+    QCOMPARE(dumpTree(m_vault), before);
+    QCOMPARE(filesBelow(m_vaultFolder), filesBefore);
+    QCOMPARE(plainOf(job, QStringLiteral("V/A.txt"), m_scratch), QByteArray("first"));
+}
+
+void TestCryptoThread::replaceKeepsIdAndTakesNewContent()
+{
+    const QString src = m_scratch + QStringLiteral("/r.bin");
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(100000, 1)));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+    VYRItem *item = m_vault->findItem(QStringLiteral("/F/r.bin"));
+    const QUuid id = item->getId();
+    const QByteArray next = TestSupport::pseudoRandomBytes(70000, 2);
+    QVERIFY(TestSupport::writeFile(src, next));
+    const QDateTime older(QDate(2001, 2, 3), QTime(4, 5, 6));
+    QVERIFY(setMTime(src, older));
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F"), true), 0);
+    QVERIFY(job.replacing);
+    QCOMPARE(m_vault->findItem(QStringLiteral("/F/r.bin")), item);
+    QCOMPARE(item->getId(), id);
+    QCOMPARE(item->getSize(), 70000);
+    QCOMPARE(item->getSizeOnDisk(), 70512);
+    // an older source date is taken as it is
+    QCOMPARE(item->getDateModified(), older);
+    QCOMPARE(plainOf(job, QStringLiteral("V/F/r.bin"), m_scratch), next);
+    QCOMPARE(filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
+}
+
+void TestCryptoThread::failedReplaceKeepsOldItem_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("cancel") << "cancel" << 16;
+    QTest::newRow("write error") << "writeError" << 14;
+    QTest::newRow("disk full") << "diskFull" << 2;
+    QTest::newRow("no room for both") << "noRoom" << 2;
+    QTest::newRow("source unreadable") << "unreadable" << 5;
+}
+
+void TestCryptoThread::failedReplaceKeepsOldItem()
+{
+    QFETCH(QString, how);
+    QFETCH(int, expected);
+    const QByteArray old = TestSupport::pseudoRandomBytes(200000, 3);
+    const QString src = m_scratch + QStringLiteral("/k.bin");
+    QVERIFY(TestSupport::writeFile(src, old));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+    VYRItem *item = m_vault->findItem(QStringLiteral("/F/k.bin"));
+    const QStringList tree = dumpTree(m_vault);
+    const QString data = static_cast<VYRFile *>(item)->getFullPhysicalFileName();
+    const QByteArray stored = TestSupport::readFile(data);
+
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(300000, 4)));
+    int blocks = 0;
+    bool full = false;
+    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+        ++blocks;
+        if (how == "cancel" && blocks == 3)
+            job.cancel = true;
+        if (blocks == 3 && how == "writeError")
+            return -1;
+        if (blocks == 3 && how == "diskFull") {
+            full = true;
+            return f.write(d, 100);
+        }
+        return f.write(d, n);
+    };
+    job.freeDisk = [&](const QString &, qint64 &b) {
+        b = how == "noRoom" ? 300000 : (full ? 10 : (1LL << 40));
+        return true;
+    };
+    if (how == "unreadable") {
+        QVERIFY(QFile::remove(src));
+        QVERIFY(QDir().mkpath(src));
+    }
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F"), true), expected);
+    QCOMPARE(m_vault->findItem(QStringLiteral("/F/k.bin")), item);
+    QCOMPARE(dumpTree(m_vault), tree);
+    QCOMPARE(TestSupport::readFile(data), stored);
+    QCOMPARE(filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
+    job.writeBlock = [](QFileDevice &f, const char *d, qint64 n) { return f.write(d, n); };
+    QCOMPARE(plainOf(job, QStringLiteral("V/F/k.bin"), m_scratch), old);
+}
+
+void TestCryptoThread::failedNewItemIsRemoved_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("cancel") << "cancel" << 16;
+    QTest::newRow("write error") << "writeError" << 14;
+    QTest::newRow("disk full") << "diskFull" << 2;
+}
+
+void TestCryptoThread::failedNewItemIsRemoved()
+{
+    QFETCH(QString, how);
+    QFETCH(int, expected);
+    const QString src = m_scratch + QStringLiteral("/n.bin");
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(300000, 9)));
+    const QStringList filesBefore = filesBelow(m_vaultFolder);
+    VYRCryptoThread job;
+    int blocks = 0;
+    bool full = false;
+    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+        if (++blocks < 3)
+            return f.write(d, n);
+        if (how == "cancel") {
+            job.cancel = true;
+            return f.write(d, n);
+        }
+        if (how == "diskFull") {
+            full = true;
+            return 0;
+        }
+        return -1;
+    };
+    job.freeDisk = [&](const QString &, qint64 &b) { b = full ? 0 : (1LL << 40); return true; };
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), expected);
+    QVERIFY(!m_vault->findItem(QStringLiteral("/F/n.bin")));
+    QVERIFY(m_vault->isModified());
+    QCOMPARE(filesBelow(m_vaultFolder), filesBefore);
+}
+
+void TestCryptoThread::freeSpaceAndFat32Limit_data()
+{
+    QTest::addColumn<qint64>("free");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("fatFlag");
+    QTest::addColumn<int>("expected");
+    const qint64 G4 = 4LL << 30;
+    QTest::newRow("fits with header") << qint64(10512) << qint64(10000) << 1 << 0;
+    QTest::newRow("header does not fit") << qint64(10511) << qint64(10000) << 1 << 2;
+    QTest::newRow("FAT32 largest") << (1LL << 40) << (G4 - 1 - 512) << 0 << 0;
+    QTest::newRow("FAT32 one byte more") << (1LL << 40) << (G4 - 512) << 0 << 5;
+    QTest::newRow("FAT32 5 GiB") << (1LL << 40) << (5LL << 30) << 0 << 5;
+    QTest::newRow("other file system 5 GiB") << (1LL << 40) << (5LL << 30) << 1 << 0;
+}
+
+// Sizes come from the listed entry; the content written is a small file.
+void TestCryptoThread::freeSpaceAndFat32Limit()
+{
+    QFETCH(qint64, free);
+    QFETCH(qint64, size);
+    QFETCH(int, fatFlag);
+    QFETCH(int, expected);
+    const QString src = m_scratch + QStringLiteral("/s.bin");
+    QVERIFY(TestSupport::writeFile(src, "small"));
+    const QStringList tree = dumpTree(m_vault);
+    VYRCryptoThread job;
+    job.freeDisk = [free](const QString &, qint64 &b) { b = free; return true; };
+    job.largeFileFlag = [fatFlag](VYRVault *) { return fatFlag; };
+    job.function = 0;
+    job.targetContainerPath = QStringLiteral("V/F");
+    job.entry = VYRFileSystemEntry(src, QString(), false, size);
+    QCOMPARE(JobDriver::run(job), expected);
+    if (expected != 0)
+        QCOMPARE(dumpTree(m_vault), tree);
+    else
+        QVERIFY(m_vault->findItem(QStringLiteral("/F/s.bin")));
+}
+
+void TestCryptoThread::extractionStaysInTarget_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("dot-dot folder") << QStringList{".."} << "evil.txt";
+    QTest::newRow("two dot-dot folders") << QStringList{"ok", "..", ".."} << "evil.txt";
+    QTest::newRow("dot folder") << QStringList{"."} << "evil.txt";
+    QTest::newRow("backslash climb") << QStringList{"..\\..\\x"} << "evil.txt";
+    QTest::newRow("dot-dot file") << QStringList{} << "..";
+    QTest::newRow("slashes in file name") << QStringList{} << "../../evil.txt";
+    QTest::newRow("backslashes in file name") << QStringList{} << "..\\..\\evil.txt";
+    QTest::newRow("absolute file name") << QStringList{} << "/tmp/evil.txt";
+}
+
+void TestCryptoThread::extractionStaysInTarget()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, fileName);
+    // names an index could hold once altered: set in memory, past the checks
+    VYRItemContainer *c = m_vault->findContainerByPath(QStringLiteral("/F"));
+    for (const QString &f : folders) {
+        VYRFolder *sub = c->addFolder(QStringLiteral("tmp"));
+        sub->setName_imp(f);
+        c = sub;
+    }
+    const QString src = m_scratch + QStringLiteral("/evil.txt");
+    QVERIFY(TestSupport::writeFile(src, "payload"));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, c->getFullPath()), 0);
+    VYRItem *item = c->findItem(QStringLiteral("/evil.txt"));
+    QVERIFY(item);
+    item->setName_imp(fileName);
+    QVERIFY(QFile::remove(src));
+
+    const QString sandbox = m_tmp->filePath(QStringLiteral("sandbox"));
+    const QString target = sandbox + QStringLiteral("/a/b/target");
+    QVERIFY(QDir().mkpath(target));
+    const QStringList before = filesBelow(m_tmp->path());
+    QList<VYRItem *> top{m_vault->findItem(QStringLiteral("/F"))};
+    QList<VYRFileSystemEntry> entries;
+    qint64 total = 0;
+    QVERIFY(VYRItemContainer::expandItemTree(top, entries, target, total));
+    int refused = 0;
+    for (const VYRFileSystemEntry &e : qAsConst(entries)) {
+        if (e.isDir)
+            continue;
+        const int r = JobDriver::extract(job, e.relativePath, e.path);
+        // refused as a name, or not even found under a name with "/"
+        QVERIFY2(r == 0 || r == 3 || r == 10, qPrintable(QString::number(r)));
+        refused += r != 0;
+    }
+    QCOMPARE(refused, 1);
+    QCOMPARE(filesBelow(m_tmp->path()), before);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/evil.txt")) || fileName != "/tmp/evil.txt");
+}
+
+void TestCryptoThread::extractionKeepsOldFileOnFailure()
+{
+    const QString src = m_scratch + QStringLiteral("/e.bin");
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(200000, 6)));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V")), 0);
+    const QString out = m_scratch + QStringLiteral("/existing.bin");
+    QVERIFY(TestSupport::writeFile(out, "user's own file"));
+    const QDateTime t(QDate(2010, 1, 1), QTime(1, 2, 3));
+    QVERIFY(setMTime(out, t));
+    int blocks = 0;
+    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+        if (++blocks == 2)
+            job.cancel = true;
+        return f.write(d, n);
+    };
+    QCOMPARE(JobDriver::extract(job, QStringLiteral("V/e.bin"), out), 16);
+    QCOMPARE(TestSupport::readFile(out), QByteArray("user's own file"));
+    QCOMPARE(FileUtils::getModificationTime(out), t);
+    QCOMPARE(filesBelow(m_scratch).filter(QStringLiteral(".tmp-")), QStringList());
+}
+
+void TestCryptoThread::extractToLinkReplacesLink()
+{
+    const QString src = m_scratch + QStringLiteral("/l.bin");
+    QVERIFY(TestSupport::writeFile(src, "inside"));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V")), 0);
+    const QString outside = m_tmp->filePath(QStringLiteral("outside.txt"));
+    QVERIFY(TestSupport::writeFile(outside, "untouched"));
+    const QString link = m_scratch + QStringLiteral("/link.bin");
+    QVERIFY(QFile::link(outside, link));
+    QCOMPARE(JobDriver::extract(job, QStringLiteral("V/l.bin"), link), 0);
+    QCOMPARE(TestSupport::readFile(outside), QByteArray("untouched"));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(TestSupport::readFile(link), QByteArray("inside"));
+}
+
+void TestCryptoThread::treeRoundTripWithTimes()
+{
+    // a PC tree: nested folders, sizes around the chunk size, old dates
+    const QString top = m_scratch + QStringLiteral("/Photos");
+    const QList<int> sizes{0, 1, 511, 512, 65535, 65536, 65537, 140000};
+    QMap<QString, QByteArray> content;
+    QMap<QString, QDateTime> times;
+    int n = 0;
+    for (const QString &dir : {QStringLiteral(""), QStringLiteral("/2019"), QStringLiteral("/2019/May"),
+                               QStringLiteral("/empty")}) {
+        QVERIFY(QDir().mkpath(top + dir));
+        if (dir == QLatin1String("/empty"))
+            continue;
+        for (int s : sizes) {
+            const QString rel = dir + QStringLiteral("/f%1 %2.bin").arg(n++).arg(s);
+            content.insert(rel, TestSupport::pseudoRandomBytes(s, quint32(n)));
+            QVERIFY(TestSupport::writeFile(top + rel, content.value(rel)));
+            const QDateTime t = QDateTime(QDate(2015, 3, 1), QTime(10, 0)).addSecs(n * 3671);
+            QVERIFY(setMTime(top + rel, t));
+            times.insert(rel, t);
+        }
+    }
+    VYRCryptoThread job;
+    QList<int> percents;
+    connect(&job, &VYRCryptoThread::progress, this, [&](int p) { percents << p; });
+    int files = 0;
+    VYRItemContainer *f = m_vault->findContainerByPath(QStringLiteral("/F"));
+    QCOMPARE(JobDriver::addTree(job, {top}, f, QStringLiteral("V/F"), &files), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(files, content.size());
+    QVERIFY(percents.size() >= 2 * files);
+    QCOMPARE(percents.count(100), files);
+    QCOMPARE(percents.count(0), files);
+    QVERIFY(f->findContainerByPath(QStringLiteral("/Photos/empty")));
+
+    // saved and loaded again, then extracted
+    QCOMPARE(m_vault->save(), 0);
+    VYRFileSystem::instance()->clearChildren();
+    int load = -1;
+    VYRVault *again = openVault(VYRFileSystem::instance(), m_vaultFolder, testKey(), &load, 4);
+    QCOMPARE(load, 0);
+    loadAll(again);
+    const QString dest = m_tmp->filePath(QStringLiteral("extracted"));
+    QVERIFY(QDir().mkpath(dest));
+    QCOMPARE(JobDriver::extractTree(job, {again->findItem(QStringLiteral("/F/Photos"))}, dest), 0);
+    QVERIFY(QFileInfo(dest + QStringLiteral("/Photos/empty")).isDir());
+    for (auto it = content.cbegin(); it != content.cend(); ++it) {
+        const QString path = dest + QStringLiteral("/Photos") + it.key();
+        QCOMPARE(TestSupport::readFile(path), it.value());
+        QCOMPARE(FileUtils::getModificationTime(path), times.value(it.key()));
+        QCOMPARE(again->findItem(QStringLiteral("/F/Photos") + it.key())->getDateModified(), times.value(it.key()));
+    }
+}
+
+void TestCryptoThread::cancelDuringTree()
+{
+    const QString top = m_scratch + QStringLiteral("/T");
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(TestSupport::writeFile(top + QStringLiteral("/f%1.bin").arg(i), TestSupport::pseudoRandomBytes(200000, quint32(i))));
+    VYRCryptoThread job;
+    int blocks = 0;
+    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+        if (++blocks == 10) // inside the third file
+            job.cancel = true;
+        return f.write(d, n);
+    };
+    int files = 0;
+    QCOMPARE(JobDriver::addTree(job, {top}, m_vault, QStringLiteral("V"), &files), 16);
+    QCOMPARE(files, 2);
+    VYRItemContainer *t = m_vault->findContainerByPath(QStringLiteral("/T"));
+    QVERIFY(t);
+    QCOMPARE(t->getChildCount(), 2);
+    QStringList data = filesBelow(m_vaultFolder).filter(QRegularExpression(QStringLiteral("^[0-9a-f]{2}/[0-9a-f]{32}$")));
+    QCOMPARE(data.size(), 2);
+    job.writeBlock = [](QFileDevice &f, const char *d, qint64 n) { return f.write(d, n); };
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(plainOf(job, QStringLiteral("V/T/f%1.bin").arg(i), m_scratch), TestSupport::pseudoRandomBytes(200000, quint32(i)));
+}
+
+// The cancel request from the GUI thread returns once the job has stopped.
+void TestCryptoThread::cancelFromOtherThread()
+{
+    const QString src = m_scratch + QStringLiteral("/big.bin");
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(1 << 20, 8)));
+    VYRCryptoThread job;
+    std::atomic<int> blocks{0};
+    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+        ++blocks;
+        QThread::msleep(5);
+        return f.write(d, n);
+    };
+    job.function = 0;
+    job.targetContainerPath = QStringLiteral("V");
+    job.entry = VYRFileSystemEntry(src, QString(), false, 1 << 20);
+    job.start(QThread::InheritPriority);
+    QTRY_VERIFY(blocks.load() > 0);
+    job.progress_canceled();
+    QVERIFY(job.isFinished());
+    QCOMPARE(job.result, 16);
+    QVERIFY(!m_vault->findItem(QStringLiteral("/big.bin")));
+}
+
+QTEST_GUILESS_MAIN(TestCryptoThread)
+#include "tst_cryptothread.moc"
