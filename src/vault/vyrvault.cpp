@@ -348,6 +348,7 @@ void VYRVault::upgradeToVersion3()
     QMutexLocker serial(&m_saveMutex);
     VYRItemTryLocker locker(this, true, 20000);
     m_saving.store(true); // keeps the heartbeat from starting a save meanwhile
+    const unsigned previous = m_formatVersion.load();
     m_upgradeTarget.store(3);
     QStringList oldIndexes;
     bool failed = false;
@@ -371,8 +372,8 @@ void VYRVault::upgradeToVersion3()
     if (failed) {
         // "version.dat" still names the old format, whose files are all there.
         VYR_ERROR << "the upgrade of" << getName() << "failed; the vault stays in version" << m_formatVersion.load();
-        m_formatVersion.store(2);
-        m_upgradeTarget.store(2);
+        m_formatVersion.store(previous);
+        m_upgradeTarget.store(previous);
         m_saving.store(false);
         setModified_imp();
         return;
