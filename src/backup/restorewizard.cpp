@@ -300,7 +300,11 @@ void RestoreWizard::on_btnRestore_clicked()
         // The old tree is stale now: nothing of it may be saved any more.
         vault->unload();
         vault->waitForSave(60000);
-        root->deleteChild(vaultName);
+        // Out of the tree first, then deleted holding no lock: its own
+        // pending work (index changes the copy caused) may still lock it.
+        root->removeChild(vault);
+        vault->setParentContainer(nullptr);
+        delete vault;
 
         const int cipherId = currentCipherId != 0 ? currentCipherId : oldCipherId;
         VYRVault *restored = root->addVault(vaultName, vaultPath, cipherId, restoreKey);
