@@ -112,7 +112,8 @@ void TestPlatformFiles::volume()
     qint64 available = -1, total = -1;
     QVERIFY(PlatformFiles::diskSpace(root, &available, &total));
     QVERIFY(total > 0 && available >= 0 && available <= total);
-    QCOMPARE(available, QStorageInfo(root).bytesAvailable());
+    // Other writers on the same disk move the figure between the two reads.
+    QVERIFY(qAbs(available - QStorageInfo(root).bytesAvailable()) < 256LL * 1024 * 1024);
     QVERIFY(!PlatformFiles::diskSpace(tmp.filePath("missing"), &available, &total));
 }
 
