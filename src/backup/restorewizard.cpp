@@ -1,6 +1,8 @@
 #include "restorewizard.h"
 #include "ui_restorewizard.h"
 
+#include "backupresources.h"
+
 #include "backup.h"
 #include "fileutils.h"
 #include "programvalues.h"
@@ -23,6 +25,7 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     , vaultKey(VYRKey::fromHex(QString()))
     , restoreKey(VYRKey::fromHex(QString()))
 {
+    initBackupResources();
     ui->setupUi(this);
     ui->stackedWidget->setCurrentIndex(IntroPage);
     ui->btnIntroNext->setEnabled(false);

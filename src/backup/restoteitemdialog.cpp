@@ -1,6 +1,8 @@
 #include "restoteitemdialog.h"
 #include "ui_restoteitemdialog.h"
 
+#include "backupresources.h"
+
 #include "atomicfile.h"
 #include "fileutils.h"
 #include "programvalues.h"
@@ -22,6 +24,7 @@ RestoteItemDialog::RestoteItemDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::RestoteItemDialog)
 {
+    initBackupResources();
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("%1 - Restore Previous Version").arg(QStringLiteral("VYR Quillbox\u2122 lite")));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -1,6 +1,8 @@
 #include "vyrfolderproperty.h"
 #include "ui_vyrfolderproperty.h"
 
+#include "backupresources.h"
+
 #include "fileutils.h"
 #include "vyritemcontainer.h"
 
@@ -9,6 +11,7 @@ VyrFolderProperty::VyrFolderProperty(QWidget *parent)
     , ui(new Ui::VyrFolderProperty)
     , m_parent(parent)
 {
+    initBackupResources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(ui->btnClose, &QPushButton::released, this, &VYRDialog::On_UserAction);

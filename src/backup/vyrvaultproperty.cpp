@@ -1,6 +1,8 @@
 #include "vyrvaultproperty.h"
 #include "ui_vyrvaultproperty.h"
 
+#include "backupresources.h"
+
 #include "fileutils.h"
 #include "mainwindowservices.h"
 #include "utils.h"
@@ -27,6 +29,7 @@ VyrVaultProperty::VyrVaultProperty(QWidget *parent)
     , ui(new Ui::VyrVaultProperty)
     , m_mainWindow(parent)
 {
+    initBackupResources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     for (int c = 0; c < 3; ++c)
