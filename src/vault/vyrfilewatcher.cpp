@@ -1,0 +1,282 @@
+#include "vyrfilewatcher.h"
+
+#include "fileutils.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyritem.h"
+#include "vyrlogging.h"
+#include "vyrvault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// A copy that vanished (an editor deleting and re-creating it) is looked
+// for this many times, this far apart.
+const int MissingTries = 10;
+const int MissingIntervalMs = 100;
+// The job holds an item while it enciphers; the GUI waits no longer.
+const int ItemLockMs = 5000;
+
+} // namespace
+
+VYRFileWatcher::VYRFileWatcher(QObject *parent) : QObject(parent), m_watcher(new QFileSystemWatcher())
+{
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &VYRFileWatcher::on_fileChanged);
+}
+
+VYRFileWatcher::~VYRFileWatcher()
+{
+    removeAll();
+    delete m_watcher;
+}
+
+QString VYRFileWatcher::normalized(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString VYRFileWatcher::root() const
+{
+    return normalized(m_tempRoot.isEmpty() ? FileUtils::getTempPath() : m_tempRoot);
+}
+
+bool VYRFileWatcher::isBelow(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return path.size() > base.size() && path.startsWith(base);
+}
+
+void VYRFileWatcher::addFile(const QString &path, VYRItem *item)
+{
+    const QString key = normalized(path);
+    if (m_files.contains(key)) {
+        VYR_ERROR << "file already monitored" << key;
+        return;
+    }
+    if (!item) {
+        VYR_ERROR << "no item for the copy" << key;
+        return;
+    }
+    // removeAll() overwrites what is watched: never a file of the user's.
+    if (!isBelow(key, root())) {
+        VYR_ERROR << "copy outside the temporary folder not monitored" << key << root();
+        return;
+    }
+    Watched w;
+    w.item = item;
+    w.id = item->getId();
+    VYRVault *v = nullptr;
+    if (item->getVault(&v) == 0)
+        w.vault = v;
+    w.vaultPath = item->getVaultPath_imp();
+    const QFileInfo info(key);
+    w.seenTime = info.lastModified();
+    w.seenSize = info.size();
+    m_files.insert(key, w);
+    m_watcher->addPath(key);
+}
+
+bool VYRFileWatcher::contains(const QString &path) const
+{
+    return m_files.contains(normalized(path));
+}
+
+void VYRFileWatcher::removeFile(const QString &path)
+{
+    const QString key = normalized(path);
+    if (!m_files.contains(key)) {
+        VYR_ERROR << "file not found in watchlist" << key;
+        return;
+    }
+    m_watcher->removePath(key);
+    m_files.remove(key);
+}
+
+VYRItem *VYRFileWatcher::resolve(Watched &w)
+{
+    if (w.item)
+        return w.item.data();
+    // Replaced by a reload of its index: the same id at the same place.
+    if (!w.vault)
+        return nullptr;
+    try {
+        VYRItem *found = w.vault->findItem(w.vaultPath);
+        if (found && found->getId() == w.id && found->getType() == VYRItemType::File) {
+            w.item = found;
+            return found;
+        }
+    } catch (const VYRException &e) {
+        VYR_ERROR << "cannot look up the item of a copy" << e.message();
+    }
+    return nullptr;
+}
+
+void VYRFileWatcher::on_fileChanged(const QString &path)
+{
+    const QString key = normalized(path);
+    auto it = m_files.find(key);
+    if (it == m_files.end())
+        return;
+    if (it->busy) {
+        // Changed again while it is taken back: look once more afterwards.
+        it->again = true;
+        return;
+    }
+    if (it->missingTries > 0)
+        return; // already waiting for it to come back
+    if (!QFileInfo::exists(key)) {
+        it->missingTries = 1;
+        QTimer::singleShot(MissingIntervalMs, this, [this, key]() { waitForCopy(key); });
+        return;
+    }
+    takeBack(key);
+}
+
+void VYRFileWatcher::waitForCopy(const QString &path)
+{
+    auto it = m_files.find(path);
+    if (it == m_files.end())
+        return;
+    if (QFileInfo::exists(path)) {
+        it->missingTries = 0;
+        takeBack(path);
+        return;
+    }
+    if (it->missingTries >= MissingTries) {
+        // Nothing to take back; a copy written here later is not watched.
+        it->missingTries = 0;
+        VYR_WARNING << "watched copy vanished" << path;
+        return;
+    }
+    ++it->missingTries;
+    QTimer::singleShot(MissingIntervalMs, this, [this, path]() { waitForCopy(path); });
+}
+
+void VYRFileWatcher::takeBack(const QString &path)
+{
+    auto it = m_files.find(path);
+    if (it == m_files.end())
+        return;
+    QFileInfo info(path);
+    const QDateTime copyTime = info.lastModified();
+    const qint64 copySize = info.size();
+    // A copy replaced by rename is no longer watched: always a change.
+    const bool watchLost = !m_watcher->files().contains(path);
+    VYRItem *item = resolve(*it);
+    const bool differsFromItem =
+        item && copyTime.toSecsSinceEpoch() != item->getDateModified().toSecsSinceEpoch();
+    // Also a second save within the second of the first one.
+    const bool differsFromSeen = copyTime != it->seenTime || copySize != it->seenSize;
+    if (!watchLost && !differsFromItem && !differsFromSeen)
+        return;
+
+    it->busy = true;
+    VYR_DEBUG << "setting mod time" << copyTime.toString();
+    bool taken = false;
+    QString failure;
+    try {
+        auto *file = qobject_cast<VYRFile *>(item);
+        if (!file)
+            throw VYRException(QCoreApplication::translate("VYRFileWatcher",
+                                                           "The vault item of %1 no longer exists; "
+                                                           "the changes were not saved.")
+                                   .arg(QDir::toNativeSeparators(path)));
+        {
+            VYRItemTryLocker lock(file, true, ItemLockMs);
+            file->setDateModified(copyTime);
+            file->encrypt(path);
+        }
+        VYRVault *v = nullptr;
+        if (file->getVault(&v) == 0 && v) {
+            // The content is safe already; a failed index save stays
+            // pending for the heartbeat.
+            if (v->save() != 0)
+                VYR_ERROR << "vault not saved after taking back" << path;
+        }
+        taken = true;
+    } catch (const VYRException &e) {
+        failure = e.message();
+    }
+
+    if (!failure.isEmpty()) {
+        const QPointer<VYRFileWatcher> alive(this);
+        QMessageBox::warning(nullptr, QStringLiteral("FileWatcher error"), failure, QMessageBox::Ok);
+        if (!alive)
+            return;
+    }
+    it = m_files.find(path); // the box ran an event loop
+    if (it == m_files.end())
+        return;
+    if (taken) {
+        it->seenTime = copyTime;
+        it->seenSize = copySize;
+        if (VYRItem *current = it->item.data())
+            it->vaultPath = current->getVaultPath_imp();
+    }
+    // Watch the file now at the path (a new one after a rename).
+    if (m_watcher->files().contains(path))
+        m_watcher->removePath(path);
+    if (QFileInfo::exists(path))
+        m_watcher->addPath(path);
+    it->busy = false;
+    if (it->again) {
+        it->again = false;
+        QTimer::singleShot(0, this, [this, path]() { on_fileChanged(path); });
+    }
+}
+
+void VYRFileWatcher::removeAll()
+{
+    QStringList paths = m_watcher->files();
+    // Copies whose watch went with a rename are wiped all the same.
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        if (!paths.contains(it.key()))
+            paths.prepend(it.key());
+    }
+    for (int i = paths.size() - 1; i >= 0; --i) {
+        const QString &copy = paths.at(i);
+        m_watcher->removePath(copy);
+        FileUtils::remove(copy, true);
+        removeEmptyFolders(copy);
+    }
+    m_files.clear();
+}
+
+void VYRFileWatcher::removeEmptyFolders(const QString &copy)
+{
+    const QString top = root();
+    if (!isBelow(copy, top))
+        return;
+    QString folder = copy;
+    while (folder.size() > top.size()) {
+        const int slash = folder.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return;
+        folder = folder.left(slash);
+        if (folder != top && !isBelow(folder, top))
+            return;
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        if (!entries.isEmpty())
+            return;
+        if (folder == top) {
+            // Only when really empty; never the user's private base itself.
+            if (folder != normalized(FileUtils::privateTempBase()))
+                QDir().rmdir(folder);
+            return;
+        }
+        // Hidden leftovers of editors (locks, swap files) may hold content.
+        if (!FileUtils::removeDir(folder, true))
+            return;
+    }
+}

@@ -1,0 +1,387 @@
+#include "fileutils.h"
+#include "testsupport.h"
+#include "vaultfixture.h"
+#include "vyrfilewatcher.h"
+#include "vyrlogging.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+using namespace TestSupport;
+
+namespace {
+
+class LogWatch
+{
+public:
+    LogWatch() : m_start(QFileInfo(VYRLogger::logFileName()).size()) {}
+    int count(const QString &line) const
+    {
+        return QString::fromUtf8(readFile(VYRLogger::logFileName()).mid(int(m_start))).count(line);
+    }
+
+private:
+    qint64 m_start;
+};
+
+// Answers every message box that comes up and remembers what it said.
+class BoxCatcher : public QObject
+{
+public:
+    BoxCatcher()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen.append(box->windowTitle() + QLatin1Char('|') + box->text());
+            box->button(QMessageBox::Ok)->click();
+        });
+        m_timer.start(10);
+    }
+    QStringList seen;
+
+private:
+    QTimer m_timer;
+};
+
+bool writeInPlace(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(content) == content.size();
+}
+
+// What an editor does that writes a new file and renames it over the old.
+bool writeAndRename(const QString &path, const QByteArray &content)
+{
+    const QString tmp = path + QStringLiteral(".new~");
+    return writeFile(tmp, content) && std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+} // namespace
+
+class TestFileWatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void savedCopyTakenBack_data();
+    void savedCopyTakenBack();
+    void unchangedNotificationDoesNothing();
+    void secondSaveWithinTheSameSecond();
+    void renamedOverWithTheSameTime();
+    void addTwiceKeepsFirst();
+    void removeFileKeepsCopy();
+    void removeAllWipesCopiesAndEmptyFolders();
+    void copyOutsideTheRootRefused();
+    void itemReloadedOrDeleted();
+    void failureShownAndWatchKept();
+
+private:
+    // Decrypts the item to a copy below the temporary root as the main
+    // window does, and hands it to the watcher.
+    QString openCopy(VYRFile *file, QString folder = QString());
+    QByteArray content(VYRFile *file);
+
+    QTemporaryDir m_logDir;
+    std::unique_ptr<TempFolder> m_tmp;
+    std::unique_ptr<VYRFileSystem> m_root;
+    std::unique_ptr<VYRFileWatcher> m_watcher;
+    VYRVault *m_vault = nullptr;
+    VYRFile *m_file = nullptr;
+    QString m_tempRoot;
+    int m_outputs = 0;
+};
+
+void TestFileWatcher::initTestCase()
+{
+    QVERIFY(m_logDir.isValid());
+    VYRLogger::setLogFileName(m_logDir.filePath(QStringLiteral("test.log")));
+    VYRLogger::setLogLevel(VYRLogger::Debug);
+    VYRLogger::enableFileLogging();
+}
+
+void TestFileWatcher::init()
+{
+    m_tmp.reset(new TempFolder);
+    m_tempRoot = m_tmp->filePath(QStringLiteral("tmp/VYR Quillbox lite"));
+    QVERIFY(FileUtils::setTempPath(m_tempRoot));
+    m_root.reset(new VYRFileSystem);
+    m_vault = VaultFixture::createVault(m_root.get(), m_tmp->filePath(QStringLiteral("vault")),
+                                        QStringLiteral("v"), VaultFixture::testKey());
+    QVERIFY(m_vault);
+    const QString source = m_tmp->filePath(QStringLiteral("pc/Notes.txt"));
+    QVERIFY(m_tmp->writeFile(QStringLiteral("pc/Notes.txt"), "the original text\n"));
+    // An item last changed long ago, as most are.
+    QCOMPARE(FileUtils::setModificationTime(source, QDateTime(QDate(2021, 3, 4), QTime(10, 0))), 0);
+    m_file = m_vault->addFolder(QStringLiteral("docs"))->addFile(source);
+    m_file->encrypt(source);
+    QCOMPARE(m_vault->save(), 0);
+    m_watcher.reset(new VYRFileWatcher);
+    m_watcher->setTempPath(m_tempRoot);
+}
+
+void TestFileWatcher::cleanup()
+{
+    m_watcher.reset();
+    m_root.reset();
+    m_tmp.reset();
+}
+
+QString TestFileWatcher::openCopy(VYRFile *file, QString folder)
+{
+    if (folder.isEmpty())
+        folder = FileUtils::newTempFolder();
+    const QString copy = folder + QLatin1Char('/') + file->getName();
+    file->decrypt(copy);
+    FileUtils::setModificationTime(copy, file->getDateModified());
+    m_watcher->addFile(copy, file);
+    return copy;
+}
+
+QByteArray TestFileWatcher::content(VYRFile *file)
+{
+    const QString out = m_tmp->filePath(QStringLiteral("out/%1").arg(++m_outputs));
+    QDir().mkpath(FileUtils::getDirPath(out));
+    file->decrypt(out);
+    return readFile(out);
+}
+
+void TestFileWatcher::savedCopyTakenBack_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("written in place") << 0;
+    QTest::newRow("new file renamed over the copy") << 1;
+    QTest::newRow("deleted, re-created later") << 2;
+}
+
+void TestFileWatcher::savedCopyTakenBack()
+{
+    QFETCH(int, style);
+    const QString copy = openCopy(m_file);
+    QVERIFY(m_watcher->contains(copy));
+    const QByteArray edited = TestSupport::pseudoRandomBytes(70000, 3);
+    switch (style) {
+    case 0:
+        QVERIFY(writeInPlace(copy, edited));
+        break;
+    case 1:
+        QVERIFY(writeAndRename(copy, edited));
+        break;
+    case 2:
+        QVERIFY(QFile::remove(copy));
+        QTimer::singleShot(350, this, [copy, edited]() { writeFile(copy, edited); });
+        break;
+    }
+    QTRY_COMPARE(content(m_file), edited);
+    QTRY_VERIFY(!m_vault->isModified()); // saved at once
+    QCOMPARE(m_file->getDateModified().toSecsSinceEpoch(), QFileInfo(copy).lastModified().toSecsSinceEpoch());
+    QCOMPARE(m_file->getSize(), qint64(edited.size()));
+
+    // The path is still followed, whatever the first save did to it.
+    QVERIFY(m_watcher->contains(copy));
+    const QByteArray again = "and once more, in place\n";
+    QVERIFY(writeInPlace(copy, again));
+    QTRY_COMPARE(content(m_file), again);
+    const QByteArray renamed = "and by rename\n";
+    QVERIFY(writeAndRename(copy, renamed));
+    QTRY_COMPARE(content(m_file), renamed);
+
+    // The vault index on disk knows the new size.
+    VYRFileSystem other;
+    int loaded = -1;
+    VYRVault *reread = VaultFixture::openVault(&other, m_vault->getPhysicalPath(), VaultFixture::testKey(), &loaded);
+    QCOMPARE(loaded, 0);
+    VYRItem *item = reread->findItem(QStringLiteral("/docs/Notes.txt"));
+    QVERIFY(item);
+    QCOMPARE(item->getSize_imp(), qint64(renamed.size()));
+}
+
+void TestFileWatcher::unchangedNotificationDoesNothing()
+{
+    const QString copy = openCopy(m_file);
+    const QString data = m_file->getFullPhysicalFileName();
+    const QByteArray before = readFile(data);
+    const LogWatch log;
+    m_watcher->on_fileChanged(copy);
+    QCOMPARE(log.count(QStringLiteral("setting mod time")), 0);
+    QCOMPARE(readFile(data), before);
+
+    QVERIFY(writeInPlace(copy, "changed\n"));
+    QTRY_COMPARE(content(m_file), QByteArray("changed\n"));
+    QCOMPARE(log.count(QStringLiteral("setting mod time")), 1);
+    const QByteArray after = readFile(data);
+    m_watcher->on_fileChanged(copy);
+    QCOMPARE(log.count(QStringLiteral("setting mod time")), 1);
+    QCOMPARE(readFile(data), after);
+}
+
+void TestFileWatcher::secondSaveWithinTheSameSecond()
+{
+    const QString copy = openCopy(m_file);
+    QVERIFY(writeInPlace(copy, "first save\n"));
+    QTRY_COMPARE(content(m_file), QByteArray("first save\n"));
+    // Same size, and a time within the same whole second as the item's.
+    const QDateTime itemTime = m_file->getDateModified();
+    const QDateTime second = QDateTime::fromSecsSinceEpoch(itemTime.toSecsSinceEpoch());
+    const QDateTime sameSecond = second.addMSecs(itemTime == second.addMSecs(999) ? 998 : 999);
+    QVERIFY(writeInPlace(copy, "other save\n"));
+    QFile f(copy);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(sameSecond, QFileDevice::FileModificationTime));
+    f.close();
+    QTRY_COMPARE(content(m_file), QByteArray("other save\n"));
+}
+
+void TestFileWatcher::renamedOverWithTheSameTime()
+{
+    // An editor that keeps the time and the size: only the lost watch tells.
+    const QString copy = openCopy(m_file);
+    const QDateTime time = QFileInfo(copy).lastModified();
+    const QString tmp = copy + QStringLiteral(".new~");
+    QVERIFY(writeFile(tmp, "THE ORIGINAL TEXT\n"));
+    QFile f(tmp);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+    f.close();
+    QCOMPARE(std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(copy).constData()), 0);
+    QTRY_COMPARE(content(m_file), QByteArray("THE ORIGINAL TEXT\n"));
+    QVERIFY(writeInPlace(copy, "still followed\n"));
+    QTRY_COMPARE(content(m_file), QByteArray("still followed\n"));
+}
+
+void TestFileWatcher::addTwiceKeepsFirst()
+{
+    VYRFile *other = m_vault->addFile(m_tmp->filePath(QStringLiteral("pc/Notes.txt")));
+    other->encrypt(m_tmp->filePath(QStringLiteral("pc/Notes.txt")));
+    const QString copy = openCopy(m_file);
+    const LogWatch log;
+    m_watcher->addFile(copy, other);
+    QCOMPARE(log.count(QStringLiteral("file already monitored")), 1);
+    QVERIFY(writeInPlace(copy, "for the first item\n"));
+    QTRY_COMPARE(content(m_file), QByteArray("for the first item\n"));
+    QCOMPARE(content(other), QByteArray("the original text\n"));
+}
+
+void TestFileWatcher::removeFileKeepsCopy()
+{
+    const QString copy = openCopy(m_file);
+    m_watcher->removeFile(copy);
+    QVERIFY(!m_watcher->contains(copy));
+    QVERIFY(QFileInfo::exists(copy));
+    QVERIFY(writeInPlace(copy, "not watched\n"));
+    m_watcher->on_fileChanged(copy);
+    QCOMPARE(content(m_file), QByteArray("the original text\n"));
+    const LogWatch log;
+    m_watcher->removeFile(copy);
+    QCOMPARE(log.count(QStringLiteral("file not found in watchlist")), 1);
+    // Opened again: watched again.
+    m_watcher->addFile(copy, m_file);
+    QVERIFY(m_watcher->contains(copy));
+}
+
+void TestFileWatcher::removeAllWipesCopiesAndEmptyFolders()
+{
+    const QString a = openCopy(m_file);
+    const QString nested = FileUtils::newTempFolder() + QStringLiteral("/deeper");
+    QVERIFY(QDir().mkpath(nested));
+    const QString b = openCopy(m_file, nested);
+    // An editor's hidden leftover beside a copy goes with the folder.
+    QVERIFY(writeFile(FileUtils::getDirPath(a) + QStringLiteral("/.~lock.Notes.txt#"), "lock"));
+    // A second name for a copy's bytes shows whether they were overwritten.
+    const QString link = m_tmp->filePath(QStringLiteral("link"));
+    QCOMPARE(::link(QFile::encodeName(b).constData(), QFile::encodeName(link).constData()), 0);
+    QCOMPARE(readFile(link), QByteArray("the original text\n"));
+
+    m_watcher->removeAll();
+    QVERIFY(!QFileInfo::exists(a));
+    QVERIFY(!QFileInfo::exists(b));
+    QVERIFY(!m_watcher->contains(a));
+    QVERIFY(!m_watcher->contains(b));
+    QCOMPARE(readFile(link).size(), 18);
+    QVERIFY(readFile(link) != QByteArray("the original text\n"));
+    QVERIFY(!QFileInfo::exists(m_tempRoot));
+    QVERIFY(QFileInfo::exists(m_tmp->filePath(QStringLiteral("tmp"))));
+
+    // A folder that holds something else survives, and so does the root.
+    QVERIFY(FileUtils::setTempPath(m_tempRoot));
+    const QString c = openCopy(m_file);
+    const QString keep = FileUtils::getDirPath(c) + QStringLiteral("/other.txt");
+    QVERIFY(writeFile(keep, "not ours"));
+    m_watcher->removeAll();
+    QVERIFY(!QFileInfo::exists(c));
+    QVERIFY(QFileInfo::exists(keep));
+    QVERIFY(QFileInfo::exists(m_tempRoot));
+}
+
+void TestFileWatcher::copyOutsideTheRootRefused()
+{
+    const QString mine = m_tmp->filePath(QStringLiteral("pc/Notes.txt"));
+    m_watcher->addFile(mine, m_file);
+    QVERIFY(!m_watcher->contains(mine));
+    m_watcher->addFile(m_tempRoot + QStringLiteral("/../x.txt"), m_file);
+    QVERIFY(!m_watcher->contains(m_tmp->filePath(QStringLiteral("tmp/x.txt"))));
+    m_watcher->removeAll();
+    QCOMPARE(readFile(mine), QByteArray("the original text\n"));
+}
+
+void TestFileWatcher::itemReloadedOrDeleted()
+{
+    const QString copy = openCopy(m_file);
+    // Reloaded from its index: the item is a new object now.
+    m_vault->unload();
+    QCOMPARE(m_vault->load(), 0);
+    VYRItem *item = m_vault->findItem(QStringLiteral("/docs/Notes.txt"));
+    QVERIFY(item);
+    auto *reloaded = qobject_cast<VYRFile *>(item);
+    QVERIFY(reloaded);
+    QVERIFY(writeInPlace(copy, "after the reload\n"));
+    QTRY_COMPARE(content(reloaded), QByteArray("after the reload\n"));
+
+    // Deleted: reported, nothing written, the copy still watched.
+    BoxCatcher boxes;
+    qobject_cast<VYRItemContainer *>(m_vault->findItem(QStringLiteral("/docs")))->deleteChild(QStringLiteral("Notes.txt"));
+    QVERIFY(writeInPlace(copy, "after the deletion\n"));
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QVERIFY(boxes.seen.first().startsWith(QStringLiteral("FileWatcher error|")));
+    QVERIFY(m_watcher->contains(copy));
+}
+
+void TestFileWatcher::failureShownAndWatchKept()
+{
+    const QString copy = openCopy(m_file);
+    // The data file's folder cannot be made: the vault folder is a file.
+    const QString folder = m_vault->getPhysicalPath();
+    const QString aside = folder + QStringLiteral(".aside");
+    QVERIFY(QDir().rename(folder, aside));
+    QVERIFY(writeFile(folder, "in the way"));
+    BoxCatcher boxes;
+    QVERIFY(writeInPlace(copy, "while the vault is away\n"));
+    QTRY_COMPARE(boxes.seen.size(), 1);
+    QVERIFY(boxes.seen.first().startsWith(QStringLiteral("FileWatcher error|")));
+    QVERIFY(m_watcher->contains(copy));
+
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(aside, folder));
+    QVERIFY(writeInPlace(copy, "the vault is back\n"));
+    QTRY_COMPARE(content(m_file), QByteArray("the vault is back\n"));
+    QCOMPARE(boxes.seen.size(), 1);
+}
+
+QTEST_MAIN(TestFileWatcher)
+#include "tst_filewatcher.moc"
