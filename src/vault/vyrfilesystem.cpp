@@ -188,7 +188,6 @@ void copyInto(VYRItem *item, VYRItemContainer *dst, VYRItem *top, bool *ok)
     copy->setSize(item->getSize_imp());
     copy->setSizeOnDisk(item->getSizeOnDisk_imp());
     copy->setDateCreated(item->getDateCreated());
-    copy->setDateModified(item->getDateModified());
     copy->setDateModified(QDateTime::currentDateTime());
     dst->setModified_imp();
     dst->markSizeStale();
