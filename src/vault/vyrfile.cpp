@@ -74,8 +74,7 @@ QString VYRFile::getFullPhysicalFileName_imp()
         return QString();
     }
     const QString hex = FileUtils::uuidToHex(m_id);
-    return QDir::toNativeSeparators(v->getPhysicalPath_imp() + QLatin1Char('/') + hex.left(2)
-                                    + QLatin1Char('/') + hex);
+    return QDir::toNativeSeparators(v->fileInVault(hex.left(2) + QLatin1Char('/') + hex));
 }
 
 void VYRFile::takeSourceDates(const QDateTime &created, const QDateTime &modified)

@@ -438,7 +438,7 @@ QString VYRItemContainer::getIndexFilePhysicalName(bool forWrite)
     const unsigned version = v->getFormatVersion(forWrite);
     const QString hex = FileUtils::uuidToHex(m_id);
     const QString folder = version >= 3 ? QStringLiteral("idx") : hex.left(2);
-    return QDir::toNativeSeparators(v->getPhysicalPath_imp() + QLatin1Char('/') + folder + QLatin1Char('/') + hex);
+    return QDir::toNativeSeparators(v->fileInVault(folder + QLatin1Char('/') + hex));
 }
 
 // ---------------------------------------------------------------- adding

@@ -132,19 +132,27 @@ void VYRVault::setPhysicalPath(const QString &path)
     m_physicalPath = path;
 }
 
+QString VYRVault::fileInVault(const QString &relative) const
+{
+    const QString root = getPhysicalPath_imp();
+    if (root.isEmpty())
+        return QString();
+    return root + QLatin1Char('/') + relative;
+}
+
 QString VYRVault::getIndexFileName()
 {
-    return getPhysicalPath_imp() + QStringLiteral("/index.dat");
+    return fileInVault(QStringLiteral("index.dat"));
 }
 
 QString VYRVault::getKeyChainFileName()
 {
-    return getPhysicalPath_imp() + QStringLiteral("/keychain.dat");
+    return fileInVault(QStringLiteral("keychain.dat"));
 }
 
 QString VYRVault::getSyncListFileName()
 {
-    return getPhysicalPath_imp() + QStringLiteral("/synclist.dat");
+    return fileInVault(QStringLiteral("synclist.dat"));
 }
 
 bool VYRVault::exists()
@@ -154,7 +162,7 @@ bool VYRVault::exists()
 
 QString VYRVault::idxFolder() const
 {
-    return QDir::toNativeSeparators(getPhysicalPath_imp() + QStringLiteral("/idx"));
+    return QDir::toNativeSeparators(fileInVault(QStringLiteral("idx")));
 }
 
 unsigned VYRVault::getFormatVersion(bool forWrite) const
@@ -173,7 +181,7 @@ void VYRVault::setFormatVersion(unsigned version)
 
 bool VYRVault::readVaultVersion()
 {
-    const QString path = getPhysicalPath_imp() + QStringLiteral("/version.dat");
+    const QString path = fileInVault(QStringLiteral("version.dat"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         VYR_ERROR << "Cannot read version file" << path << "error" << file.errorString();
@@ -198,7 +206,7 @@ bool VYRVault::readVaultVersion()
 
 bool VYRVault::saveVaultVersion()
 {
-    const QString path = getPhysicalPath_imp() + QStringLiteral("/version.dat");
+    const QString path = fileInVault(QStringLiteral("version.dat"));
     QByteArray content;
     {
         QDataStream out(&content, QIODevice::WriteOnly);

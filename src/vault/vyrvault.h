@@ -56,6 +56,9 @@ public:
 
     QString getPhysicalPath();
     QString getPhysicalPath_imp() const;
+    // A file of the vault folder; empty while the folder is unknown (drive
+    // absent), so nothing is ever read from or written to the file-system root.
+    QString fileInVault(const QString &relative) const;
     void setPhysicalPath(const QString &path);
     QString getIndexFileName();
     QString getKeyChainFileName();
