@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 #include <QTreeView>
 
@@ -61,6 +62,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     const int folders = argc > 2 ? QByteArray(argv[2]).toInt() : 1000;
+    // a third argument "nosort" leaves the sorts out (they take minutes)
+    const bool sorts = argc <= 3 || QByteArray(argv[3]) != "nosort";
 
     QTemporaryDir dir;
     VYRVault *vault = VaultFixture::createVault(VYRFileSystem::instance(), dir.path() + "/v", "Bench",
@@ -88,13 +91,25 @@ int main(int argc, char **argv)
         f->setDateCreated(base.addSecs(next() % 100000000));
         f->setDateModified(base.addSecs(next() % 100000000));
     }
+    VYRFolder *treeTop = vault->addFolder("tree");
+    VaultFixture::buildTree(treeTop, folders, 2);
+    // Saved, and the vault's own reaction to its writes over, so that its
+    // heartbeat does not save in the background while the views read.
+    vault->save();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    vault->waitForSave(60000);
+    QThreadPool::globalInstance()->waitForDone();
+
     VYRFileSystemModel *list = VYRFileSystemModel::instance(nullptr);
     std::printf("item list, %d items\n", big->getChildCount());
     std::printf("  show (setRoot):       %9.1f ms\n", bestMs(3, [&] { list->setRoot(big); }));
     int cells = 0;
     std::printf("  read every cell:      %9.1f ms\n", bestMs(3, [&] { cells = readAll(*list); }));
     const char *columns[] = {"name", "type", "date", "created", "size on disk", "plain size"};
-    for (int c = 0; c < 6; ++c) {
+    for (int c = 0; sorts && c < 6; ++c) {
         std::printf("  sort by %-13s %9.1f ms ascending,", columns[c],
                     bestMs(1, [&] { list->sort(c, Qt::AscendingOrder); }));
         std::printf(" %9.1f ms descending\n", bestMs(1, [&] { list->sort(c, Qt::DescendingOrder); }));
@@ -123,8 +138,6 @@ int main(int argc, char **argv)
     list->setRoot(VYRFileSystem::instance());
 
     // --- a tree of `folders` folders
-    VYRFolder *treeTop = vault->addFolder("tree");
-    VaultFixture::buildTree(treeTop, folders, 2);
     VYRFileSystemTreeModel *tree = VYRFileSystemTreeModel::instance(nullptr);
     QTreeView view;
     view.setUniformRowHeights(true);
