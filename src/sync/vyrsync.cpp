@@ -885,10 +885,23 @@ int VYRSync::syncFolders(VYRVault *vault)
     if (peers.isEmpty()) {
         vault->reportSyncProgress(translate("No synchronization peers defined."));
         vault->reportSyncProgress(translate("Done"));
+        vault->setSyncDone(); // nothing to confirm: the vault is done
         return 0;
     }
     const QString host = Utils::getHostName();
     const QList<SyncPeer> copy = peers;
+    // The deletions of all peers are handed over once, after the last peer,
+    // so that the progress dialog counts the vault as done once.
+    bool anyPeerEnded = false;
+    qint64 allTotal = 0;
+    QStringList allFromVault;
+    QStringList allFromDisk;
+    auto handOver = [&] {
+        if (anyPeerEnded)
+            emit syncItemRemove(vault, allTotal, allFromVault, allFromDisk);
+        else
+            vault->setSyncDone();
+    };
     for (const SyncPeer &peer : copy) {
         if (cancelledSince(generation))
             return 1;
@@ -920,6 +933,7 @@ int VYRSync::syncFolders(VYRVault *vault)
             VYR_DEBUG << "getFolderInfo failed";
             vault->reportSyncProgress(translate("Sync failed: the peer does not exist"));
             vault->reportSyncProgress(translate("Done"));
+            handOver();
             return 1;
         }
         VYR_DEBUG << "disk contains" << disk.count() << "files";
@@ -1122,7 +1136,10 @@ int VYRSync::syncFolders(VYRVault *vault)
             VYR_DEBUG << "delete from disk" << fromDisk.last();
             Utils::delay(0);
         }
-        emit syncItemRemove(vault, total, fromVault, fromDisk);
+        anyPeerEnded = true;
+        allTotal += total;
+        allFromVault += fromVault;
+        allFromDisk += fromDisk;
 
         // Sub-trees left out as unchanged are still on both sides.
         state.clear();
@@ -1136,5 +1153,6 @@ int VYRSync::syncFolders(VYRVault *vault)
             vault->reportSyncProgress(text);
         }
     }
+    handOver();
     return 0;
 }

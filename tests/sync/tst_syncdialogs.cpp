@@ -120,6 +120,7 @@ private slots:
     void statusDialog();
     void statusRefreshWithoutPeers();
     void commandAsTheMainWindowRunsIt();
+    void vaultsCountedOnce();
 };
 
 void TestSyncDialogs::form()
@@ -381,6 +382,34 @@ void TestSyncDialogs::commandAsTheMainWindowRunsIt()
     QCOMPARE(mainOwn.scanVault(w.vault), 0);
     const SyncScanResult after = VYRSync::syncScanResult(w.vault);
     QCOMPARE(sortedKeys(after.toDisk), QStringList{"Docs"}); // kept in the vault: copied back
+    delete dialog;
+    delete sync;
+}
+
+void TestSyncDialogs::vaultsCountedOnce()
+{
+    // One vault with two peers, one without any: two vaults, two completions.
+    World a;
+    World b;
+    const QString second = a.pcDir.path() + QStringLiteral("/second");
+    QDir().mkpath(second);
+    QCOMPARE(a.addPeer(QStringLiteral("/")), 0);
+    QCOMPARE(VYRSync::addSyncPeer(a.vault, Utils::getHostName(), second, QStringLiteral("/")), 0);
+    QVERIFY(a.vaultFile(QStringLiteral("x.txt"), "x"));
+    auto *sync = new VYRSync;
+    auto *dialog = new VYRSyncProgressDialog(nullptr, 2);
+    connect(sync, &VYRSync::syncItemRemove, dialog, &VYRSyncProgressDialog::syncRemoveItem);
+    for (VYRVault *v : {a.vault, b.vault})
+        connect(v, &VYRVault::syncDone, dialog, &VYRSyncProgressDialog::progressComplete);
+    for (VYRVault *v : {a.vault, b.vault}) {
+        QFuture<int> f = QtConcurrent::run(sync, &VYRSync::syncFolders, v);
+        waitInPool(f);
+    }
+    BoxAnswerer answers({}, QStringLiteral("OK"));
+    dialog->exec();
+    QCOMPARE(dialog->completedCount(), 2);
+    QCOMPARE(answers.asked, QStringList{"Synchronization completed successfully."});
+    QCOMPARE(TestSupport::readFile(second + QStringLiteral("/x.txt")), QByteArray("x"));
     delete dialog;
     delete sync;
 }

@@ -66,6 +66,7 @@ private slots:
     void linksAreNeverWrittenThrough();
     void refusedNamesAreSkipped();
     void cancelStopsOnlyThisRun();
+    void peersOfAVaultHandedOverOnce();
 };
 
 void TestSyncRun::noPeers()
@@ -76,6 +77,9 @@ void TestSyncRun::noPeers()
     QCOMPARE(r.result, 0);
     QCOMPARE(r.lines, (QStringList{"Starting...", "No synchronization peers defined.", "Done"}));
     QVERIFY(r.removes.isEmpty());
+    QSignalSpy done(w.vault, &VYRVault::syncDone);
+    QCOMPARE(sync.syncFolders(w.vault), 0);
+    QCOMPARE(done.count(), 1); // the vault is done without anything to confirm
 }
 
 void TestSyncRun::bothDirectionsNested()
@@ -324,6 +328,28 @@ void TestSyncRun::cancelStopsOnlyThisRun()
     QCOMPARE(r.result, 0);
     QCOMPARE(w.vaultTree().size(), 5);
     QCOMPARE(scanTotal(w), 0u);
+}
+
+void TestSyncRun::peersOfAVaultHandedOverOnce()
+{
+    World w;
+    const QString second = w.pcDir.path() + QStringLiteral("/second");
+    QDir().mkpath(second);
+    QVERIFY(w.vaultFile(QStringLiteral("A/a.txt"), "a"));
+    QVERIFY(w.vaultFile(QStringLiteral("B/b.txt"), "b"));
+    QCOMPARE(w.addPeer(QStringLiteral("/A")), 0);
+    QCOMPARE(VYRSync::addSyncPeer(w.vault, Utils::getHostName(), second, QStringLiteral("/B")), 0);
+    QCOMPARE(VYRSync::addSyncPeer(w.vault, QStringLiteral("elsewhere"), second, QStringLiteral("/B")), 0);
+    VYRSync sync;
+    QCOMPARE(run(w, sync).removes.size(), 1);
+    QVERIFY(QFile::remove(w.pcPath("a.txt")));
+    QVERIFY(QFile::remove(second + QStringLiteral("/b.txt")));
+    QSignalSpy done(w.vault, &VYRVault::syncDone);
+    const Run r = run(w, sync);
+    QCOMPARE(r.removes.size(), 1);
+    QCOMPARE(strings(r.removes[0][2]), (QStringList{"/A/a.txt", "/B/b.txt"}));
+    QCOMPARE(r.removes[0][1].toLongLong(), 2);
+    QCOMPARE(done.count(), 0); // that comes with the confirmation
 }
 
 QTEST_GUILESS_MAIN(TestSyncRun)
