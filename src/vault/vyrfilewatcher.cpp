@@ -193,8 +193,10 @@ void VYRFileWatcher::takeBack(const QString &path)
                                    .arg(QDir::toNativeSeparators(path)));
         {
             VYRItemTryLocker lock(file, true, ItemLockMs);
-            file->setDateModified(copyTime);
             file->encrypt(path);
+            // Only once the content is in: a failed encryption must not
+            // leave the item dated as if it had the new content.
+            file->setDateModified(copyTime);
         }
         VYRVault *v = nullptr;
         if (file->getVault(&v) == 0 && v) {
@@ -217,9 +219,11 @@ void VYRFileWatcher::takeBack(const QString &path)
     it = m_files.find(path); // the box ran an event loop
     if (it == m_files.end())
         return;
+    // A failure is reported once per change of the copy, not once per
+    // notification; the next change tries again.
+    it->seenTime = copyTime;
+    it->seenSize = copySize;
     if (taken) {
-        it->seenTime = copyTime;
-        it->seenSize = copySize;
         if (VYRItem *current = it->item.data())
             it->vaultPath = current->getVaultPath_imp();
     }

@@ -112,14 +112,11 @@ QList<VYRItem *> VYRSearchIndex::search(const QString &text)
         return found;
 
     // Most recently added first: by descending position.
-    found.reserve(int(count));
-    auto take = [&](quint32 i) {
-        if (VYRItem *item = m_items[i].data())
-            found.append(item);
-    };
+    std::vector<quint32> positions;
+    positions.reserve(count);
     const size_t total = m_entries.size();
-    if (count > total / 64) {
-        // A large part of the index: one bit per entry is cheaper than a sort.
+    if (count > 512) {
+        // One bit per entry is cheaper than sorting many positions.
         std::vector<quint64> bits((total + 63) / 64, 0);
         for (auto it = first; it != last; ++it)
             bits[*it >> 6] |= quint64(1) << (*it & 63);
@@ -127,15 +124,23 @@ QList<VYRItem *> VYRSearchIndex::search(const QString &text)
             quint64 word = bits[w];
             while (word) {
                 const int top = 63 - __builtin_clzll(word);
-                take(quint32(w * 64 + size_t(top)));
+                positions.push_back(quint32(w * 64 + size_t(top)));
                 word &= ~(quint64(1) << top);
             }
         }
     } else {
-        std::vector<quint32> positions(first, last);
+        positions.assign(first, last);
         std::sort(positions.begin(), positions.end(), std::greater<quint32>());
-        for (quint32 i : positions)
-            take(i);
+    }
+    // The guards first, in a loop of independent reads (each one is a
+    // likely cache miss), then the live ones into the result.
+    std::vector<VYRItem *> items(count);
+    for (size_t k = 0; k < count; ++k)
+        items[k] = m_items[positions[k]].data();
+    found.reserve(int(count));
+    for (VYRItem *item : items) {
+        if (item)
+            found.append(item);
     }
     return found;
 }

@@ -375,6 +375,8 @@ void TestFileWatcher::failureShownAndWatchKept()
     QTRY_COMPARE(boxes.seen.size(), 1);
     QVERIFY(boxes.seen.first().startsWith(QStringLiteral("FileWatcher error|")));
     QVERIFY(m_watcher->contains(copy));
+    // Not dated as if the new content were in.
+    QCOMPARE(m_file->getDateModified().date(), QDate(2021, 3, 4));
 
     QVERIFY(QFile::remove(folder));
     QVERIFY(QDir().rename(aside, folder));
