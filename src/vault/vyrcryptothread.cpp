@@ -163,7 +163,9 @@ int VYRCryptoThread::runEncrypt()
     auto itemLock = std::make_unique<VYRItemTryLocker>(file, true, -1);
     containerLock.reset();
 
-    FileUtils::mkpath(FileUtils::getDirPath(target));
+    // a new item made its folder already
+    if (!isNew)
+        FileUtils::mkpath(FileUtils::getDirPath(target));
     const QString writePath = isNew ? target : AtomicFile::temporaryPathFor(target);
     int r = encryptTo(source, writePath, target, headerName);
     if (r == 0 && !cancel && !isNew) {
