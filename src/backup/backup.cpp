@@ -37,8 +37,14 @@ bool isCopied(const QString &name)
     return suffix.isEmpty() || suffix == QLatin1String("dat");
 }
 
+// The old file (or link) goes first: a rename over an existing file makes
+// some file systems write the new data out at once, file by file, which
+// made a restore many times slower than a plain copy.
 bool renameOver(const QString &from, const QString &to)
 {
+    const QFileInfo target(to);
+    if ((target.exists() || target.isSymLink()) && !target.isDir())
+        QFile::remove(to);
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
@@ -294,7 +300,7 @@ int Backup::copy(const QString &source, const QString &target)
 int Backup::copyFile(const QString &source, const QString &target, QList<Pending> *staged)
 {
     QFile in(source);
-    if (QFileInfo(source).isSymLink() || !in.open(QIODevice::ReadOnly)) {
+    if (QFileInfo(source).isSymLink() || !in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         VYR_ERROR << "cannot open file for read" << source << in.errorString();
         return 1;
     }
@@ -302,7 +308,7 @@ int Backup::copyFile(const QString &source, const QString &target, QList<Pending
     // only when complete; rename replaces a link instead of following it.
     const QString tmp = AtomicFile::temporaryPathFor(target);
     QFile out(tmp);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         VYR_ERROR << "cannot open file for write" << target << out.errorString();
         return 2;
     }
