@@ -84,7 +84,7 @@ const VYRFileSystemTreeModel::FolderList *VYRFileSystemTreeModel::rebuild(VYRIte
     list.children = container->getChildren();
     QMap<QString, VYRItem *> byName;
     for (VYRItem *child : qAsConst(list.children)) {
-        if (!child || child->getType() == VYRItemType::File)
+        if (!child || VYRFileSystem::isFile(child))
             continue;
         byName.insert(child->getName().toLower(), child);
     }
@@ -202,7 +202,7 @@ QIcon VYRFileSystemTreeModel::resourceIcon(const QString &path) const
 QVariant VYRFileSystemTreeModel::data(const QModelIndex &index, int role) const
 {
     VYRItem *item = itemFromIndex(index);
-    if (!index.isValid() || !root || !item || item->getType() == VYRItemType::File)
+    if (!index.isValid() || !root || !item || VYRFileSystem::isFile(item))
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTableView>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -103,6 +104,7 @@ private slots:
     void listRootShowsVaults();
     void listUnloadedVaultShowsNoRows();
     void itemFromIndex();
+    void headersTranslatedInMainWindowContext();
 
     // search model
     void searchModelTester();
@@ -583,6 +585,47 @@ void tst_VaultModels::listSortSignal()
     m->sort(0, Qt::AscendingOrder);
     QCOMPARE(sorted.count(), 2);
     QCOMPARE(reset.count(), 3);
+    // with no container shown a sort is only remembered
+    m->setRoot(nullptr);
+    QCOMPARE(m->rowCount(), 0);
+    m->sort(3, Qt::DescendingOrder);
+    QCOMPARE(sorted.count(), 2);
+    m->setRoot(v);
+    QCOMPARE(sorted.count(), 2);
+    QVariant previous;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        VYRItem *i = VYRFileSystemTreeModel::itemFromIndex(m->index(r, 0));
+        QVERIFY(!previous.isValid() || previous.toDateTime() <= i->getDateCreated());
+        previous = i->getDateCreated();
+    }
+    m->sort(0, Qt::AscendingOrder);
+}
+
+namespace {
+class HeaderTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindowClass") == 0)
+            return QStringLiteral("<%1>").arg(QLatin1String(source));
+        return QString();
+    }
+};
+} // namespace
+
+void tst_VaultModels::headersTranslatedInMainWindowContext()
+{
+    HeaderTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    VYRFileSystemModel *list = VYRFileSystemModel::instance(nullptr);
+    VYRSearchModel *search = VYRSearchModel::instance(nullptr);
+    QCOMPARE(list->headerData(3, Qt::Horizontal).toString(), QStringLiteral("<Date Created>"));
+    QCOMPARE(search->headerData(0, Qt::Horizontal).toString(), QStringLiteral("<Name>"));
+    QCOMPARE(search->headerData(5, Qt::Horizontal).toString(), QString());
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(list->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Size"));
 }
 
 void tst_VaultModels::listRootShowsVaults()
