@@ -185,6 +185,10 @@ void VYRSearchIndex::rebuildSearchIndex()
         VYR_DEBUG.nospace() << "Search index build complete. Keys: " << keyCount();
     if (!m_sorted)
         sortIndex();
+    // Growth left up to half of each table unused.
+    m_names.shrink_to_fit();
+    m_entries.shrink_to_fit();
+    m_items.shrink_to_fit();
 }
 
 void VYRSearchIndex::truncateSearchIndex()
