@@ -3,6 +3,7 @@
 #include "vaultmodelfixture.h"
 #include "vyrfilesystemmodel.h"
 #include "vyrfilesystemtreemodel.h"
+#include "vyrsearchindex.h"
 #include "vyrsearchmodel.h"
 
 #include <QAbstractItemModelTester>
@@ -17,6 +18,7 @@
 #include <QTableView>
 #include <QTranslator>
 #include <QTreeView>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <memory>
@@ -110,6 +112,7 @@ private slots:
     void searchModelTester();
     void searchKeepsOrderAndShowsContainerSizes();
     void searchEmptyResultsAndColumnSix();
+    void searchShowsWhatTheIndexFinds();
 
 private:
     VYRVault *make(const QString &kind, const QString &name);
@@ -748,6 +751,26 @@ void tst_VaultModels::searchEmptyResultsAndColumnSix()
     m->setResults({});
     QCOMPARE(m->rowCount(), 0);
     QCOMPARE(reset.count(), 2);
+}
+
+void tst_VaultModels::searchShowsWhatTheIndexFinds()
+{
+    VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Indexed"));
+    QVERIFY(v);
+    // in the pool, as the main window runs it after a save
+    QtConcurrent::run([] { VYRSearchIndex::instance()->rebuildSearchIndex(); }).waitForFinished();
+    VYRSearchModel *m = VYRSearchModel::instance(nullptr);
+    QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m->setResults(VYRSearchIndex::instance()->search(QStringLiteral("A")));
+    QStringList found = names(*m);
+    found.sort(Qt::CaseInsensitive);
+    QCOMPARE(found, (QStringList{"a.txt", "Alpha"}));
+    m->setResults(VYRSearchIndex::instance()->search(QStringLiteral("de")));
+    QCOMPARE(m->rowCount(), 2); // Deep, Deepest
+    for (int r = 0; r < m->rowCount(); ++r)
+        QCOMPARE(m->index(r, 1).data(), QVariant(2));
+    m->setResults({});
+    VYRSearchIndex::instance()->clear();
 }
 
 QTEST_MAIN(tst_VaultModels)
