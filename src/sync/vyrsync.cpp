@@ -312,7 +312,7 @@ int VYRSync::delSyncPeer(VYRVault *vault, QString host, QString localFolder, QSt
         return 2;
     const QUuid id = list.at(found).id;
     list.removeAt(found);
-    FileUtils::removeDelayed(vault->getPhysicalPath() + QLatin1Char('/') + syncStateFileName(id), false);
+    FileUtils::removeDelayed(vault->fileInVault(syncStateFileName(id)), false);
     VYR_DEBUG << "remove" << host << localFolder << vaultFolder;
     if (writeSyncList(list, vault) != 0) {
         VYR_ERROR << "write synclist failed";
@@ -754,7 +754,7 @@ int VYRSync::scanVault(VYRVault *vault)
             QStringLiteral("Starting scan on %1 %2 to %3").arg(peer.host, peer.localFolder, peer.vaultFolder);
         vault->reportSyncProgress(start);
         VYR_DEBUG << start;
-        const QString statePath = vault->getPhysicalPath() + QLatin1Char('/') + syncStateFileName(peer.id);
+        const QString statePath = vault->fileInVault(syncStateFileName(peer.id));
         VYR_DEBUG << statePath;
         SyncDBList state;
         if (readSyncDBList(statePath, vault, &state) != 0) {
@@ -919,7 +919,7 @@ int VYRSync::syncFolders(VYRVault *vault)
                                   .arg(peer.host, peer.localFolder, peer.vaultFolder);
         vault->reportSyncProgress(start);
         VYR_DEBUG << start;
-        const QString statePath = vault->getPhysicalPath() + QLatin1Char('/') + syncStateFileName(peer.id);
+        const QString statePath = vault->fileInVault(syncStateFileName(peer.id));
         VYR_DEBUG << statePath;
         SyncDBList state;
         if (readSyncDBList(statePath, vault, &state) != 0) {
