@@ -27,16 +27,16 @@ QString rev(const QString &hex, qint64 ms)
 }
 
 // name|size|age in seconds (0 = base time)
-struct Spec
+struct FileRow
 {
     QString name;
     int size;
     int age;
 };
 
-void makeFiles(const QString &folder, const QList<Spec> &files, const QDateTime &base)
+void makeFiles(const QString &folder, const QList<FileRow> &files, const QDateTime &base)
 {
-    for (const Spec &s : files) {
+    for (const FileRow &s : files) {
         const QString p = folder + QLatin1Char('/') + s.name;
         QDir().mkpath(QFileInfo(p).absolutePath());
         QVERIFY(writeFile(p, QByteArray(s.size, 'x')));
@@ -53,14 +53,14 @@ int scanCount(VYRVault *v, const QString &root, int *result)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Spec>)
+Q_DECLARE_METATYPE(QList<FileRow>)
 
 class TestArchive : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<QList<Spec>>(); }
+    void initTestCase() { qRegisterMetaType<QList<FileRow>>(); }
     void timeStamped_data();
     void timeStamped();
     void numbered();
@@ -75,26 +75,26 @@ private slots:
 
 void TestArchive::timeStamped_data()
 {
-    QTest::addColumn<QList<Spec>>("files");
+    QTest::addColumn<QList<FileRow>>("files");
     QTest::addColumn<int>("count");
-    QTest::newRow("no revisions: data files only") << QList<Spec>{{"ab/" + H1, 600, 0}, {"ab/" + H2, 600, 0}, {"cd/" + H3, 600, 0}} << 3;
+    QTest::newRow("no revisions: data files only") << QList<FileRow>{{"ab/" + H1, 600, 0}, {"ab/" + H2, 600, 0}, {"cd/" + H3, 600, 0}} << 3;
     QTest::newRow("newer than its latest revision")
-        << QList<Spec>{{"ab/" + H1, 600, 0}, {"ab/" + rev(H1, 1000), 600, 100}, {"ab/" + rev(H1, 2000), 600, 50}} << 1;
+        << QList<FileRow>{{"ab/" + H1, 600, 0}, {"ab/" + rev(H1, 1000), 600, 100}, {"ab/" + rev(H1, 2000), 600, 50}} << 1;
     QTest::newRow("latest by revision time, not file time")
-        << QList<Spec>{{"ab/" + H1, 600, 10}, {"ab/" + rev(H1, 1000), 600, 100}, {"ab/" + rev(H1, 2000), 600, 0}} << 0;
-    QTest::newRow("other size") << QList<Spec>{{"ab/" + H1, 700, 10}, {"ab/" + rev(H1, 1000), 600, 0}} << 1;
-    QTest::newRow("same second, same size") << QList<Spec>{{"ab/" + H1, 600, 0}, {"ab/" + rev(H1, 1000), 600, 0}} << 0;
+        << QList<FileRow>{{"ab/" + H1, 600, 10}, {"ab/" + rev(H1, 1000), 600, 100}, {"ab/" + rev(H1, 2000), 600, 0}} << 0;
+    QTest::newRow("other size") << QList<FileRow>{{"ab/" + H1, 700, 10}, {"ab/" + rev(H1, 1000), 600, 0}} << 1;
+    QTest::newRow("same second, same size") << QList<FileRow>{{"ab/" + H1, 600, 0}, {"ab/" + rev(H1, 1000), 600, 0}} << 0;
     QTest::newRow("gone with two revisions")
-        << QList<Spec>{{"ab/" + rev(H1, 1000), 600, 0}, {"ab/" + rev(H1, 2000), 600, 0}} << 1;
-    QTest::newRow("gone with one revision") << QList<Spec>{{"ab/" + rev(H1, 1000), 600, 0}} << 0;
+        << QList<FileRow>{{"ab/" + rev(H1, 1000), 600, 0}, {"ab/" + rev(H1, 2000), 600, 0}} << 1;
+    QTest::newRow("gone with one revision") << QList<FileRow>{{"ab/" + rev(H1, 1000), 600, 0}} << 0;
     QTest::newRow("idx, suffixes and top files never count")
-        << QList<Spec>{{"idx/ab/" + H1, 600, 0}, {"ab/" + H2 + ".dat", 600, 0}, {"index.dat", 10, 0},
+        << QList<FileRow>{{"idx/ab/" + H1, 600, 0}, {"ab/" + H2 + ".dat", 600, 0}, {"index.dat", 10, 0},
                        {"ab/" + H1 + ".1", 600, 0}, {"vault.ico", 5, 0}} << 0;
 }
 
 void TestArchive::timeStamped()
 {
-    QFETCH(QList<Spec>, files);
+    QFETCH(QList<FileRow>, files);
     QFETCH(int, count);
     TempFolder tmp;
     VYRFileSystem root;

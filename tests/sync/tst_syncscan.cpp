@@ -25,9 +25,9 @@ VYRFile *emptyItem(World &w, const QString &rel, qint64 size, const QDateTime &t
 }
 
 // "a.txt@10.5:3" = a file, 10.5 s after the stamp, 3 bytes; "F/" = a folder.
-void build(World &w, const QString &spec, bool vaultSide)
+void build(World &w, const QString &layout, bool vaultSide)
 {
-    for (const QString &one : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &one : layout.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (one.endsWith(QLatin1Char('/'))) {
             const QString rel = one.left(one.size() - 1);
             if (vaultSide)
@@ -48,10 +48,10 @@ void build(World &w, const QString &spec, bool vaultSide)
     }
 }
 
-void writeState(World &w, const QString &spec)
+void writeState(World &w, const QString &layout)
 {
     SyncDBList s;
-    for (const QString &p : spec.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString &p : layout.split(QLatin1Char(','), Qt::SkipEmptyParts))
         s.insert(p, 0);
     QCOMPARE(VYRSync::writeSyncDBList(w.statePath(), w.vault, s), 0);
 }
