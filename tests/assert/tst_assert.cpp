@@ -1,5 +1,6 @@
 #include "vyrassert.h"
 #include "vyrassertui.h"
+#include "streamcapture.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,40 +13,8 @@
 #include <QtTest>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
-
-// Captures what is written to the error stream.
-class StderrCapture
-{
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        m_saved = dup(fileno(stderr));
-        m_file = std::tmpfile();
-        dup2(fileno(m_file), fileno(stderr));
-    }
-    QByteArray finish()
-    {
-        std::fflush(stderr);
-        dup2(m_saved, fileno(stderr));
-        close(m_saved);
-        std::rewind(m_file);
-        QByteArray out;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0)
-            out.append(buf, int(n));
-        std::fclose(m_file);
-        return out;
-    }
-
-private:
-    int m_saved = -1;
-    FILE *m_file = nullptr;
-};
 
 class FakeUi : public AssertUi
 {
@@ -130,7 +99,7 @@ void TestAssert::errorStreamLine()
 {
     FakeUi ui;
     ProblemReport::setUi(&ui);
-    StderrCapture cap;
+    TestSupport::StreamCapture cap(stderr);
     const int rc = assertFailed("/build/src/models/vyrtreemodel.cpp", 42, "VYRFileSystemTreeModel::index", "item != nullptr");
     const QByteArray err = cap.finish();
     QCOMPARE(rc, 0);
@@ -222,7 +191,7 @@ void TestAssert::cancelSendsNothing()
     FakeUi ui;
     ui.answer = false;
     ProblemReport::setUi(&ui);
-    StderrCapture cap;
+    TestSupport::StreamCapture cap(stderr);
     QCOMPARE(assertFailed("a.cpp", 1, "f", "c"), 0);
     cap.finish();
     QCOMPARE(ui.calls, QStringList{QStringLiteral("ask")});
@@ -237,7 +206,7 @@ void TestAssert::unreachableServerShowsError()
     FakeUi ui;
     ui.answer = true;
     ProblemReport::setUi(&ui);
-    StderrCapture cap;
+    TestSupport::StreamCapture cap(stderr);
     QCOMPARE(assertFailed("a.cpp", 1, "f", "c"), 0);
     cap.finish();
     QCOMPARE(ui.calls, (QStringList{QStringLiteral("ask"), QStringLiteral("start:Sending Report. . ."),
@@ -274,7 +243,7 @@ void TestAssert::messageBoxAndCancel()
         parent = box->parentWidget();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    StderrCapture cap;
+    TestSupport::StreamCapture cap(stderr);
     QCOMPARE(assertFailed("/x/vyrvaultproperty.cpp", 9, "VyrVaultProperty::init", "vault"), 0);
     cap.finish();
     QCOMPARE(title, QStringLiteral("A problem occured"));

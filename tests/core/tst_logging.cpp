@@ -1,41 +1,10 @@
 #include "vyrlogging.h"
+#include "streamcapture.h"
 
 #include <QtTest>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <unistd.h>
-
-// Captures what the logger writes to standard output.
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_saved = dup(fileno(stdout));
-        m_file = std::tmpfile();
-        dup2(fileno(m_file), fileno(stdout));
-    }
-    QByteArray finish()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, fileno(stdout));
-        close(m_saved);
-        std::rewind(m_file);
-        QByteArray out;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0)
-            out.append(buf, int(n));
-        std::fclose(m_file);
-        return out;
-    }
-
-private:
-    int m_saved = -1;
-    FILE *m_file = nullptr;
-};
 
 class TestLogging : public QObject
 {
@@ -55,7 +24,7 @@ private slots:
 void TestLogging::lineFormat()
 {
     VYRLogger::setLogLevel(VYRLogger::Info);
-    StdoutCapture cap;
+    TestSupport::StreamCapture cap(stdout);
     VYRLogger::log(VYRLogger::Error, "dir\\sub\\vyrvault.cpp", 42, "f") << "value" << QStringLiteral("a\"b") << 7 << true;
     const QByteArray out = cap.finish();
     const QRegularExpression re(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} E vyrvault\\.cpp 42 value \"a\\\\\"b\" 7 true \\n$"));
@@ -64,7 +33,7 @@ void TestLogging::lineFormat()
 
 void TestLogging::emptyStatementWritesNothing()
 {
-    StdoutCapture cap;
+    TestSupport::StreamCapture cap(stdout);
     { VYR_ERROR; }
     QCOMPARE(cap.finish(), QByteArray());
 }
@@ -72,7 +41,7 @@ void TestLogging::emptyStatementWritesNothing()
 void TestLogging::levelFilter()
 {
     VYRLogger::setLogLevel(VYRLogger::Info);
-    StdoutCapture cap;
+    TestSupport::StreamCapture cap(stdout);
     VYR_DEBUG << "hidden";
     VYRLogger::setLogLevel(VYRLogger::Debug);
     VYR_DEBUG << "shown";
@@ -125,7 +94,7 @@ void TestLogging::fileLoggingAppendsUtf8Lf()
     VYRLogger::setLogFileName(path);
     VYRLogger::enableFileLogging();
     QVERIFY(VYRLogger::isFileLogging());
-    StdoutCapture cap;
+    TestSupport::StreamCapture cap(stdout);
     VYR_INFO << QStringLiteral("Gr\u00fc\u00dfe\nzwei Zeilen");
     cap.finish();
 
@@ -142,7 +111,7 @@ void TestLogging::fileLoggingAppendsUtf8Lf()
 void TestLogging::longMessageBecomesSeveralLines()
 {
     VYRLogger::setLogLevel(VYRLogger::Info);
-    StdoutCapture cap;
+    TestSupport::StreamCapture cap(stdout);
     {
         VYRLogStream s = VYR_INFO;
         const QByteArray chunk(1000, 'x');
@@ -161,7 +130,7 @@ void TestLogging::longMessageBecomesSeveralLines()
 
 void TestLogging::concurrentLinesDoNotInterleave()
 {
-    StdoutCapture cap;
+    TestSupport::StreamCapture cap(stdout);
     QList<QThread *> threads;
     for (int t = 0; t < 4; ++t) {
         threads << QThread::create([t] {
