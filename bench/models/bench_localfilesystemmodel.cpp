@@ -2,6 +2,7 @@
 // column, painting every row of a view (icons and texts), and a burst of
 // change notifications while 500 files are written into the shown folder.
 #include "localfilesystemmodel.h"
+#include "modelbench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,23 +16,8 @@
 #include <cstdio>
 #include <functional>
 
-namespace {
-
-double bestMs(int runs, const std::function<void()> &run)
-{
-    double best = 1e12;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = qMin(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-const char *const suffixes[] = {"txt", "pdf", "docx", "png", "jpg", "zip", "mp3", "cpp", "", "xlsx"};
-
-} // namespace
+using ModelBench::bestMs;
+using ModelBench::suffixes;
 
 int main(int argc, char **argv)
 {

@@ -2,6 +2,7 @@
 // through the item list model (every cell read) and sorted by each column,
 // a details view painting it, and a tree of 1,000 folders expanded and
 // scrolled from top to bottom in a tree view.
+#include "modelbench.h"
 #include "vaultfixture.h"
 #include "vyrfilesystemmodel.h"
 #include "vyrfilesystemtreemodel.h"
@@ -19,19 +20,8 @@
 
 namespace {
 
-double bestMs(int runs, const std::function<void()> &run)
-{
-    double best = 1e12;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = qMin(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-const char *const suffixes[] = {"txt", "pdf", "docx", "png", "jpg", "zip", "mp3", "cpp", "", "xlsx"};
+using ModelBench::bestMs;
+using ModelBench::suffixes;
 
 // Every cell the details view asks for, for every row.
 int readAll(QAbstractItemModel &m)
