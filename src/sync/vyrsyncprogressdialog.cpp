@@ -20,6 +20,28 @@ QString productTitle()
 {
     return QString::fromUtf8("VYR Quillbox\u2122 lite");
 }
+
+// The answer about deleting each path of one list: asked path by path until
+// the user asks to remember it, then the same for the rest of the list.
+class RememberedAnswer
+{
+public:
+    template <class Ask>
+    bool removes(const QString &path, Ask ask)
+    {
+        if (m_asking) {
+            bool remember = false;
+            m_remove = ask(path, &remember);
+            if (remember)
+                m_asking = false;
+        }
+        return m_remove;
+    }
+
+private:
+    bool m_remove = false;
+    bool m_asking = true;
+};
 } // namespace
 
 VYRSyncProgressDialog::VYRSyncProgressDialog(QWidget *parent, int vaultCount)
@@ -126,8 +148,8 @@ void VYRSyncProgressDialog::advance(qint64 size, qlonglong totalSize)
 void VYRSyncProgressDialog::syncRemoveItem(VYRVault *v, qlonglong totalSize, QStringList fromVault,
                                            QStringList fromDisk)
 {
-    bool remove = false;
-    bool asking = true;
+    const auto ask = [this](const QString &path, bool *remember) { return askDelete(path, remember); };
+    RememberedAnswer answer;
     for (const QString &p : qAsConst(fromVault)) {
         qint64 size = 0;
         bool nonEmptyFolder = false;
@@ -154,13 +176,7 @@ void VYRSyncProgressDialog::syncRemoveItem(VYRVault *v, qlonglong totalSize, QSt
             advance(size, totalSize);
             continue;
         }
-        if (asking) {
-            bool remember = false;
-            remove = askDelete(p, &remember);
-            if (remember)
-                asking = false;
-        }
-        if (remove) {
+        if (answer.removes(p, ask)) {
             v->removeItemByPath(p);
             v->reportSyncProgress(QStringLiteral("Delete from vault %1").arg(p));
         } else {
@@ -169,8 +185,7 @@ void VYRSyncProgressDialog::syncRemoveItem(VYRVault *v, qlonglong totalSize, QSt
         advance(size, totalSize);
     }
 
-    remove = false;
-    asking = true;
+    answer = RememberedAnswer();
     for (const QString &p : qAsConst(fromDisk)) {
         const QFileInfo fi(p);
         const qint64 size = fi.isFile() ? fi.size() : 0;
@@ -183,13 +198,7 @@ void VYRSyncProgressDialog::syncRemoveItem(VYRVault *v, qlonglong totalSize, QSt
             advance(size, totalSize);
             continue;
         }
-        if (asking) {
-            bool remember = false;
-            remove = askDelete(p, &remember);
-            if (remember)
-                asking = false;
-        }
-        if (remove) {
+        if (answer.removes(p, ask)) {
             v->reportSyncProgress(QStringLiteral("Delete from disk %1").arg(p));
             if (folder)
                 QDir().rmdir(p);
