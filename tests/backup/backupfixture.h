@@ -26,13 +26,12 @@ inline VYRItemContainer *folderAt(VYRVault *v, const QString &path)
     return c;
 }
 
-// A file item at a vault path with an enciphered data file of that content.
-inline VYRFile *addFile(VYRVault *v, const QString &vaultPath, const QByteArray &content)
+// A file item named name in parent with an enciphered data file of that
+// content; its creation date is left as the item got it.
+inline VYRFile *addFile(VYRVault *v, VYRItemContainer *parent, const QString &name, const QByteArray &content)
 {
-    const int slash = vaultPath.lastIndexOf(QLatin1Char('/'));
-    VYRItemContainer *parent = folderAt(v, vaultPath.left(slash));
     VYRFile *f = parent->addEmptyFile();
-    f->setName_imp(vaultPath.mid(slash + 1));
+    f->setName_imp(name);
     const QString data = f->getFullPhysicalFileName();
     QDir().mkpath(QFileInfo(data).absolutePath());
     QTemporaryFile src;
@@ -43,8 +42,18 @@ inline VYRFile *addFile(VYRVault *v, const QString &vaultPath, const QByteArray 
     FileCipher::encryptFile(src.fileName(), data, f->getVaultPath(), v->getCipherId(), &key);
     f->setSize(content.size());
     f->setSizeOnDisk(QFileInfo(data).size());
-    f->setDateCreated(QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)));
     parent->setModified();
+    return f;
+}
+
+// A file item at a vault path (folders made as needed) with an enciphered
+// data file of that content and a fixed creation date.
+inline VYRFile *addFile(VYRVault *v, const QString &vaultPath, const QByteArray &content)
+{
+    const int slash = vaultPath.lastIndexOf(QLatin1Char('/'));
+    VYRItemContainer *parent = folderAt(v, vaultPath.left(slash));
+    VYRFile *f = addFile(v, parent, vaultPath.mid(slash + 1), content);
+    f->setDateCreated(QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)));
     return f;
 }
 

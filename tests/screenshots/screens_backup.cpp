@@ -4,7 +4,7 @@
 #include "screens.h"
 
 #include "backup.h"
-#include "filecipher.h"
+#include "backupfixture.h"
 #include "programvalues.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
@@ -14,34 +14,16 @@
 #include "vyrvaultproperty.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTemporaryFile>
 #include <QTreeWidget>
 
 namespace {
 
 const char *const Title = "VYR Quillbox\u2122 lite";
 
-VYRFile *addFile(VYRVault *v, VYRItemContainer *parent, const QString &name, const QByteArray &content)
-{
-    VYRFile *f = parent->addEmptyFile();
-    f->setName_imp(name);
-    const QString data = f->getFullPhysicalFileName();
-    QDir().mkpath(QFileInfo(data).absolutePath());
-    QTemporaryFile src;
-    src.open();
-    src.write(content);
-    src.close();
-    VYRKey key = v->key();
-    FileCipher::encryptFile(src.fileName(), data, f->getVaultPath(), v->getCipherId(), &key);
-    f->setSize(content.size());
-    f->setSizeOnDisk(QFileInfo(data).size());
-    parent->setModified();
-    return f;
-}
+using BackupFixture::addFile;
 
 struct Fixture
 {
