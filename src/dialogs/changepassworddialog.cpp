@@ -21,24 +21,15 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *parent)
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     ui->lblPasswordMatch->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
     m_parent = parent;
+    // Attached first: the rule check runs before the idle timer hears of a change.
+    m_rules.attach(PasswordRules::formWidgets(ui, ui->buttonBox->button(QDialogButtonBox::Ok)), this,
+                   [this] { return m_parent ? m_parent->windowTitle() : windowTitle(); });
     for (QLineEdit *field : {ui->lnePassword, ui->lneRePassword, ui->lneCurPwd}) {
         connect(field, &QLineEdit::editingFinished, this, &VYRDialog::On_UserAction);
         connect(field, &QLineEdit::textChanged, this, &VYRDialog::On_UserAction);
         connect(field, &QLineEdit::cursorPositionChanged, this, &VYRDialog::On_UserAction);
     }
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-
-    PasswordRules::Widgets w;
-    w.password = ui->lnePassword;
-    w.rePassword = ui->lneRePassword;
-    w.matchLabel = ui->lblPasswordMatch;
-    w.strengthBar = ui->strengthBar;
-    w.ruleBoxes[PasswordRules::Length] = ui->chk6Character;
-    w.ruleBoxes[PasswordRules::Case] = ui->chkUpperLower;
-    w.ruleBoxes[PasswordRules::Numeric] = ui->chkNumeric;
-    w.ruleBoxes[PasswordRules::Special] = ui->chkSpecialCharacter;
-    w.okButton = ui->buttonBox->button(QDialogButtonBox::Ok);
-    m_rules.attach(w, this, [this] { return m_parent ? m_parent->windowTitle() : windowTitle(); });
 }
 
 ChangePasswordDialog::~ChangePasswordDialog()
@@ -110,36 +101,6 @@ void ChangePasswordDialog::on_buttonBox_rejected()
 {
     emit userAction();
     QDialog::reject();
-}
-
-void ChangePasswordDialog::on_lnePassword_textChanged(const QString &)
-{
-    m_rules.passwordChanged();
-}
-
-void ChangePasswordDialog::on_lneRePassword_textChanged(const QString &)
-{
-    m_rules.rePasswordChanged();
-}
-
-void ChangePasswordDialog::on_chk6Character_stateChanged(int state)
-{
-    m_rules.ruleBoxChanged(PasswordRules::Length, state);
-}
-
-void ChangePasswordDialog::on_chkUpperLower_stateChanged(int state)
-{
-    m_rules.ruleBoxChanged(PasswordRules::Case, state);
-}
-
-void ChangePasswordDialog::on_chkNumeric_stateChanged(int state)
-{
-    m_rules.ruleBoxChanged(PasswordRules::Numeric, state);
-}
-
-void ChangePasswordDialog::on_chkSpecialCharacter_stateChanged(int state)
-{
-    m_rules.ruleBoxChanged(PasswordRules::Special, state);
 }
 
 void ChangePasswordDialog::on_btnVK1_clicked()

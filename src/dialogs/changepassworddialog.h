@@ -37,15 +37,9 @@ public slots:
     void accept() override;
 
 private slots:
-    void on_lnePassword_textChanged(const QString &);
-    void on_lneRePassword_textChanged(const QString &);
     void on_btnVK3_clicked();
     void on_btnVK2_clicked();
     void on_btnVK1_clicked();
-    void on_chk6Character_stateChanged(int state);
-    void on_chkUpperLower_stateChanged(int state);
-    void on_chkNumeric_stateChanged(int state);
-    void on_chkSpecialCharacter_stateChanged(int state);
     void on_buttonBox_accepted();
     void on_buttonBox_rejected();
 

@@ -14,6 +14,12 @@ void PasswordRules::attach(const Widgets &widgets, QWidget *dialog,
     m_w = widgets;
     m_dialog = dialog;
     m_warningTitle = std::move(warningTitle);
+    QObject::connect(m_w.password, &QLineEdit::textChanged, dialog, [this] { passwordChanged(); });
+    QObject::connect(m_w.rePassword, &QLineEdit::textChanged, dialog, [this] { rePasswordChanged(); });
+    for (int r = Length; r <= Special; ++r) {
+        QObject::connect(m_w.ruleBoxes[r], &QCheckBox::stateChanged, dialog,
+                         [this, r](int state) { ruleBoxChanged(Rule(r), state); });
+    }
 }
 
 bool PasswordRules::isMet(Rule rule, const QString &password)

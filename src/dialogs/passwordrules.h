@@ -32,10 +32,31 @@ public:
         QAbstractButton *okButton = nullptr;
     };
 
-    PasswordRules() = default;
+    // The fields of a password form: both forms name them alike.
+    template <class Form>
+    static Widgets formWidgets(const Form *ui, QAbstractButton *okButton)
+    {
+        Widgets w;
+        w.password = ui->lnePassword;
+        w.rePassword = ui->lneRePassword;
+        w.matchLabel = ui->lblPasswordMatch;
+        w.strengthBar = ui->strengthBar;
+        w.ruleBoxes[Length] = ui->chk6Character;
+        w.ruleBoxes[Case] = ui->chkUpperLower;
+        w.ruleBoxes[Numeric] = ui->chkNumeric;
+        w.ruleBoxes[Special] = ui->chkSpecialCharacter;
+        w.okButton = okButton;
+        return w;
+    }
 
-    // The warning about non-ASCII characters is shown over dialog, titled
-    // with what warningTitle returns at that moment.
+    PasswordRules() = default;
+    PasswordRules(const PasswordRules &) = delete;
+    PasswordRules &operator=(const PasswordRules &) = delete;
+
+    // Runs the check on every change of the password fields and rule
+    // boxes, for as long as dialog lives. The warning about non-ASCII
+    // characters is shown over dialog, titled with what warningTitle
+    // returns at that moment.
     void attach(const Widgets &widgets, QWidget *dialog, std::function<QString()> warningTitle);
 
     void passwordChanged();

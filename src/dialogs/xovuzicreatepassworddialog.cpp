@@ -18,18 +18,7 @@ XOVuziCreatePasswordDialog::XOVuziCreatePasswordDialog(QWidget *parent)
     ui->btnOK->setEnabled(false);
     ui->lblPasswordMatch->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-
-    PasswordRules::Widgets w;
-    w.password = ui->lnePassword;
-    w.rePassword = ui->lneRePassword;
-    w.matchLabel = ui->lblPasswordMatch;
-    w.strengthBar = ui->strengthBar;
-    w.ruleBoxes[PasswordRules::Length] = ui->chk6Character;
-    w.ruleBoxes[PasswordRules::Case] = ui->chkUpperLower;
-    w.ruleBoxes[PasswordRules::Numeric] = ui->chkNumeric;
-    w.ruleBoxes[PasswordRules::Special] = ui->chkSpecialCharacter;
-    w.okButton = ui->btnOK;
-    m_rules.attach(w, this, [this] { return windowTitle(); });
+    m_rules.attach(PasswordRules::formWidgets(ui, ui->btnOK), this, [this] { return windowTitle(); });
 }
 
 XOVuziCreatePasswordDialog::~XOVuziCreatePasswordDialog()
@@ -69,36 +58,6 @@ void XOVuziCreatePasswordDialog::on_btnOK_clicked()
 void XOVuziCreatePasswordDialog::on_btnCancel_clicked()
 {
     QDialog::reject();
-}
-
-void XOVuziCreatePasswordDialog::on_lnePassword_textChanged(const QString &)
-{
-    m_rules.passwordChanged();
-}
-
-void XOVuziCreatePasswordDialog::on_lneRePassword_textChanged(const QString &)
-{
-    m_rules.rePasswordChanged();
-}
-
-void XOVuziCreatePasswordDialog::on_chk6Character_stateChanged(int state)
-{
-    m_rules.ruleBoxChanged(PasswordRules::Length, state);
-}
-
-void XOVuziCreatePasswordDialog::on_chkUpperLower_stateChanged(int state)
-{
-    m_rules.ruleBoxChanged(PasswordRules::Case, state);
-}
-
-void XOVuziCreatePasswordDialog::on_chkNumeric_stateChanged(int state)
-{
-    m_rules.ruleBoxChanged(PasswordRules::Numeric, state);
-}
-
-void XOVuziCreatePasswordDialog::on_chkSpecialCharacter_stateChanged(int state)
-{
-    m_rules.ruleBoxChanged(PasswordRules::Special, state);
 }
 
 void XOVuziCreatePasswordDialog::on_btnVK1_clicked()

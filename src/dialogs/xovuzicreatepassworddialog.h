@@ -28,14 +28,8 @@ protected:
 
 private slots:
     void on_btnOK_clicked();
-    void on_lnePassword_textChanged(const QString &);
-    void on_lneRePassword_textChanged(const QString &);
     void on_btnVK2_clicked();
     void on_btnVK1_clicked();
-    void on_chk6Character_stateChanged(int state);
-    void on_chkUpperLower_stateChanged(int state);
-    void on_chkNumeric_stateChanged(int state);
-    void on_chkSpecialCharacter_stateChanged(int state);
     void on_btnCancel_clicked();
 
 private:
