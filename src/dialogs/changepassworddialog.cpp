@@ -1,6 +1,7 @@
 #include "changepassworddialog.h"
 #include "ui_changepassworddialog.h"
 
+#include "keeptitle.h"
 #include "vir_keypad_dialog.h"
 #include "vyrsettings.h"
 
@@ -77,11 +78,8 @@ void ChangePasswordDialog::changeEvent(QEvent *e)
 {
     VYRDialog::changeEvent(e);
     if (e->type() == QEvent::LanguageChange) {
-        // The form's title is a placeholder; the caller's title stays.
-        const QString title = windowTitle();
-        ui->retranslateUi(this);
+        retranslateKeepingTitle(ui, this);
         retranslate();
-        setWindowTitle(title);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "vir_keypad_dialog.h"
 #include "ui_vir_keypad_dialog.h"
 
+#include "keeptitle.h"
 #include "pushbutton.h"
 #include "vyrdialog.h"
 #include "vyrsettings.h"
@@ -148,11 +149,8 @@ void Vir_KeyPad_Dialog::changeEvent(QEvent *e)
 {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::LanguageChange) {
-        // The form's title is a placeholder; the caller's title stays.
-        const QString title = windowTitle();
-        ui->retranslateUi(this);
+        retranslateKeepingTitle(ui, this);
         retranslate();
-        setWindowTitle(title);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "xovuzicreatepassworddialog.h"
 #include "ui_xovuzicreatepassworddialog.h"
 
+#include "keeptitle.h"
 #include "vir_keypad_dialog.h"
 
 static void initPasswordResources()
@@ -41,11 +42,8 @@ void XOVuziCreatePasswordDialog::changeEvent(QEvent *e)
 {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::LanguageChange) {
-        // The form's title is a placeholder; the caller's title stays.
-        const QString title = windowTitle();
-        ui->retranslateUi(this);
+        retranslateKeepingTitle(ui, this);
         retranslate();
-        setWindowTitle(title);
     }
 }
 
