@@ -1,7 +1,7 @@
 #include "backup.h"
 #include "backupfixture.h"
+#include "fakemainwindow.h"
 #include "fileutils.h"
-#include "mainwindowservices.h"
 #include "modalhelper.h"
 #include "programvalues.h"
 #include "restorewizard.h"
@@ -27,19 +27,6 @@
 using namespace TestSupport;
 
 namespace {
-
-class FakeMainWindow : public QWidget, public MainWindowServices
-{
-public:
-    int answer = QMessageBox::No;
-    QStringList asked;
-    int showStandardMessage(QMessageBox::Icon, const QString &, const QString &text, QMessageBox::StandardButtons,
-                            QMessageBox::StandardButton) override
-    {
-        asked << text;
-        return answer;
-    }
-};
 
 QString labelText(QWidget *d, const char *name)
 {
@@ -264,13 +251,15 @@ void TestBackupDialogs::upgrade()
     QCOMPARE(v->save(), 0);
     FakeMainWindow main;
     {
+        main.answers << QMessageBox::No;
         VyrVaultProperty d(&main);
         d.setVault(v);
         d.on_btnUpgrade_clicked();
-        QCOMPARE(main.asked, QStringList{"Do you want to upgrade the vault to the most recent version?"});
+        QCOMPARE(main.messages.size(), 1);
+        QCOMPARE(main.messages.at(0).text, QString("Do you want to upgrade the vault to the most recent version?"));
         QCOMPARE(v->getFormatVersion(false), 2u);
     }
-    main.answer = QMessageBox::Yes;
+    main.answers << QMessageBox::Yes;
     VyrVaultProperty d(&main);
     d.setVault(v);
     d.show();
