@@ -1,5 +1,6 @@
 #include "backup.h"
 #include "backupfixture.h"
+#include "cryptoreference.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
 
@@ -11,8 +12,6 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <openssl/evp.h>
-
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,20 +20,6 @@
 using namespace TestSupport;
 
 namespace {
-
-// AES-128 of one block, straight from OpenSSL: the reference for the check word.
-QByteArray aesBlock(const QByteArray &key16, const QByteArray &block)
-{
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-    unsigned char out[32];
-    int n = 0;
-    EVP_EncryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char *>(key16.constData()),
-                       nullptr);
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
-    EVP_EncryptUpdate(ctx, out, &n, reinterpret_cast<const unsigned char *>(block.constData()), 16);
-    EVP_CIPHER_CTX_free(ctx);
-    return QByteArray(reinterpret_cast<const char *>(out), 16);
-}
 
 QByteArray be32(quint32 v)
 {
@@ -108,7 +93,8 @@ void TestBackup::headerIsByteExact()
     // Check word: the magic's four little-endian bytes XOR the first keystream
     // bytes of AES(iv8 | counter 0), read back little-endian, stored big-endian.
     QByteArray counter = iv.left(8) + QByteArray(8, '\0');
-    const QByteArray ks = aesBlock(vaultKey.bytes.left(16), counter);
+    // AES-128 straight from OpenSSL: the reference for the check word.
+    const QByteArray ks = Reference::aes(vaultKey.bytes.left(16), counter);
     uchar magic[4];
     qToLittleEndian<quint32>(VYRCryptoFile::Magic, magic);
     uchar enc[4];
