@@ -151,6 +151,22 @@ QVariant VYRFileSystemModel::columnHeader(int section, Qt::Orientation orientati
     }
 }
 
+QVariant VYRFileSystemModel::otherCell(const VYRItem *item, int column)
+{
+    switch (column) {
+    case 1:
+        return item->getType();
+    case 2:
+        return item->getDateModified();
+    case 3:
+        return item->getDateCreated();
+    case 5:
+        return QString();
+    default:
+        return QVariant();
+    }
+}
+
 QVariant VYRFileSystemModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     return columnHeader(section, orientation, role);
@@ -194,18 +210,10 @@ QVariant VYRFileSystemModel::data(const QModelIndex &index, int role) const
         switch (index.column()) {
         case 0:
             return thumbnailMode ? wrapName(item->getName()) : item->getName();
-        case 1:
-            return type;
-        case 2:
-            return item->getDateModified();
-        case 3:
-            return item->getDateCreated();
         case 4:
             return type == VYRItemType::File ? sizeText(item->getSize_imp(), item->getSizeOnDisk_imp()) : QString();
-        case 5:
-            return QString();
         default:
-            return QVariant();
+            return otherCell(item, index.column());
         }
     case Qt::DecorationRole: {
         if (index.column() != 0)

@@ -41,6 +41,9 @@ public:
 
     // The column headers shared with the search results.
     static QVariant columnHeader(int section, Qt::Orientation orientation, int role);
+    // The display text of the columns other than name and size (type,
+    // dates, the empty last one), also shared with the search results.
+    static QVariant otherCell(const VYRItem *item, int column);
 
 signals:
     void modelSorted();

@@ -77,12 +77,6 @@ QVariant VYRSearchModel::data(const QModelIndex &index, int role) const
         switch (index.column()) {
         case 0:
             return item->getName();
-        case 1:
-            return type;
-        case 2:
-            return item->getDateModified();
-        case 3:
-            return item->getDateCreated();
         case 4:
             if (type == VYRItemType::File)
                 return VYRFileSystemModel::sizeText(item->getSize_imp(), item->getSizeOnDisk_imp());
@@ -94,10 +88,8 @@ QVariant VYRSearchModel::data(const QModelIndex &index, int role) const
                 VYR_ERROR << "size of" << item->getName() << "not read:" << e.what();
                 return QVariant();
             }
-        case 5:
-            return QString();
         default:
-            return QVariant();
+            return VYRFileSystemModel::otherCell(item, index.column());
         }
     case Qt::DecorationRole:
         if (index.column() != 0)
