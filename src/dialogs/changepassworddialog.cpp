@@ -118,16 +118,12 @@ void ChangePasswordDialog::on_btnVK3_clicked()
 
 void ChangePasswordDialog::enterOnKeypad(QLineEdit *field)
 {
-    auto *keypad = new Vir_KeyPad_Dialog(this);
-    keypad->setWindowTitle(windowTitle()
-                           + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
-    // Locking the program closes the keypad too. The main window declares
-    // appLocked(); any other parent simply has no lock to follow.
-    if (m_parent && m_parent->metaObject()->indexOfSignal("appLocked()") >= 0)
-        connect(m_parent, SIGNAL(appLocked()), keypad, SLOT(reject()));
-    connect(keypad, &Vir_KeyPad_Dialog::userAction, this, &VYRDialog::On_UserAction);
-    if (keypad->exec() == QDialog::Accepted)
-        field->setText(keypad->text());
+    Vir_KeyPad_Dialog::enterInto(field, this, [this](Vir_KeyPad_Dialog *keypad) {
+        // Locking the program closes the keypad too. The main window declares
+        // appLocked(); any other parent simply has no lock to follow.
+        if (m_parent && m_parent->metaObject()->indexOfSignal("appLocked()") >= 0)
+            connect(m_parent, SIGNAL(appLocked()), keypad, SLOT(reject()));
+        connect(keypad, &Vir_KeyPad_Dialog::userAction, this, &VYRDialog::On_UserAction);
+    });
     emit userAction();
-    delete keypad;
 }

@@ -98,6 +98,19 @@ QString Vir_KeyPad_Dialog::text() const
     return ui->lineEdit->text();
 }
 
+void Vir_KeyPad_Dialog::enterInto(QLineEdit *field, QWidget *dialog,
+                                  const std::function<void(Vir_KeyPad_Dialog *)> &prepare)
+{
+    auto *keypad = new Vir_KeyPad_Dialog(dialog);
+    keypad->setWindowTitle(dialog->windowTitle()
+                           + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
+    if (prepare)
+        prepare(keypad);
+    if (keypad->exec() == QDialog::Accepted)
+        field->setText(keypad->text());
+    delete keypad;
+}
+
 QList<PushButton *> Vir_KeyPad_Dialog::keys(int block) const
 {
     const QButtonGroup *group = block == 0 ? m_digitKeys : block == 1 ? m_letterKeys : m_specialKeys;

@@ -3,8 +3,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QAbstractButton;
 class QButtonGroup;
+class QLineEdit;
 class PushButton;
 
 namespace Ui {
@@ -21,6 +24,12 @@ public:
     ~Vir_KeyPad_Dialog() override;
 
     QString text() const;
+
+    // Runs a keypad over dialog, titled after it, and puts what was entered
+    // into field when it is accepted. prepare, when given, sees the keypad
+    // before it is shown.
+    static void enterInto(QLineEdit *field, QWidget *dialog,
+                          const std::function<void(Vir_KeyPad_Dialog *)> &prepare = {});
 
     // The keys of a block (0 digits, 1 letters, 2 special characters), by id.
     QList<PushButton *> keys(int block) const;

@@ -70,10 +70,5 @@ void XOVuziCreatePasswordDialog::on_btnVK2_clicked()
 
 void XOVuziCreatePasswordDialog::enterOnKeypad(QLineEdit *field)
 {
-    auto *keypad = new Vir_KeyPad_Dialog(this);
-    keypad->setWindowTitle(windowTitle()
-                           + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
-    if (keypad->exec() == QDialog::Accepted)
-        field->setText(keypad->text());
-    delete keypad;
+    Vir_KeyPad_Dialog::enterInto(field, this);
 }
