@@ -35,7 +35,7 @@ QString makeName(QRandomGenerator &rng)
         "Presentation", "draft", "final", "Summary", "Plan", "tax", "Receipt", "backup", "Holiday", "family",
         "CV", "resume", "Thesis", "chapter", "minutes", "Agenda", "quote", "order", "Statement", "bank",
         "Travel", "ticket", "manual", "Guide", "recipe", "music", "Video", "lecture", "Exam", "homework",
-        "Design", "logo", "Spec", "review", "Q1", "Q2", "Q3", "Q4", "salary", "Insurance"};
+        "Design", "logo", "Draft", "review", "Q1", "Q2", "Q3", "Q4", "salary", "Insurance"};
     static const char *exts[] = {"docx", "pdf", "xlsx", "txt", "jpg", "png", "pptx", "zip", "mp3", "csv"};
     const int nWords = int(sizeof(words) / sizeof(*words));
     const int nExts = int(sizeof(exts) / sizeof(*exts));
