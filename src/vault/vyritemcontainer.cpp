@@ -15,6 +15,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QHash>
+#include <QVector>
 
 namespace {
 QString tr_(const char *context, const char *text)
@@ -834,41 +835,79 @@ void VYRItemContainer::sortChildren_imp(int column, int order)
     const int n = m_children.size();
     if (n < 2 || (order != 0 && order != 1))
         return;
-    QStringList upper;
     if (column == 0) {
+        QStringList upper;
+        QVector<bool> isFile;
         upper.reserve(n);
-        for (VYRItem *c : qAsConst(m_children))
+        isFile.reserve(n);
+        for (VYRItem *c : qAsConst(m_children)) {
             upper.append(c->getName().toUpper());
-    }
-    auto compare = [&](int ia, int ib) -> qint64 {
-        VYRItem *a = m_children.at(ia);
-        VYRItem *b = m_children.at(ib);
-        switch (column) {
-        case 0:
-            if (a->getType() != b->getType())
-                return a->getType() == VYRItemType::File ? 1 : -1;
-            return upper.at(ia).compare(upper.at(ib), Qt::CaseSensitive);
-        case 1:
-            return a->getType() - b->getType();
-        case 2:
-            return a->getDateModified().secsTo(b->getDateModified());
-        case 3:
-            return a->getDateCreated().secsTo(b->getDateCreated());
-        case 4:
-            return a->getSizeOnDisk_imp() - b->getSizeOnDisk_imp();
-        case 5:
-            return a->getSize_imp() - b->getSize_imp();
-        default:
-            return 0;
+            isFile.append(c->getType() == VYRItemType::File);
         }
+        auto compare = [&](int ia, int ib) -> int {
+            if (isFile.at(ia) != isFile.at(ib))
+                return isFile.at(ia) ? 1 : -1;
+            return upper.at(ia).compare(upper.at(ib), Qt::CaseSensitive);
+        };
+        for (int i = 0; i < n - 1; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                const int c = compare(i, j);
+                if ((order == 0 && c > 0) || (order == 1 && c < 0)) {
+                    m_children.swapItemsAt(i, j);
+                    upper.swapItemsAt(i, j);
+                    std::swap(isFile[i], isFile[j]);
+                }
+            }
+        }
+        return;
+    }
+    if (column < 1 || column > 5)
+        return;
+    // Each item's key is taken once: a date compared through secsTo converts
+    // time zones on every call. secsTo is the milliseconds' difference over
+    // 1000, truncated (so dates less than a second apart are equal), and an
+    // invalid date is equal to all; the passes below keep that rule.
+    struct Key {
+        qint64 value;
+        bool valid;
     };
+    QVector<Key> keys;
+    keys.reserve(n);
+    for (VYRItem *c : qAsConst(m_children)) {
+        Key k{0, true};
+        switch (column) {
+        case 1:
+            k.value = c->getType();
+            break;
+        case 2:
+        case 3: {
+            const QDateTime d = column == 2 ? c->getDateModified() : c->getDateCreated();
+            k.valid = d.isValid();
+            if (k.valid)
+                k.value = d.toMSecsSinceEpoch();
+            break;
+        }
+        case 4:
+            k.value = c->getSizeOnDisk_imp();
+            break;
+        default:
+            k.value = c->getSize_imp();
+            break;
+        }
+        keys.append(k);
+    }
+    // The same exchange passes as ever, so ties keep the order they always had.
+    const bool dates = column == 2 || column == 3;
+    Key *key = keys.data();
     for (int i = 0; i < n - 1; ++i) {
         for (int j = i + 1; j < n; ++j) {
-            const qint64 c = compare(i, j);
+            if (!key[i].valid || !key[j].valid)
+                continue;
+            // dates: a.secsTo(b); the other columns: a - b
+            const qint64 c = dates ? (key[j].value - key[i].value) / 1000 : key[i].value - key[j].value;
             if ((order == 0 && c > 0) || (order == 1 && c < 0)) {
                 m_children.swapItemsAt(i, j);
-                if (column == 0)
-                    upper.swapItemsAt(i, j);
+                std::swap(key[i], key[j]);
             }
         }
     }

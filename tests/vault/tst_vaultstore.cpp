@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QThreadPool>
 #include <QtEndian>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <memory>
@@ -90,6 +91,8 @@ private slots:
     void folderIndexLayout();
     void namesAndRemoval();
     void sorting();
+    void sortMatchesPairwiseRule_data();
+    void sortMatchesPairwiseRule();
     void reloadKeepsEqualChildren();
     void cleanParentSavesModifiedChild();
     void pathWalk();
@@ -318,6 +321,81 @@ void TestVaultStore::sorting()
     QCOMPARE(v->getChildren().last(), static_cast<VYRItem *>(big)); // 3 GiB after 1 KiB
     v->sortChildren(0, 7); // unknown order: nothing moves
     QCOMPARE(v->getChildren().last(), static_cast<VYRItem *>(big));
+    drainPool();
+}
+
+void TestVaultStore::sortMatchesPairwiseRule_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    for (int column = 0; column <= 5; ++column) {
+        for (int order = 0; order <= 1; ++order)
+            QTest::addRow("column %d order %d", column, order) << column << order;
+    }
+}
+
+// The order a sort leaves equals the pairwise exchange passes on the items'
+// own comparisons (dates through secsTo): ties, invalid dates, milliseconds,
+// dates before 1970 and other time specs included.
+void TestVaultStore::sortMatchesPairwiseRule()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    TestSupport::TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = createVault(&root, tmp.path() + QStringLiteral("/V"), QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    QRandomGenerator rng(77);
+    const QDateTime base(QDate(1969, 12, 31), QTime(23, 59, 58, 500), Qt::UTC);
+    for (int i = 0; i < 150; ++i) {
+        VYRItem *item;
+        if (i % 7 == 3) {
+            item = v->addFolder(QStringLiteral("d%1").arg(rng.bounded(40)));
+        } else {
+            VYRFile *f = v->addEmptyFile();
+            f->setName_imp(QStringLiteral("F%1").arg(rng.bounded(40)));
+            f->setSizeOnDisk(qint64(rng.bounded(5)) * 512);
+            f->setSize(qint64(rng.bounded(5)) * 100);
+            item = f;
+        }
+        QDateTime d = base.addMSecs(qint64(rng.bounded(6000)) - 1000);
+        if (i % 11 == 5)
+            d = QDateTime();
+        else if (i % 3 == 1)
+            d = d.toLocalTime();
+        else if (i % 3 == 2)
+            d = d.toOffsetFromUtc(-3600 * 5 - 1800);
+        item->setDateModified(d);
+        item->setDateCreated(i % 13 == 2 ? QDateTime() : d.addSecs(qint64(rng.bounded(3)) * 86400));
+    }
+    QList<VYRItem *> expected = v->getChildren();
+    auto compare = [column](VYRItem *a, VYRItem *b) -> qint64 {
+        switch (column) {
+        case 0:
+            if (a->getType() != b->getType())
+                return a->getType() == VYRItemType::File ? 1 : -1;
+            return a->getName().toUpper().compare(b->getName().toUpper(), Qt::CaseSensitive);
+        case 1:
+            return a->getType() - b->getType();
+        case 2:
+            return a->getDateModified().secsTo(b->getDateModified());
+        case 3:
+            return a->getDateCreated().secsTo(b->getDateCreated());
+        case 4:
+            return a->getSizeOnDisk_imp() - b->getSizeOnDisk_imp();
+        default:
+            return a->getSize_imp() - b->getSize_imp();
+        }
+    };
+    for (int i = 0; i < expected.size() - 1; ++i) {
+        for (int j = i + 1; j < expected.size(); ++j) {
+            const qint64 c = compare(expected.at(i), expected.at(j));
+            if ((order == 0 && c > 0) || (order == 1 && c < 0))
+                expected.swapItemsAt(i, j);
+        }
+    }
+    v->sortChildren(column, order);
+    QVERIFY(v->getChildren() == expected);
     drainPool();
 }
 
