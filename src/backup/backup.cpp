@@ -1,6 +1,7 @@
 #include "backup.h"
 
 #include "atomicfile.h"
+#include "filecopy.h"
 #include "fileutils.h"
 #include "platformfiles.h"
 #include "vyrcryptofile.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const int ChunkSize = 65536;
 const char *const InfoFileName = "vaultinfo.dat";
 
 // The suffix rule of the copy: after the last ".", empty or exactly "dat".
@@ -312,27 +312,11 @@ int Backup::copyFile(const QString &source, const QString &target, QList<Pending
         VYR_ERROR << "cannot open file for write" << target << out.errorString();
         return 2;
     }
-    QByteArray buffer(ChunkSize, Qt::Uninitialized);
     int result = 0;
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), ChunkSize);
-        if (got < 0) {
-            VYR_ERROR << "cannot read" << source << in.errorString();
-            result = 1;
-            break;
-        }
-        if (got > 0 && out.write(buffer.constData(), got) != got) {
-            VYR_ERROR << "cannot write" << tmp << out.errorString();
-            result = 2;
-            break;
-        }
-        emit progress(got);
-        if (got < ChunkSize)
-            break;
-    }
-    if (result == 0 && !out.flush()) {
-        VYR_ERROR << "cannot write" << tmp << out.errorString();
-        result = 2;
+    bool failedWrite = false;
+    if (!FileCopy::copyContents(in.handle(), out.handle(), [this](qint64 n) { emit progress(n); }, &failedWrite)) {
+        VYR_ERROR << "cannot copy" << source << "to" << tmp << PlatformFiles::lastErrorText();
+        result = failedWrite ? 2 : 1;
     }
     out.close();
     if (result == 0 && out.error() != QFileDevice::NoError) {

@@ -43,7 +43,7 @@ public:
     int folderToFolder(const QString &source, const QString &target);
     // Copies the tree; 0, 1 source missing, 3 a file could not be copied.
     int toFolder(const QString &source, const QString &target);
-    // One file through a 65,536-byte buffer into a new file beside the
+    // One file (kernel-side copy where possible) into a new file beside the
     // target, renamed over it when complete. 0, 1 source not readable,
     // 2 target not writable (also a failed write).
     int copy(const QString &source, const QString &target);
