@@ -16,10 +16,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QVector>
+#include <QtConcurrent>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -318,6 +322,9 @@ int Backup::copyFile(const QString &source, const QString &target, QList<Pending
         VYR_ERROR << "cannot copy" << source << "to" << tmp << PlatformFiles::lastErrorText();
         result = failedWrite ? 2 : 1;
     }
+    // Staged files are all written out before any rename: start early.
+    if (result == 0 && staged)
+        FileCopy::startWriteOut(out.handle());
     out.close();
     if (result == 0 && out.error() != QFileDevice::NoError) {
         VYR_ERROR << "cannot write" << tmp << out.errorString();
@@ -384,6 +391,10 @@ int Backup::copyTree(const QString &source, const QString &target, QList<Pending
             continue;
         }
         if (isCopied(name)) {
+            if (staged && FileUtils::isRealDir(QFileInfo(to))) {
+                VYR_ERROR << "target is a folder" << to;
+                return CopyFailed;
+            }
             if (copyFile(fi.absoluteFilePath(), to, staged) != 0)
                 return CopyFailed;
         } else {
@@ -452,15 +463,34 @@ int Backup::folderToFolder(const QString &source, const QString &target)
         dropStaged(staged);
         return r;
     }
-    int result = Done;
-    for (int i = 0; i < staged.size(); ++i) {
-        if (!renameOver(staged.at(i).temporary, staged.at(i).target)) {
-            VYR_ERROR << "cannot replace" << staged.at(i).target << PlatformFiles::lastErrorText();
-            QFile::remove(staged.at(i).temporary);
-            result = CopyFailed;
-        }
+    // One write-out of the whole file system instead of a flush per file:
+    // no target is replaced before every new file is on the disk, and the
+    // renames then find no data left to write.
+    if (!FileCopy::syncFileSystem(target)) {
+        VYR_ERROR << "cannot write the copied files out to" << target << PlatformFiles::lastErrorText();
+        dropStaged(staged);
+        return CopyFailed;
     }
-    return result;
+    // Each rename frees the old file's blocks, which can wait on the disk
+    // (discard); several at once overlap those waits. The order among the
+    // renames does not matter, all copies being complete and on the disk.
+    std::vector<char> failed(size_t(staged.size()), 0);
+    QVector<int> indexes(staged.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    QtConcurrent::blockingMap(indexes, [&](int i) {
+        const Pending &p = staged.at(i);
+        if (::rename(QFile::encodeName(p.temporary).constData(), QFile::encodeName(p.target).constData()) != 0) {
+            const QString why = PlatformFiles::lastErrorText();
+            VYR_ERROR << "cannot replace" << p.target << why;
+            QFile::remove(p.temporary);
+            failed[size_t(i)] = 1;
+        }
+    });
+    const bool anyFailed = std::find(failed.begin(), failed.end(), 1) != failed.end();
+    // The renames themselves made durable.
+    if (!FileCopy::syncFileSystem(target))
+        VYR_ERROR << "cannot write the renames out in" << target << PlatformFiles::lastErrorText();
+    return anyFailed ? int(CopyFailed) : int(Done);
 }
 
 int Backup::backupVault(VYRVault *vault, const QString &root, bool retention, int numberOfBackups, qint64 total,

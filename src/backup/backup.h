@@ -37,9 +37,10 @@ public:
     int folderToFolder(const QString &source, const QString &target, const QString &vaultName,
                        qint64 total, VYRKey key);
     // The restore form: every file is first copied beside its target and
-    // only when the whole tree was copied are the targets replaced, so a
-    // failure leaves the target folder as it was. 0, 1 source missing,
-    // 3 a file could not be copied.
+    // only when the whole tree was copied and written out to the disk are
+    // the targets replaced (rename over each), so a failure leaves the
+    // target folder as it was. 0, 1 source missing, 3 a file could not be
+    // copied.
     int folderToFolder(const QString &source, const QString &target);
     // Copies the tree; 0, 1 source missing, 3 a file could not be copied.
     int toFolder(const QString &source, const QString &target);

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "vaultfixture.h"
 
+#include "filecopy.h"
 #include "fileutils.h"
 #include "vyrcryptofile.h"
 #include "vyrfilesystem.h"
@@ -76,6 +77,9 @@ private slots:
     void keyChecks();
     void failedBackupRemovesItsFolder();
     void failedRestoreLeavesTargetAsItWas();
+    void restoreOntoAFolderFailsBeforeReplacing();
+    void restoreLeavesNoTemporaries();
+    void contentCopyFallsBackForAPipe();
     void backupVaultSavesFirstAndMakesDistinctFolders();
     void pruningOnlyAfterSuccess();
     void backupRootIsPrivate();
@@ -422,6 +426,61 @@ void TestBackup::failedRestoreLeavesTargetAsItWas()
     QCOMPARE(b.folderToFolder(tmp.filePath("bk"), tmp.filePath("vault")), 0);
     QCOMPARE(readFile(tmp.filePath("vault/index.dat")), QByteArray("new index"));
     QCOMPARE(readFile(tmp.filePath("vault/zz/fedcba9876543210fedcba9876543210")), pseudoRandomBytes(300000, 6));
+}
+
+void TestBackup::restoreOntoAFolderFailsBeforeReplacing()
+{
+    // A folder where the backup has a file: found while copying, so no other
+    // file of the vault has been replaced yet.
+    TempFolder tmp;
+    QVERIFY(tmp.writeFile("bk/index.dat", "new index"));
+    QVERIFY(tmp.writeFile("bk/zz/fedcba9876543210fedcba9876543210", "new data"));
+    QVERIFY(tmp.writeFile("vault/index.dat", "old index"));
+    QVERIFY(tmp.writeFile("vault/zz/fedcba9876543210fedcba9876543210/inner", "kept"));
+    const auto before = BackupFixture::snapshot(tmp.filePath("vault"));
+    Backup b(nullptr);
+    QCOMPARE(b.folderToFolder(tmp.filePath("bk"), tmp.filePath("vault")), int(Backup::CopyFailed));
+    QCOMPARE(BackupFixture::snapshot(tmp.filePath("vault")), before);
+}
+
+void TestBackup::restoreLeavesNoTemporaries()
+{
+    TempFolder tmp;
+    QVERIFY(tmp.writeFile("bk/index.dat", "new index"));
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(tmp.writeFile(QStringLiteral("bk/%1/0123456789abcdef0123456789abcd%1").arg(i % 4 + 10), pseudoRandomBytes(3000 + i, i)));
+    QVERIFY(tmp.writeFile("vault/index.dat", "old index"));
+    QVERIFY(tmp.writeFile("vault/10/0123456789abcdef0123456789abcd10", "old"));
+    Backup b(nullptr);
+    qint64 sum = 0;
+    connect(&b, &Backup::progress, [&](qint64 v) { sum += v; });
+    QCOMPARE(b.folderToFolder(tmp.filePath("bk"), tmp.filePath("vault")), 0);
+    const auto after = BackupFixture::snapshot(tmp.filePath("vault"));
+    QCOMPARE(after, BackupFixture::snapshot(tmp.filePath("bk")));
+    qint64 expected = 0;
+    for (const QByteArray &bytes : after)
+        expected += bytes.size();
+    QCOMPARE(sum, expected);
+}
+
+void TestBackup::contentCopyFallsBackForAPipe()
+{
+    int fds[2];
+    QCOMPARE(::pipe(fds), 0);
+    const QByteArray data = pseudoRandomBytes(20000, 9);
+    QCOMPARE(::write(fds[1], data.constData(), size_t(data.size())), ssize_t(data.size()));
+    ::close(fds[1]);
+    TempFolder tmp;
+    QFile out(tmp.filePath("out"));
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    qint64 sum = 0;
+    bool failedWrite = true;
+    QVERIFY(FileCopy::copyContents(fds[0], out.handle(), [&](qint64 n) { sum += n; }, &failedWrite));
+    QVERIFY(!failedWrite);
+    ::close(fds[0]);
+    out.close();
+    QCOMPARE(sum, qint64(data.size()));
+    QCOMPARE(readFile(tmp.filePath("out")), data);
 }
 
 void TestBackup::backupVaultSavesFirstAndMakesDistinctFolders()
