@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +73,27 @@ bool AtomicFile::commit(const QString &temporaryPath, const QString &target, QSt
     }
     // Make the rename itself durable.
     fsyncPath(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+bool AtomicFile::commitNew(const QString &temporaryPath, const QString &target, QString *error)
+{
+    const QByteArray from = QFile::encodeName(temporaryPath);
+    const QByteArray to = QFile::encodeName(target);
+    int rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (rc != 0 && errno == EINVAL) {
+        // a file system without the flag
+        struct stat st;
+        if (::lstat(to.constData(), &st) == 0)
+            errno = EEXIST;
+        else
+            rc = ::rename(from.constData(), to.constData());
+    }
+    if (rc != 0) {
+        setError(error, QStringLiteral("cannot create %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+        QFile::remove(temporaryPath);
+        return false;
+    }
     return true;
 }
 

@@ -20,6 +20,12 @@ public:
     // the target is untouched and the temporary file removed.
     static bool commit(const QString &temporaryPath, const QString &target,
                        QString *error = nullptr);
+    // For a target that does not exist yet (nothing old to protect): the
+    // rename alone, no fsync. The caller makes the content durable later,
+    // before anything that refers to it is committed. Refuses to replace an
+    // existing target (false, the temporary file removed).
+    static bool commitNew(const QString &temporaryPath, const QString &target,
+                          QString *error = nullptr);
     // The whole sequence for content held in memory.
     static bool write(const QString &target, const QByteArray &content,
                       QString *error = nullptr);

@@ -138,6 +138,22 @@ bool PlatformFiles::renameOver(const QString &from, const QString &to)
     return true;
 }
 
+bool PlatformFiles::syncFileSystem(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int rc;
+    do {
+        rc = ::syncfs(fd);
+    } while (rc != 0 && errno == EINTR);
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return rc == 0;
+}
+
 QString PlatformFiles::lastErrorText()
 {
     return QString::fromLocal8Bit(std::strerror(t_lastError));

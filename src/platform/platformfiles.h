@@ -24,6 +24,11 @@ public:
     // Renames over an existing target in one step (rename(2)), after
     // flushing the source; false with errno kept on failure.
     static bool renameOver(const QString &from, const QString &to);
+    // Flushes every written but unflushed file and folder change of the
+    // file system that holds the path (syncfs(2)); false on a write-back
+    // error or when the path cannot be opened.
+    static bool syncFileSystem(const QString &path);
+
     // errno of the last failed call of this thread, as text.
     static QString lastErrorText();
     static int lastError();

@@ -191,9 +191,17 @@ int VYRCryptoThread::runEncrypt()
         return code;
     }
 
+    // A new data file went without an fsync; the vault flushes it before an
+    // index that lists it is committed.
+    if (isNew) {
+        if (VYRVault *v = file->vault())
+            v->noteNewData();
+    }
     file->setSize(m_plainBytes);
     file->setSizeOnDisk(QFileInfo(target).size());
-    file->takeSourceDates(FileUtils::getCreationTime(source), FileUtils::getModificationTime(source));
+    const QFileInfo after(source); // one stat for both dates
+    const QDateTime birth = after.birthTime();
+    file->takeSourceDates(birth.isValid() ? birth : after.lastModified(), after.lastModified());
     if (VYRItemContainer *parent = file->getParent()) {
         parent->setModified_imp();
         parent->markSizeStale();

@@ -47,10 +47,11 @@ VYRFile::VYRFile(VYRItemContainer *parent, const QString &sourceFile)
     const QString data = getFullPhysicalFileName_imp();
     if (!data.isEmpty())
         FileUtils::mkpath(FileUtils::getDirPath(data));
-    const QFileInfo source(sourceFile);
+    const QFileInfo source(sourceFile); // one stat for both dates
     if (source.exists()) {
-        m_created = FileUtils::getCreationTime(sourceFile);
-        m_modified = FileUtils::getModificationTime(sourceFile);
+        const QDateTime birth = source.birthTime();
+        m_modified = source.lastModified();
+        m_created = birth.isValid() ? birth : m_modified;
     }
 }
 
@@ -115,7 +116,10 @@ void VYRFile::encrypt(QString sourceFile)
         return;
     }
     const QString data = getFullPhysicalFileName_imp();
-    FileUtils::mkpath(FileUtils::getDirPath(data));
+    const QFileInfo old(data);
+    const bool isNew = !old.exists() && !old.isSymLink();
+    if (isNew)
+        FileUtils::mkpath(FileUtils::getDirPath(data));
     const QString tmp = AtomicFile::temporaryPathFor(data);
     VYRKey key = v->key();
     int r;
@@ -130,12 +134,21 @@ void VYRFile::encrypt(QString sourceFile)
         throwCode(failureCode(r), QStringLiteral("encrypting %1 failed:").arg(sourceFile));
     }
     QString error;
-    if (!AtomicFile::commit(tmp, data, &error))
+    // Old content is replaced only once the new one is on the disk; a new
+    // data file is flushed by the vault before an index refers to it.
+    if (isNew) {
+        if (!AtomicFile::commitNew(tmp, data, &error))
+            throwCode(VYRException::WriteError, error);
+        v->noteNewData();
+    } else if (!AtomicFile::commit(tmp, data, &error)) {
         throwCode(VYRException::WriteError, error);
+    }
 
-    setSize(QFileInfo(sourceFile).size());
+    const QFileInfo source(sourceFile); // one stat for the size and both dates
+    setSize(source.size());
     setSizeOnDisk(QFileInfo(data).size());
-    takeSourceDates(FileUtils::getCreationTime(sourceFile), FileUtils::getModificationTime(sourceFile));
+    const QDateTime birth = source.birthTime();
+    takeSourceDates(birth.isValid() ? birth : source.lastModified(), source.lastModified());
     if (m_parent) {
         m_parent->setModified_imp();
         m_parent->markSizeStale();

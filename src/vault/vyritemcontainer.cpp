@@ -402,8 +402,10 @@ int VYRItemContainer::save_imp()
             }
         }
         QString error;
-        const int r = VYRIndexFile::write(index, getVaultPath_imp() + QLatin1Char('/'), v->key(), v->getCipherId(),
-                                          version, records, &error);
+        const int r = v->flushNewData()
+            ? VYRIndexFile::write(index, getVaultPath_imp() + QLatin1Char('/'), v->key(), v->getCipherId(), version,
+                                  records, &error)
+            : int(VYRIndexFile::WriteFailed);
         if (r != VYRIndexFile::Ok) {
             VYR_ERROR << "could not write index list" << r << error;
             m_modified.store(true, std::memory_order_release);

@@ -18,6 +18,7 @@
 #include <QtConcurrent>
 
 #include "atomicfile.h"
+#include "platformfiles.h"
 
 namespace {
 #ifdef Q_OS_UNIX
@@ -285,6 +286,24 @@ int VYRVault::loadIndexLocked()
     return 0;
 }
 
+bool VYRVault::flushNewData()
+{
+    const quint64 noted = m_newDataNoted.load(std::memory_order_acquire);
+    quint64 flushed = m_newDataFlushed.load(std::memory_order_acquire);
+    if (noted == flushed)
+        return true;
+    // syncfs covers the data and the folder entries of every new file noted
+    // before this point, with one call instead of two fsyncs per file.
+    if (!PlatformFiles::syncFileSystem(getPhysicalPath_imp())) {
+        VYR_ERROR << "cannot flush the new data of" << getName() << PlatformFiles::lastErrorText();
+        return false;
+    }
+    while (flushed < noted
+           && !m_newDataFlushed.compare_exchange_weak(flushed, noted, std::memory_order_acq_rel)) {
+    }
+    return true;
+}
+
 int VYRVault::save()
 {
     QMutexLocker serial(&m_saveMutex);
@@ -323,7 +342,9 @@ int VYRVault::saveLocked()
         return 1;
     }
     QString error;
-    const int r = VYRIndexFile::write(index, QString(), m_key, getCipherId(), version, payload, &error);
+    const int r = flushNewData()
+        ? VYRIndexFile::write(index, QString(), m_key, getCipherId(), version, payload, &error)
+        : int(VYRIndexFile::WriteFailed);
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not write index list" << r << error;
         m_modified.store(true);

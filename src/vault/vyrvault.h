@@ -121,6 +121,16 @@ public:
     // The rest time the heartbeat measures (-1 while a save runs).
     qint64 msSinceLastSave() const;
 
+    // New data files are created without an fsync each (there is nothing old
+    // to protect); one flush of the vault's file system before any index that
+    // may refer to them is committed makes them durable. A writer of a new
+    // data file calls noteNewData() once the file is complete, while it still
+    // holds the item; every index write calls flushNewData() first.
+    void noteNewData() { m_newDataNoted.fetch_add(1, std::memory_order_acq_rel); }
+    // false when the flush failed: nothing that refers to new data may be
+    // committed then.
+    bool flushNewData();
+
     // Called by the containers.
     void reportDamagedIndex(const QString &path);
     void forgetIndex(VYRItemContainer *container);
@@ -164,6 +174,8 @@ private:
     QString m_physicalPath;
     std::atomic<uint> m_syncPendingCount{0};
     std::atomic<bool> m_saving{false};
+    std::atomic<quint64> m_newDataNoted{0};
+    std::atomic<quint64> m_newDataFlushed{0};
     bool m_refreshPending = false;
     QString m_pendingRefreshPath;
     QTimer *m_heartbeatTimer;

@@ -2,6 +2,7 @@
 #include "vyrcryptofile.h"
 
 #include "atomicfile.h"
+#include "platformfiles.h"
 #include "cryptoreference.h"
 #include "testsupport.h"
 
@@ -101,6 +102,7 @@ private slots:
     void noRandomBytes();
     void shortWriteIsVisible();
     void atomicReplace();
+    void newFileNeverReplaces();
     void committedFixtures_data();
     void committedFixtures();
 
@@ -465,6 +467,28 @@ void TestCryptoFile::atomicReplace()
     QString text;
     in >> text;
     QCOMPARE(text, QString("new tree"));
+}
+
+// The fsync-free move for brand-new data files never takes the place of an
+// existing file: that one must go through the flushed commit.
+void TestCryptoFile::newFileNeverReplaces()
+{
+    const QString target = m_folder.filePath("data-new");
+    QFile::remove(target);
+    QString tmp = AtomicFile::temporaryPathFor(target);
+    QVERIFY(TestSupport::writeFile(tmp, "first"));
+    QString error;
+    QVERIFY2(AtomicFile::commitNew(tmp, target, &error), qPrintable(error));
+    QCOMPARE(readFile(target), QByteArray("first"));
+    QVERIFY(!QFileInfo::exists(tmp));
+    tmp = AtomicFile::temporaryPathFor(target);
+    QVERIFY(TestSupport::writeFile(tmp, "second"));
+    QVERIFY(!AtomicFile::commitNew(tmp, target, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readFile(target), QByteArray("first"));
+    QVERIFY(!QFileInfo::exists(tmp));
+    QVERIFY(PlatformFiles::syncFileSystem(m_folder.path()));
+    QVERIFY(!PlatformFiles::syncFileSystem(m_folder.filePath("no such folder")));
 }
 
 void TestCryptoFile::committedFixtures_data()
