@@ -56,6 +56,10 @@ bool readMap(QIODevice *device, QMap<QString, QVariant> *map, QString *error)
             const QDateTime time = value.toDateTime();
             if (time.timeSpec() == Qt::TimeZone && !time.timeZone().isValid())
                 return fail(error, QStringLiteral("entry %1 (%2) holds a time in an unknown time zone").arg(i + 1).arg(key));
+            // Neither a time nor Qt's empty one: it would be written back as
+            // something else, so the file was not written by us.
+            if (!time.isValid() && !time.isNull())
+                return fail(error, QStringLiteral("entry %1 (%2) holds an impossible date").arg(i + 1).arg(key));
         }
         map->insert(key, value);
     }

@@ -277,6 +277,8 @@ void TestSettings::damagedFile_data()
     const QByteArray good = readFile(dataPath(QStringLiteral("settings/config-good.dat")));
     QTest::newRow("truncated fixture") << readFile(dataPath(QStringLiteral("settings/config-truncated.dat")));
     QTest::newRow("foreign fixture") << readFile(dataPath(QStringLiteral("settings/config-foreign.dat")));
+    // found by fuzzing: a date Qt reads but writes back as another one
+    QTest::newRow("impossible date") << readFile(dataPath(QStringLiteral("settings/config-impossible-date.dat")));
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("count only cut") << QByteArray("\0\0", 2);
     QTest::newRow("last byte missing") << good.left(good.size() - 1);
