@@ -1,5 +1,5 @@
 // The "config.dat" reader on arbitrary bytes: it must never crash, and what
-// it accepts must be written back and read again unchanged.
+// it accepts must be written back and read again as the same values.
 #include "vyrsettings.h"
 
 #include <QByteArray>
@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QMap<QString, QVariant> again;
     if (!VYRSettings::deserialize(written, &again))
         std::abort();
-    if (VYRSettings::serialize(again) != written)
+    // Equal values, not equal bytes: Qt reads a time at offset 0 back as UTC.
+    if (again != map)
         std::abort();
     return 0;
 }
