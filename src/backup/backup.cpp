@@ -466,7 +466,7 @@ int Backup::folderToFolder(const QString &source, const QString &target)
     // One write-out of the whole file system instead of a flush per file:
     // no target is replaced before every new file is on the disk, and the
     // renames then find no data left to write.
-    if (!FileCopy::syncFileSystem(target)) {
+    if (!PlatformFiles::syncFileSystem(target)) {
         VYR_ERROR << "cannot write the copied files out to" << target << PlatformFiles::lastErrorText();
         dropStaged(staged);
         return CopyFailed;
@@ -488,7 +488,7 @@ int Backup::folderToFolder(const QString &source, const QString &target)
     });
     const bool anyFailed = std::find(failed.begin(), failed.end(), 1) != failed.end();
     // The renames themselves made durable.
-    if (!FileCopy::syncFileSystem(target))
+    if (!PlatformFiles::syncFileSystem(target))
         VYR_ERROR << "cannot write the renames out in" << target << PlatformFiles::lastErrorText();
     return anyFailed ? int(CopyFailed) : int(Done);
 }

@@ -89,15 +89,3 @@ bool FileCopy::startWriteOut(int fd)
     return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
 }
 
-bool FileCopy::syncFileSystem(const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const int rc = ::syncfs(fd);
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
-    return rc == 0;
-}

@@ -20,9 +20,6 @@ public:
     // later sync of many files has less left to wait for. false on failure
     // (only a hint: the later sync still decides).
     static bool startWriteOut(int fd);
-    // Writes out every dirty page of the file system holding the path
-    // (syncfs(2)); false with errno kept on failure.
-    static bool syncFileSystem(const QString &path);
 
     FileCopy() = delete;
 };
