@@ -380,6 +380,22 @@ int VYRSync::readSyncDBList(QString path, VYRVault *vault, SyncDBList *state)
     return r;
 }
 
+namespace {
+// The peer's last state; a state that cannot be read is reported and the peer skipped.
+bool readPeerState(VYRVault *vault, const SyncPeer &peer, SyncDBList *state)
+{
+    const QString statePath = vault->fileInVault(VYRSync::syncStateFileName(peer.id));
+    VYR_DEBUG << statePath;
+    if (VYRSync::readSyncDBList(statePath, vault, state) == 0)
+        return true;
+    const QString text = translate("Failed to read sync state file");
+    VYR_ERROR << text;
+    vault->reportSyncProgress(text);
+    return false;
+}
+} // namespace
+
+
 int VYRSync::writeSyncDBList(QString path, VYRVault *vault, SyncDBList state)
 {
     QByteArray payload;
@@ -754,15 +770,9 @@ int VYRSync::scanVault(VYRVault *vault)
             QStringLiteral("Starting scan on %1 %2 to %3").arg(peer.host, peer.localFolder, peer.vaultFolder);
         vault->reportSyncProgress(start);
         VYR_DEBUG << start;
-        const QString statePath = vault->fileInVault(syncStateFileName(peer.id));
-        VYR_DEBUG << statePath;
         SyncDBList state;
-        if (readSyncDBList(statePath, vault, &state) != 0) {
-            const QString text = translate("Failed to read sync state file");
-            VYR_ERROR << text;
-            vault->reportSyncProgress(text);
+        if (!readPeerState(vault, peer, &state))
             continue;
-        }
         SyncDiskList disk;
         if (getFolderInfo(peer.localFolder, &disk) != 0) {
             VYR_DEBUG << "getFolderInfo failed";
@@ -919,15 +929,9 @@ int VYRSync::syncFolders(VYRVault *vault)
                                   .arg(peer.host, peer.localFolder, peer.vaultFolder);
         vault->reportSyncProgress(start);
         VYR_DEBUG << start;
-        const QString statePath = vault->fileInVault(syncStateFileName(peer.id));
-        VYR_DEBUG << statePath;
         SyncDBList state;
-        if (readSyncDBList(statePath, vault, &state) != 0) {
-            const QString text = translate("Failed to read sync state file");
-            VYR_ERROR << text;
-            vault->reportSyncProgress(text);
+        if (!readPeerState(vault, peer, &state))
             continue;
-        }
         SyncDiskList disk;
         if (getFolderInfo(peer.localFolder, &disk) != 0) {
             VYR_DEBUG << "getFolderInfo failed";
@@ -1147,7 +1151,7 @@ int VYRSync::syncFolders(VYRVault *vault)
             state.insert(it.key(), 0);
         for (const QString &p : disk.prunedPaths())
             state.insert(p, 0);
-        if (writeSyncDBList(statePath, vault, state) != 0) {
+        if (writeSyncDBList(vault->fileInVault(syncStateFileName(peer.id)), vault, state) != 0) {
             const QString text = translate("Failed to write sync state file");
             VYR_ERROR << text;
             vault->reportSyncProgress(text);
