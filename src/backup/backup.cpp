@@ -94,7 +94,8 @@ QByteArray Backup::headerBytes(const QByteArray &iv, VYRKey vaultKey, VYRKey wra
     return out;
 }
 
-int readHeader(const QString &folder, QByteArray *iv, quint32 *checkWord, QString *name, VYRKey *wrappedKey)
+// The fields of "vaultinfo.dat": 0, or 1 unreadable, 2 other version, 3 cut short.
+int readInfoFields(const QString &folder, QByteArray *iv, quint32 *word, QByteArray *key, QString *name)
 {
     const QString path = folder + QLatin1Char('/') + QLatin1String(InfoFileName);
     QFile file(path);
@@ -109,15 +110,22 @@ int readHeader(const QString &folder, QByteArray *iv, quint32 *checkWord, QStrin
         VYR_ERROR << "file is not the right version";
         return 2;
     }
-    QByteArray ivBytes;
-    quint32 word = 0;
-    QByteArray keyBytes;
-    QString text;
-    s >> ivBytes >> word >> keyBytes >> text;
+    s >> *iv >> *word >> *key >> *name;
     if (s.status() != QDataStream::Ok) {
         VYR_ERROR << "error reading datastream header" << "stream ended early or is damaged";
         return 3;
     }
+    return 0;
+}
+
+int readHeader(const QString &folder, QByteArray *iv, quint32 *checkWord, QString *name, VYRKey *wrappedKey)
+{
+    QByteArray ivBytes;
+    quint32 word = 0;
+    QByteArray keyBytes;
+    QString text;
+    if (const int r = readInfoFields(folder, &ivBytes, &word, &keyBytes, &text))
+        return r;
     if (ivBytes.size() != 16) {
         VYR_ERROR << "invalid iv in header";
         return 4;
@@ -138,27 +146,11 @@ int readHeader(const QString &folder, QByteArray *iv, quint32 *checkWord, QStrin
 
 int Backup::getVaultNameFromFile(const QString &folder, QString *name)
 {
-    const QString path = folder + QLatin1Char('/') + QLatin1String(InfoFileName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        VYR_ERROR << "unable to open file" << path << file.errorString();
-        return 1;
-    }
-    QDataStream s(&file);
-    quint32 version = 0;
-    s >> version;
-    if (version != 1) {
-        VYR_ERROR << "file is not the right version";
-        return 2;
-    }
     QByteArray ivBytes, keyBytes;
     quint32 word = 0;
     QString text;
-    s >> ivBytes >> word >> keyBytes >> text;
-    if (s.status() != QDataStream::Ok) {
-        VYR_ERROR << "error reading datastream header" << "stream ended early or is damaged";
-        return 3;
-    }
+    if (const int r = readInfoFields(folder, &ivBytes, &word, &keyBytes, &text))
+        return r;
     if (name)
         *name = text;
     return 0;
