@@ -890,18 +890,22 @@ void VYRVault::clearDamagedIndexList()
     m_damagedIndexPaths.clear();
 }
 
+QList<QPair<QString, VYRItemContainer *>> VYRVault::damagedContainers() const
+{
+    QMutexLocker l(&m_indexMutex);
+    QList<QPair<QString, VYRItemContainer *>> out;
+    for (const QString &path : m_damagedIndexPaths)
+        out.append(qMakePair(path, m_watchedIndexes.value(path)));
+    return out;
+}
+
 void VYRVault::removeDamagedContainers()
 {
     VYRItemTryLocker locker(this, true, 20000);
-    QStringList paths;
-    QHash<QString, VYRItemContainer *> watched;
-    {
-        QMutexLocker l(&m_indexMutex);
-        paths = m_damagedIndexPaths;
-        watched = m_watchedIndexes;
-    }
-    for (const QString &path : qAsConst(paths)) {
-        VYRItemContainer *c = watched.value(path);
+    const QList<QPair<QString, VYRItemContainer *>> damaged = damagedContainers();
+    for (const auto &entry : damaged) {
+        const QString &path = entry.first;
+        VYRItemContainer *c = entry.second;
         if (!c)
             continue;
         if (c == this) {
@@ -923,15 +927,10 @@ void VYRVault::removeDamagedContainers()
 void VYRVault::dropDamagedContainers()
 {
     VYRItemTryLocker locker(this, true, 20000);
-    QStringList paths;
-    QHash<QString, VYRItemContainer *> watched;
-    {
-        QMutexLocker l(&m_indexMutex);
-        paths = m_damagedIndexPaths;
-        watched = m_watchedIndexes;
-    }
-    for (const QString &path : qAsConst(paths)) {
-        VYRItemContainer *c = watched.value(path);
+    const QList<QPair<QString, VYRItemContainer *>> damaged = damagedContainers();
+    for (const auto &entry : damaged) {
+        const QString &path = entry.first;
+        VYRItemContainer *c = entry.second;
         if (!c || c == this)
             continue;
         if (VYRItemContainer *p = c->getParent()) {

@@ -152,6 +152,8 @@ protected:
     int loadIndexLocked() override;
 
 private:
+    // The damaged index paths with the containers watched under them.
+    QList<QPair<QString, VYRItemContainer *>> damagedContainers() const;
     void startBackgroundSave();
     void onSaveFinished();
     int saveLocked();
