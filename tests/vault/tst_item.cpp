@@ -303,7 +303,7 @@ void TestItem::recordBytes()
                                               "00000004" "00610062"            // name "ab"
                                               "00112233445566778899aabbccddeeff"
                                               "0102030405060708" "0000000000000009");
-    // QDateTime, Qt 5.7 form: julian day (qint64), msecs of day (quint32), time spec (qint8 1 = UTC)
+    // QDateTime, Qt 5.7 form: julian day (qint64), msecs of day (quint32), zone kind (qint8 1 = UTC)
     const qint64 jd = QDate(2100, 1, 1).toJulianDay();
     QCOMPARE(jd, qint64(2488070));
     expected += QByteArray::fromHex("000000000025f706" "000003e8" "01");
