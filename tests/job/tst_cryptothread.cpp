@@ -141,7 +141,9 @@ void TestCryptoThread::addAndExtractSizes()
     QVERIFY(f);
     const QByteArray stored = TestSupport::readFile(f->getFullPhysicalFileName());
     QCOMPARE(stored.size(), 512 + size);
-    QVERIFY(stored.mid(512) != content);
+    // the IV is random: a very short ciphertext can equal its plaintext by chance
+    if (size >= 16)
+        QVERIFY(stored.mid(512) != content);
     QCOMPARE(f->getSize(), qint64(size));
     QCOMPARE(f->getSizeOnDisk(), qint64(512 + size));
     // the header names the item and the job's time
