@@ -241,6 +241,9 @@ bool FileUtils::isWritable(const QString &folder)
 
 bool FileUtils::mkpath(const QString &path)
 {
+    // Mostly there already: one stat instead of a failing mkdir and two.
+    if (QFileInfo(path).isDir())
+        return true;
     QDir().mkpath(path);
     return QFileInfo(path).isDir();
 }

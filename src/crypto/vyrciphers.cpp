@@ -10,9 +10,12 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -26,6 +29,43 @@ constexpr int KeySize = 128;
 constexpr int HeaderSize = 512;
 constexpr int HeaderNameRoom = HeaderSize - 16;
 constexpr int HeaderNameMax = 240;
+
+// One generator for the whole process, seeded from OpenSSL's primary one.
+// RAND_bytes sets up and seeds a generator for every new thread, which costs
+// more than enciphering a small file, and the job runs each file in a new thread.
+EVP_RAND_CTX *sharedGenerator()
+{
+    static EVP_RAND_CTX *const ctx = []() -> EVP_RAND_CTX * {
+        EVP_RAND *rand = EVP_RAND_fetch(nullptr, "CTR-DRBG", nullptr);
+        EVP_RAND_CTX *c = rand ? EVP_RAND_CTX_new(rand, RAND_get0_primary(nullptr)) : nullptr;
+        EVP_RAND_free(rand);
+        char cipher[] = "AES-256-CTR";
+        const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_DRBG_PARAM_CIPHER, cipher, 0),
+                                     OSSL_PARAM_construct_end()};
+        if (c && EVP_RAND_enable_locking(c) == 1 && EVP_RAND_instantiate(c, 256, 0, nullptr, 0, params) == 1)
+            return c;
+        EVP_RAND_CTX_free(c);
+        return nullptr;
+    }();
+    return ctx;
+}
+
+std::atomic<VYRCrypto::RandomSource> g_randomSource{nullptr};
+
+bool fillRandom(unsigned char *out, int length)
+{
+    if (VYRCrypto::RandomSource source = g_randomSource.load())
+        return source(out, length);
+    EVP_RAND_CTX *ctx = sharedGenerator();
+    if (!ctx)
+        return RAND_bytes(out, length) == 1;
+    const int maxRequest = 1 << 16; // the generator's largest single request
+    for (int done = 0; done < length; done += maxRequest) {
+        if (EVP_RAND_generate(ctx, out + done, size_t(qMin(maxRequest, length - done)), 256, 0, nullptr, 0) != 1)
+            return false;
+    }
+    return true;
+}
 
 void cleanse(QByteArray &a)
 {
@@ -120,7 +160,7 @@ VYRKey::VYRKey(NoRandom) {}
 VYRKey::VYRKey()
     : bytes(KeySize, '\0')
 {
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()), KeySize) != 1) {
+    if (!fillRandom(reinterpret_cast<unsigned char *>(bytes.data()), KeySize)) {
         VYR_ERROR << "Could not create random bytes.";
         bytes = QByteArray();
     }
@@ -346,11 +386,16 @@ int VYRCrypto::generateIV(QByteArray *iv)
     return 0;
 }
 
+void VYRCrypto::setRandomSource(RandomSource source)
+{
+    g_randomSource.store(source);
+}
+
 bool VYRCrypto::randomBytes(char *buffer, int length)
 {
     if (length <= 0)
         return length == 0;
-    if (!buffer || RAND_bytes(reinterpret_cast<unsigned char *>(buffer), length) != 1) {
+    if (!buffer || !fillRandom(reinterpret_cast<unsigned char *>(buffer), length)) {
         VYR_ERROR << "Could not create random bytes.";
         return false;
     }

@@ -106,6 +106,10 @@ public:
     static int generateIV(QByteArray *iv);
     // length bytes from the strong random source; false (logged) on failure.
     static bool randomBytes(char *buffer, int length);
+    // Replaces the strong random source, for tests that make it fail;
+    // nullptr restores it.
+    using RandomSource = bool (*)(unsigned char *buffer, int length);
+    static void setRandomSource(RandomSource source);
 
     // The 512-byte encrypted-file header. Returns 0, or 14 when a write comes
     // back short or the cipher id is outside 1-4.

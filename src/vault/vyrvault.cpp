@@ -929,7 +929,6 @@ void VYRVault::dropDamagedContainers()
     VYRItemTryLocker locker(this, true, 20000);
     const QList<QPair<QString, VYRItemContainer *>> damaged = damagedContainers();
     for (const auto &entry : damaged) {
-        const QString &path = entry.first;
         VYRItemContainer *c = entry.second;
         if (!c || c == this)
             continue;

@@ -118,7 +118,7 @@ void TestRepair::undamagedVaultUnchanged()
     QCOMPARE(shape(v), before);
     QCOMPARE(lines.first(), QStringLiteral("Start repair index file"));
     QCOMPARE(lines.last(), QStringLiteral("Done"));
-    for (const QString &p : {"V/top.txt", "V/Docs/a.txt", "V/Docs/Deep/b.txt"})
+    for (const char *p : {"V/top.txt", "V/Docs/a.txt", "V/Docs/Deep/b.txt"})
         QVERIFY2(lines.contains(p), qPrintable(lines.join(',')));
     QCOMPARE(lines.size(), 5);
     QCOMPARE(shapeOnDisk(v->getPhysicalPath()), before);

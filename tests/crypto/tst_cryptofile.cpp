@@ -10,7 +10,6 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include <openssl/rand.h>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -55,33 +54,14 @@ private:
     void (*m_oldHandler)(int);
 };
 
-int failingBytes(unsigned char *, int) { return 0; }
-int failingStatus() { return 0; }
+bool failingBytes(unsigned char *, int) { return false; }
 
 // The strong random source failing, for as long as the object lives.
 class RandomFailure
 {
 public:
-    RandomFailure()
-    {
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        m_method = *RAND_OpenSSL();
-        m_method.bytes = failingBytes;
-        m_method.status = failingStatus;
-        RAND_set_rand_method(&m_method);
-        QT_WARNING_POP
-    }
-    ~RandomFailure()
-    {
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        RAND_set_rand_method(nullptr);
-        QT_WARNING_POP
-    }
-
-private:
-    RAND_METHOD m_method;
+    RandomFailure() { VYRCrypto::setRandomSource(failingBytes); }
+    ~RandomFailure() { VYRCrypto::setRandomSource(nullptr); }
 };
 
 } // namespace
