@@ -592,7 +592,15 @@ void VYRVault::heartbeat()
     try {
         QStringList reappeared;
         bool damaged = false;
+        bool indexWork = false;
         {
+            QMutexLocker l(&m_indexMutex);
+            indexWork = !m_pendingIndexChanges.isEmpty() || m_damageToReport;
+        }
+        // The write lock only when there is something to follow up: a running
+        // save holds a read lock for its whole length, and waiting for it here
+        // would stall the GUI thread every second of the save.
+        if (indexWork) {
             VYRItemTryLocker locker(this, true, 20000);
             QMutexLocker l(&m_indexMutex);
             for (int i = 0; i < m_pendingIndexChanges.size();) {

@@ -66,6 +66,7 @@ private slots:
     void vanishedIndexIsDamaged();
     void unloadedVaultIsNotSaved();
     void failedSaveIsRetried();
+    void heartbeatDoesNotWaitForASave();
 
 private:
     std::unique_ptr<TestSupport::TempFolder> tmp;
@@ -296,6 +297,30 @@ void TestHeartbeat::failedSaveIsRetried()
     QVERIFY(QDir(index).removeRecursively());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(index).isFile(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!v->isModified(), 10000);
+}
+
+// A save holds the vault's read lock from start to end; the heartbeat in the
+// GUI thread must not wait for it when no index change needs following up.
+void TestHeartbeat::heartbeatDoesNotWaitForASave()
+{
+    VYRVault *v = createVault(root.get(), tmp->path() + QStringLiteral("/V"), QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified(), 5000);
+    std::atomic<bool> held{false}, heartbeatDone{false}, releasedByUs{false};
+    QFuture<void> reader = QtConcurrent::run([&] {
+        VYRItemTryLocker lock(v, false, 20000);
+        held = true;
+        QElapsedTimer t;
+        t.start();
+        while (!heartbeatDone && t.elapsed() < 15000)
+            QThread::msleep(1);
+        releasedByUs = heartbeatDone.load();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(held.load(), 5000);
+    v->heartbeat();
+    heartbeatDone = true;
+    reader.waitForFinished();
+    QVERIFY(releasedByUs.load());
 }
 
 QTEST_GUILESS_MAIN(TestHeartbeat)
