@@ -208,7 +208,8 @@ void TestItem::equality()
     a->setName_imp(QStringLiteral("Name"));
     b->setName_imp(QStringLiteral("name"));
     b->setId(a->getId());
-    const QDateTime d(QDate(2021, 2, 3), QTime(4, 5, 6));
+    // later than the items' own dates, which the two may differ in by a tick
+    const QDateTime d(QDate(2098, 2, 3), QTime(4, 5, 6));
     for (VYRFile *x : {a, b}) {
         x->setSize(10);
         x->setSizeOnDisk(522);
