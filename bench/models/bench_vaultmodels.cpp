@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QTest>
 #include <QTreeView>
+#include <QtConcurrent>
 
 #include <cstdio>
 #include <functional>
@@ -124,6 +125,30 @@ int main(int argc, char **argv)
                 paint(view);
             }
         }), bar->maximum() / qMax(1, bar->pageStep()) + 1);
+
+        // Again while the vault writes every folder index in the background,
+        // with its heartbeat running in this thread as in the program.
+        std::function<void(VYRItemContainer *)> touch = [&touch](VYRItemContainer *c) {
+            c->setModified();
+            for (VYRItem *child : c->getChildren()) {
+                if (auto *sub = qobject_cast<VYRItemContainer *>(child))
+                    touch(sub);
+            }
+        };
+        touch(vault);
+        bool stillSaving = false;
+        QFuture<int> save = QtConcurrent::run([vault] { return vault->save(); });
+        const double during = bestMs(1, [&] {
+            for (int v = bar->maximum(); v >= 0; v -= bar->pageStep()) {
+                bar->setValue(v);
+                paint(view);
+            }
+            stillSaving = save.isRunning();
+        });
+        std::printf("  scroll back during a save: %9.1f ms (save %s when done)\n", during,
+                    stillSaving ? "still running" : "already over");
+        while (!save.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     list->setRoot(VYRFileSystem::instance());
 

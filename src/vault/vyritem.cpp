@@ -25,13 +25,16 @@ VYRItemTryLocker::VYRItemTryLocker(VYRItem *item, bool write, int timeoutMs, boo
     clock.start();
     for (;;) {
         {
+            // Tries that do not wait: the global mutex is held meanwhile, and a
+            // try that waited would hold up every other thread's locking and
+            // unlocking for that long (the GUI stalled through a whole save).
             QMutexLocker global(&vyrGlobalItemMutex());
-            m_locked = write ? m_lock->tryLockForWrite(5) : m_lock->tryLockForRead(5);
+            m_locked = write ? m_lock->tryLockForWrite(0) : m_lock->tryLockForRead(0);
             if (m_locked) {
                 try {
-                    bool busy = m_item->tryLockAncestors(false, 5);
+                    bool busy = m_item->tryLockAncestors(false, 0);
                     if (!busy && lockChildren)
-                        busy = m_item->isBusy(write, 5);
+                        busy = m_item->isBusy(write, 0);
                     m_ok = !busy;
                     if (!m_ok) {
                         m_lock->unlock();
