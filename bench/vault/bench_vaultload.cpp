@@ -12,6 +12,7 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 qint64 rssKiB()
@@ -41,10 +42,12 @@ int loadOnly(const QString &folder, int runs)
 {
     double best = 1e9;
     qint64 rssDelta = 0;
+    qint64 heapDelta = 0;
     int items = 0;
     for (int r = 0; r < runs; ++r) {
         VYRFileSystem root;
         const qint64 before = rssKiB();
+        const qint64 heapBefore = qint64(mallinfo2().uordblks);
         QElapsedTimer t;
         t.start();
         int result = -1;
@@ -56,13 +59,17 @@ int loadOnly(const QString &folder, int runs)
             return 1;
         }
         items = countItems(v);
-        if (r == 0)
+        if (r == 0) {
             rssDelta = rssKiB() - before;
+            heapDelta = qint64(mallinfo2().uordblks) - heapBefore;
+        }
         best = qMin(best, ms);
         v->unload();
     }
-    std::printf("load %d items: %.1f ms (best of %d), memory %.0f bytes per item\n", items, best, runs,
-                rssDelta * 1024.0 / qMax(1, items));
+    // The heap figure is what the loaded tree holds; the resident one also
+    // counts what the load's threads and buffers left behind.
+    std::printf("load %d items: %.1f ms (best of %d), memory %.0f bytes per item in use, %.0f resident\n", items,
+                best, runs, double(heapDelta) / qMax(1, items), rssDelta * 1024.0 / qMax(1, items));
     return 0;
 }
 } // namespace

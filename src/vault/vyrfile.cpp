@@ -191,9 +191,11 @@ void VYRFile::decrypt(QString destination)
 bool VYRFile::open(QIODevice::OpenMode mode)
 {
     const QString data = getFullPhysicalFileName_imp();
-    if (m_stream.isOpen())
-        m_stream.close();
-    m_stream.setFileName(data);
+    if (!m_stream)
+        m_stream = std::make_unique<QFile>();
+    if (m_stream->isOpen())
+        m_stream->close();
+    m_stream->setFileName(data);
     memset(m_iv, 0, sizeof m_iv);
     VYRVault *v = nullptr;
     if (getVault(&v) != 0) {
@@ -202,7 +204,7 @@ bool VYRFile::open(QIODevice::OpenMode mode)
     }
     VYRKey key = v->key();
     auto openOrThrow = [this, &data](QIODevice::OpenMode m) {
-        if (!m_stream.open(m)) {
+        if (!m_stream->open(m)) {
             VYR_ERROR << "cannot open file" << data;
             throw VYRException(QStringLiteral("cannot open file ") + data);
         }
@@ -216,31 +218,31 @@ bool VYRFile::open(QIODevice::OpenMode mode)
         openOrThrow(QIODevice::ReadOnly);
         QDateTime time;
         QString name;
-        if (VYRCrypto::readFileHeader(&m_stream, m_iv, &time, &name, v->getCipherId(), &key) != 0) {
+        if (VYRCrypto::readFileHeader(m_stream.get(), m_iv, &time, &name, v->getCipherId(), &key) != 0) {
             VYR_ERROR << "Error during readFileHeader";
-            m_stream.close();
+            m_stream->close();
             memset(m_iv, 0, sizeof m_iv);
             return false;
         }
         if (mode & QIODevice::WriteOnly) {
-            m_stream.close();
+            m_stream->close();
             openOrThrow(mode);
         } else {
-            m_stream.seek(512);
+            m_stream->seek(512);
         }
         return true;
     }
     openOrThrow(mode);
     if (!VYRCrypto::randomBytes(m_iv, 8)) {
         VYR_ERROR << "Could not create random bytes.";
-        m_stream.close();
+        m_stream->close();
         return false;
     }
-    if (VYRCrypto::writeFileHeader(&m_stream, m_iv, QDateTime::currentDateTime(), getVaultPath_imp(),
+    if (VYRCrypto::writeFileHeader(m_stream.get(), m_iv, QDateTime::currentDateTime(), getVaultPath_imp(),
                                    v->getCipherId(), &key)
         != 0) {
         VYR_ERROR << "error during writeFileHeader";
-        m_stream.close();
+        m_stream->close();
         return false;
     }
     return true;
@@ -253,8 +255,10 @@ qint64 VYRFile::read(char *data, qint64 maxSize)
         VYR_ERROR << "getVault failed";
         return 0;
     }
-    const qint64 offset = m_stream.pos();
-    const qint64 n = m_stream.read(data, qMin<qint64>(maxSize, std::numeric_limits<int>::max()));
+    if (!m_stream || !m_stream->isOpen())
+        return -1;
+    const qint64 offset = m_stream->pos();
+    const qint64 n = m_stream->read(data, qMin<qint64>(maxSize, std::numeric_limits<int>::max()));
     if (n > 0) {
         VYRKey key = v->key();
         if (VYRCrypto::decryptStream(data, int(n), offset, m_iv, v->getCipherId(), &key) != 0)
@@ -265,8 +269,10 @@ qint64 VYRFile::read(char *data, qint64 maxSize)
 
 void VYRFile::close()
 {
-    const QIODevice::OpenMode mode = m_stream.openMode();
-    m_stream.close();
+    if (!m_stream)
+        return;
+    const QIODevice::OpenMode mode = m_stream->openMode();
+    m_stream->close();
     if (mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate)) {
         setDateModified(QDateTime::currentDateTime());
         if (VYRVault *v = vault())

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <memory>
+
 class VYRItemContainer;
 
 // A file item: its content lives in one enciphered data file in the vault
@@ -52,7 +54,7 @@ public:
     bool open(QIODevice::OpenMode mode);
     qint64 read(char *data, qint64 maxSize);
     void close();
-    bool isOpen() const { return m_stream.isOpen(); }
+    bool isOpen() const { return m_stream && m_stream->isOpen(); }
 
 protected:
     VYRFile(VYRItemContainer *parent, NoInit);
@@ -60,7 +62,9 @@ protected:
 
 private:
     char m_iv[16] = {};
-    QFile m_stream;
+    // Made by the first open(): a QFile per item would double the memory of
+    // a loaded tree.
+    std::unique_ptr<QFile> m_stream;
 };
 
 #endif // VYRFILE_H
