@@ -598,7 +598,8 @@ void tst_VaultModels::listSortSignal()
     QVariant previous;
     for (int r = 0; r < m->rowCount(); ++r) {
         VYRItem *i = VYRFileSystemTreeModel::itemFromIndex(m->index(r, 0));
-        QVERIFY(!previous.isValid() || previous.toDateTime() <= i->getDateCreated());
+        // dates under a second apart count as equal, as in the sort
+        QVERIFY(!previous.isValid() || previous.toDateTime().secsTo(i->getDateCreated()) >= 0);
         previous = i->getDateCreated();
     }
     m->sort(0, Qt::AscendingOrder);
