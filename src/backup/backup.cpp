@@ -167,25 +167,41 @@ bool Backup::checkHeaderKey(const QByteArray &iv, quint32 checkWord, VYRKey key)
     return qFromLittleEndian<quint32>(buf) != VYRCryptoFile::Magic;
 }
 
+namespace {
+// The IV, check word and wrapped vault key of a backup's information file.
+bool readKeyHeader(const QString &folder, QByteArray *iv, quint32 *word, VYRKey *wrapped)
+{
+    if (readHeader(folder, iv, word, nullptr, wrapped) == 0)
+        return true;
+    VYR_ERROR << "readHeader failed";
+    return false;
+}
+
+// The vault key that the password unwraps, if the header accepts it.
+bool unwrapWithPassword(const QByteArray &iv, quint32 word, const VYRKey &wrapped, const VYRKey &passwordKey,
+                        VYRKey *key)
+{
+    QByteArray bytes = wrapped.bytes;
+    if (VYRCrypto::decryptKey(&bytes, passwordKey) != 0)
+        return false;
+    VYRKey unwrapped = keyOf(bytes);
+    if (Backup::checkHeaderKey(iv, word, unwrapped))
+        return false;
+    VYR_DEBUG << "the password is correct";
+    if (key)
+        *key = unwrapped;
+    return true;
+}
+} // namespace
+
 int Backup::checkKey(const QString &folder, VYRKey passwordKey, VYRKey *key)
 {
     QByteArray iv;
     quint32 word = 0;
     VYRKey wrapped(passwordKey);
-    if (readHeader(folder, &iv, &word, nullptr, &wrapped) != 0) {
-        VYR_ERROR << "readHeader failed";
+    if (!readKeyHeader(folder, &iv, &word, &wrapped))
         return 1;
-    }
-    QByteArray bytes = wrapped.bytes;
-    if (VYRCrypto::decryptKey(&bytes, passwordKey) != 0)
-        return 3;
-    VYRKey unwrapped = keyOf(bytes);
-    if (checkHeaderKey(iv, word, unwrapped))
-        return 3;
-    VYR_DEBUG << "the password is correct";
-    if (key)
-        *key = unwrapped;
-    return 0;
+    return unwrapWithPassword(iv, word, wrapped, passwordKey, key) ? 0 : 3;
 }
 
 int Backup::checkKey(const QString &folder, VYRKey passwordKey, VYRKey vaultKey, VYRKey *key)
@@ -193,26 +209,16 @@ int Backup::checkKey(const QString &folder, VYRKey passwordKey, VYRKey vaultKey,
     QByteArray iv;
     quint32 word = 0;
     VYRKey wrapped(passwordKey);
-    if (readHeader(folder, &iv, &word, nullptr, &wrapped) != 0) {
-        VYR_ERROR << "readHeader failed";
+    if (!readKeyHeader(folder, &iv, &word, &wrapped))
         return 1;
-    }
     if (!checkHeaderKey(iv, word, vaultKey)) {
         VYR_DEBUG << "the key is correct";
         if (key)
             *key = vaultKey;
         return 0;
     }
-    QByteArray bytes = wrapped.bytes;
-    if (VYRCrypto::decryptKey(&bytes, passwordKey) == 0) {
-        VYRKey unwrapped = keyOf(bytes);
-        if (!checkHeaderKey(iv, word, unwrapped)) {
-            VYR_DEBUG << "the password is correct";
-            if (key)
-                *key = unwrapped;
-            return 0;
-        }
-    }
+    if (unwrapWithPassword(iv, word, wrapped, passwordKey, key))
+        return 0;
     qDebug() << "Ask user password";
     return 2;
 }

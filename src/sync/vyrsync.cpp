@@ -393,6 +393,32 @@ bool readPeerState(VYRVault *vault, const SyncPeer &peer, SyncDBList *state)
     vault->reportSyncProgress(text);
     return false;
 }
+
+enum class PeerListing { Listed, Skipped, PeerMissing };
+
+// A peer's last state and both of its sides as they are now; the vault side
+// is listed under the vault's write lock (lockMs as for VYRItemTryLocker).
+PeerListing listPeer(VYRVault *vault, const SyncPeer &peer, int lockMs, SyncDBList *state, SyncDiskList *disk,
+                     SyncEntryList *vaultList)
+{
+    if (!readPeerState(vault, peer, state))
+        return PeerListing::Skipped;
+    if (VYRSync::getFolderInfo(peer.localFolder, disk) != 0) {
+        VYR_DEBUG << "getFolderInfo failed";
+        vault->reportSyncProgress(translate("Sync failed: the peer does not exist"));
+        return PeerListing::PeerMissing;
+    }
+    VYR_DEBUG << "disk contains" << disk->count() << "files";
+    {
+        VYRItemTryLocker lock(vault, true, lockMs);
+        VYRItemContainer *folder = VYRSync::getVaultFolder(vault, peer.vaultFolder);
+        if (!folder)
+            return PeerListing::Skipped;
+        VYRSync::getFolderInfo(QString(), vaultList, disk, folder);
+    }
+    VYR_DEBUG << "vault contains" << vaultList->size() << "files";
+    return PeerListing::Listed;
+}
 } // namespace
 
 
@@ -513,7 +539,7 @@ quint32 VYRSync::getDiskFolderInfo(const QDir &folder, int prefixLength, SyncDis
 }
 
 int VYRSync::getFolderInfo(QString prefix, SyncEntryList *vaultList, SyncDiskList *diskList,
-                           VYRItemContainer *folder, QStringList *refused)
+                           VYRItemContainer *folder)
 {
     folder->ensureLoaded();
     const QList<VYRItem *> children = folder->getChildren();
@@ -523,8 +549,6 @@ int VYRSync::getFolderInfo(QString prefix, SyncEntryList *vaultList, SyncDiskLis
         if (!VYRItem::isStorableName(name)) {
             // Never joined onto a PC folder.
             diskList->block(path, QStringLiteral("vault name cannot be a file name"));
-            if (refused)
-                refused->append(path + QLatin1String(": vault name cannot be a file name"));
             continue;
         }
         const int type = child->getType();
@@ -547,8 +571,6 @@ int VYRSync::getFolderInfo(QString prefix, SyncEntryList *vaultList, SyncDiskLis
                     // An unreadable folder must not look empty: that would
                     // propose its PC twin's contents for deletion.
                     diskList->block(path, QStringLiteral("folder index cannot be read"));
-                    if (refused)
-                        refused->append(path + QLatin1String(": folder index cannot be read"));
                     continue;
                 }
             }
@@ -559,7 +581,7 @@ int VYRSync::getFolderInfo(QString prefix, SyncEntryList *vaultList, SyncDiskLis
             e.hash = child->getHash();
             e.isFolder = true;
             vaultList->insert(path, e);
-            getFolderInfo(path + QLatin1Char('/'), vaultList, diskList, sub, refused);
+            getFolderInfo(path + QLatin1Char('/'), vaultList, diskList, sub);
         } else if (type == VYRItemType::File) {
             SyncEntry e;
             e.path = path;
@@ -771,25 +793,13 @@ int VYRSync::scanVault(VYRVault *vault)
         vault->reportSyncProgress(start);
         VYR_DEBUG << start;
         SyncDBList state;
-        if (!readPeerState(vault, peer, &state))
-            continue;
         SyncDiskList disk;
-        if (getFolderInfo(peer.localFolder, &disk) != 0) {
-            VYR_DEBUG << "getFolderInfo failed";
-            vault->reportSyncProgress(translate("Sync failed: the peer does not exist"));
-            return 1;
-        }
-        VYR_DEBUG << "disk contains" << disk.count() << "files";
         SyncEntryList vaultList;
-        QStringList refused;
-        {
-            VYRItemTryLocker lock(vault, true, -1);
-            VYRItemContainer *folder = getVaultFolder(vault, peer.vaultFolder);
-            if (!folder)
-                continue;
-            getFolderInfo(QString(), &vaultList, &disk, folder, &refused);
-        }
-        VYR_DEBUG << "vault contains" << vaultList.size() << "files";
+        const PeerListing listed = listPeer(vault, peer, -1, &state, &disk, &vaultList);
+        if (listed == PeerListing::PeerMissing)
+            return 1;
+        if (listed == PeerListing::Skipped)
+            continue;
         for (const QString &line : disk.blockedReports())
             VYR_WARNING << "not synchronised:" << line;
         SyncScanResult result;
@@ -930,27 +940,16 @@ int VYRSync::syncFolders(VYRVault *vault)
         vault->reportSyncProgress(start);
         VYR_DEBUG << start;
         SyncDBList state;
-        if (!readPeerState(vault, peer, &state))
-            continue;
         SyncDiskList disk;
-        if (getFolderInfo(peer.localFolder, &disk) != 0) {
-            VYR_DEBUG << "getFolderInfo failed";
-            vault->reportSyncProgress(translate("Sync failed: the peer does not exist"));
+        SyncEntryList vaultList;
+        const PeerListing listed = listPeer(vault, peer, 20000, &state, &disk, &vaultList);
+        if (listed == PeerListing::PeerMissing) {
             vault->reportSyncProgress(translate("Done"));
             handOver();
             return 1;
         }
-        VYR_DEBUG << "disk contains" << disk.count() << "files";
-        SyncEntryList vaultList;
-        QStringList refused;
-        {
-            VYRItemTryLocker lock(vault, true, 20000);
-            VYRItemContainer *folder = getVaultFolder(vault, peer.vaultFolder);
-            if (!folder)
-                continue;
-            getFolderInfo(QString(), &vaultList, &disk, folder, &refused);
-        }
-        VYR_DEBUG << "vault contains" << vaultList.size() << "files";
+        if (listed == PeerListing::Skipped)
+            continue;
         for (const QString &line : disk.blockedReports())
             vault->reportSyncProgress(QStringLiteral("Skipped %1").arg(line));
 

@@ -123,7 +123,7 @@ public:
     static int getFolderInfo(QString localFolder, SyncDiskList *disk);
     static quint32 getDiskFolderInfo(const QDir &folder, int prefixLength, SyncDiskList *disk);
     static int getFolderInfo(QString prefix, SyncEntryList *vaultList, SyncDiskList *diskList,
-                             VYRItemContainer *folder, QStringList *refused = nullptr);
+                             VYRItemContainer *folder);
     static VYRItem *getVaultItem(VYRVault *vault, QString path);
     static VYRItemContainer *getVaultFolder(VYRVault *vault, QString path);
 

@@ -270,20 +270,7 @@ VYRFile *VYRFileSystem::addFile(const QString &)
 
 QString VYRFileSystem::uniqueName(const QString &name)
 {
-    auto taken = [this](const QString &n) {
-        for (VYRItem *c : qAsConst(m_children)) {
-            if (c->getName() == n)
-                return true;
-        }
-        return false;
-    };
-    if (!taken(name))
-        return name;
-    for (int n = 1;; ++n) {
-        const QString candidate = name + QLatin1Char('_') + QString::number(n);
-        if (!taken(candidate))
-            return candidate;
-    }
+    return uniqueChildName(name, Qt::CaseSensitive);
 }
 
 void VYRFileSystem::renameItem(const QString &oldName, const QString &newName)

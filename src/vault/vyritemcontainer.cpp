@@ -629,9 +629,14 @@ VYRItemContainer *VYRItemContainer::findContainerByPath(const QString &path)
 
 QString VYRItemContainer::uniqueName(const QString &name)
 {
-    auto taken = [this](const QString &n) {
+    return uniqueChildName(name, Qt::CaseInsensitive);
+}
+
+QString VYRItemContainer::uniqueChildName(const QString &name, Qt::CaseSensitivity cs) const
+{
+    auto taken = [this, cs](const QString &n) {
         for (VYRItem *c : qAsConst(m_children)) {
-            if (c->getName().compare(n, Qt::CaseInsensitive) == 0)
+            if (c->getName().compare(n, cs) == 0)
                 return true;
         }
         return false;

@@ -109,6 +109,8 @@ public:
     int ensureLoaded();
 
 protected:
+    // name, or name_1, name_2, ... : the first that no child bears.
+    QString uniqueChildName(const QString &name, Qt::CaseSensitivity cs) const;
     VYRItemContainer(const QString &name, VYRItemContainer *parent, NoInit);
     // The body of load_imp, with the load mutex held.
     virtual int loadIndexLocked();
