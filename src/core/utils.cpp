@@ -53,35 +53,38 @@ bool Utils::expandDirTree(const QStringList &paths, QList<VYRFileSystemEntry> &o
     return result;
 }
 
-bool Utils::getFreeDisk(const QString &path, qint64 &bytes)
+namespace {
+// The space figures of the volume that holds path; logged on failure.
+bool volumeSpace(const QString &path, qint64 *available, qint64 *total)
 {
     QString root;
     if (!PlatformFiles::volumeRoot(path, &root)) {
         VYR_ERROR << "GetVolumePathName failed with error" << PlatformFiles::lastError();
         return false;
     }
-    qint64 available = 0;
-    if (!PlatformFiles::diskSpace(root, &available, nullptr)) {
+    if (!PlatformFiles::diskSpace(root, available, total)) {
         VYR_ERROR << "GetDiskFreeSpaceEx failed with error" << PlatformFiles::lastError();
         return false;
     }
+    return true;
+}
+} // namespace
+
+bool Utils::getFreeDisk(const QString &path, qint64 &bytes)
+{
     // What this user can still write, not the reserve kept for root.
+    qint64 available = 0;
+    if (!volumeSpace(path, &available, nullptr))
+        return false;
     bytes = available;
     return true;
 }
 
 bool Utils::getTotalDisk(const QString &path, qint64 &bytes)
 {
-    QString root;
-    if (!PlatformFiles::volumeRoot(path, &root)) {
-        VYR_ERROR << "GetVolumePathName failed with error" << PlatformFiles::lastError();
-        return false;
-    }
     qint64 total = 0;
-    if (!PlatformFiles::diskSpace(root, nullptr, &total)) {
-        VYR_ERROR << "GetDiskFreeSpaceEx failed with error" << PlatformFiles::lastError();
+    if (!volumeSpace(path, nullptr, &total))
         return false;
-    }
     bytes = total;
     return true;
 }

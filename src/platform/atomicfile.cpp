@@ -1,5 +1,6 @@
 #include "atomicfile.h"
 
+#include "eintr.h"
 #include "vyrlogging.h"
 
 #include <QDir>
@@ -18,13 +19,10 @@ namespace {
 bool fsyncPath(const QString &path, int flags)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), flags | O_CLOEXEC);
+    const int fd = retryOnEintr([&] { return ::open(native.constData(), flags | O_CLOEXEC); });
     if (fd < 0)
         return false;
-    int rc;
-    do {
-        rc = ::fsync(fd);
-    } while (rc != 0 && errno == EINTR);
+    const int rc = retryOnEintr([fd] { return ::fsync(fd); });
     ::close(fd);
     return rc == 0;
 }
@@ -50,11 +48,7 @@ bool AtomicFile::sync(QFileDevice &file)
     const int fd = file.handle();
     if (fd < 0)
         return false;
-    int rc;
-    do {
-        rc = ::fsync(fd);
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0;
+    return retryOnEintr([fd] { return ::fsync(fd); }) == 0;
 }
 
 bool AtomicFile::commit(const QString &temporaryPath, const QString &target, QString *error)

@@ -1,5 +1,6 @@
 #include "platformfiles.h"
 
+#include "eintr.h"
 #include "vyrlogging.h"
 
 #include <QDir>
@@ -28,20 +29,12 @@ int keepErrno()
 
 int openRetry(const QByteArray &path, int flags, mode_t mode = 0)
 {
-    int fd;
-    do {
-        fd = ::open(path.constData(), flags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    return retryOnEintr([&] { return ::open(path.constData(), flags, mode); });
 }
 
 bool fsyncFd(int fd)
 {
-    int rc;
-    do {
-        rc = ::fsync(fd);
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0;
+    return retryOnEintr([fd] { return ::fsync(fd); }) == 0;
 }
 
 bool fsyncFolderOf(const QString &path)
@@ -141,13 +134,10 @@ bool PlatformFiles::renameOver(const QString &from, const QString &to)
 bool PlatformFiles::syncFileSystem(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRetry(native, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    int rc;
-    do {
-        rc = ::syncfs(fd);
-    } while (rc != 0 && errno == EINTR);
+    const int rc = retryOnEintr([fd] { return ::syncfs(fd); });
     const int saved = errno;
     ::close(fd);
     errno = saved;
@@ -190,11 +180,8 @@ bool PlatformFiles::volumeRoot(const QString &path, QString *root)
 bool PlatformFiles::fileSystemName(const QString &root, QByteArray *name, bool *isFat)
 {
     struct statfs sf;
-    int rc;
-    do {
-        rc = ::statfs(QFile::encodeName(root).constData(), &sf);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
+    const QByteArray native = QFile::encodeName(root);
+    if (retryOnEintr([&] { return ::statfs(native.constData(), &sf); }) != 0) {
         keepErrno();
         return false;
     }
@@ -209,11 +196,8 @@ bool PlatformFiles::fileSystemName(const QString &root, QByteArray *name, bool *
 bool PlatformFiles::diskSpace(const QString &root, qint64 *available, qint64 *total)
 {
     struct statvfs sv;
-    int rc;
-    do {
-        rc = ::statvfs(QFile::encodeName(root).constData(), &sv);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
+    const QByteArray native = QFile::encodeName(root);
+    if (retryOnEintr([&] { return ::statvfs(native.constData(), &sv); }) != 0) {
         keepErrno();
         return false;
     }

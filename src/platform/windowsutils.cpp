@@ -1,6 +1,7 @@
 #include "windowsutils.h"
 
 #include "atomicfile.h"
+#include "eintr.h"
 #include "platformresources.h"
 #include "vyrlogging.h"
 
@@ -126,11 +127,9 @@ bool isFatVolume(int fd)
 
 int openForAttributes(const QString &path)
 {
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    const QByteArray native = QFile::encodeName(path);
+    return retryOnEintr(
+        [&] { return ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
 }
 
 bool writeResourceIfMissing(const QString &folder, const QString &name)
@@ -299,10 +298,8 @@ bool WindowsUtils::openFileInEditor(const QString &path)
 bool WindowsUtils::setFileTimes(const QString &path, const QDateTime &created, const QDateTime &modified)
 {
     Q_UNUSED(created) // Linux file systems keep the birth time to themselves.
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = retryOnEintr([&] { return ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0)
         return false;
     const QDateTime local(modified.date(), modified.time(), Qt::LocalTime);

@@ -120,12 +120,7 @@ void VYRItem::computeHash()
 
 QString VYRItem::getPath()
 {
-    if (!m_parent)
-        return m_name;
-    QString p = m_parent->getPath();
-    if (!p.isEmpty())
-        p += QLatin1Char('/');
-    return p + m_name;
+    return getFullPath_imp();
 }
 
 QString VYRItem::getFullPath()
