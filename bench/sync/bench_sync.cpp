@@ -17,18 +17,6 @@
 
 namespace {
 
-int loadedFolders(VYRItemContainer *c)
-{
-    int n = 0;
-    for (VYRItem *i : c->getChildren()) {
-        if (auto *sub = qobject_cast<VYRItemContainer *>(i)) {
-            if (sub->isLoaded())
-                n += 1 + loadedFolders(sub);
-        }
-    }
-    return n;
-}
-
 double seconds(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e9;
@@ -98,7 +86,7 @@ int main(int argc, char **argv)
     t.restart();
     sync.scanVault(v);
     const double rescanReopened = seconds(t);
-    const int loads = loadedFolders(v);
+    const int loads = VaultFixture::loadedFolders(v);
     const uint pendingReopened = VYRSync::syncScanResult(v).total;
 
     std::printf("tree: %d folders x %d files of 4 KiB, cipher %d\n", folders, perFolder, cipherId);

@@ -104,6 +104,24 @@ void throwCode(int code, const QString &what)
     VYR_ERROR << what << e.what();
     throw e;
 }
+
+// Runs a FileCipher call that writes tmp; on any failure tmp goes and the
+// failure is thrown with its code.
+template <typename Cipher>
+void cipherToTemporary(const QString &tmp, const QString &what, Cipher cipher)
+{
+    int r;
+    try {
+        r = cipher();
+    } catch (...) {
+        QFile::remove(tmp);
+        throw;
+    }
+    if (r != 0) {
+        QFile::remove(tmp);
+        throwCode(failureCode(r), what);
+    }
+}
 } // namespace
 
 void VYRFile::encrypt(QString sourceFile)
@@ -122,17 +140,9 @@ void VYRFile::encrypt(QString sourceFile)
         FileUtils::mkpath(FileUtils::getDirPath(data));
     const QString tmp = AtomicFile::temporaryPathFor(data);
     VYRKey key = v->key();
-    int r;
-    try {
-        r = FileCipher::encryptFile(sourceFile, tmp, getVaultPath_imp(), v->getCipherId(), &key);
-    } catch (...) {
-        QFile::remove(tmp);
-        throw;
-    }
-    if (r != 0) {
-        QFile::remove(tmp);
-        throwCode(failureCode(r), QStringLiteral("encrypting %1 failed:").arg(sourceFile));
-    }
+    cipherToTemporary(tmp, QStringLiteral("encrypting %1 failed:").arg(sourceFile), [&] {
+        return FileCipher::encryptFile(sourceFile, tmp, getVaultPath_imp(), v->getCipherId(), &key);
+    });
     QString error;
     // Old content is replaced only once the new one is on the disk; a new
     // data file is flushed by the vault before an index refers to it.
@@ -168,17 +178,8 @@ void VYRFile::decrypt(QString destination)
     // The old destination stays until the new content is complete; a link
     // there is replaced, never written through.
     const QString tmp = AtomicFile::temporaryPathFor(destination);
-    int r;
-    try {
-        r = FileCipher::decryptFile(data, tmp, v->getCipherId(), v->key());
-    } catch (...) {
-        QFile::remove(tmp);
-        throw;
-    }
-    if (r != 0) {
-        QFile::remove(tmp);
-        throwCode(failureCode(r), QStringLiteral("decrypting to %1 failed:").arg(destination));
-    }
+    cipherToTemporary(tmp, QStringLiteral("decrypting to %1 failed:").arg(destination),
+                      [&] { return FileCipher::decryptFile(data, tmp, v->getCipherId(), v->key()); });
     if (!FileUtils::replaceFile(tmp, destination)) {
         QFile::remove(tmp);
         throw VYRException(tr_("File [%1] is locked.\nPlease close the application which is locking that "

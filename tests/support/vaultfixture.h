@@ -143,6 +143,19 @@ inline void buildTree(VYRItemContainer *top, int folders, int filesPerFolder, qu
     }
 }
 
+// How many folders below c are loaded (a folder counts only below a loaded one).
+inline int loadedFolders(VYRItemContainer *c)
+{
+    int n = 0;
+    for (VYRItem *i : c->getChildren()) {
+        if (auto *sub = qobject_cast<VYRItemContainer *>(i)) {
+            if (sub->isLoaded())
+                n += 1 + loadedFolders(sub);
+        }
+    }
+    return n;
+}
+
 } // namespace VaultFixture
 
 #endif // VAULTFIXTURE_H

@@ -61,18 +61,6 @@ QString joined(const SyncEntryList &l)
     return sortedKeys(l).join(QLatin1Char(','));
 }
 
-int loadedFolders(VYRItemContainer *c)
-{
-    int n = 0;
-    for (VYRItem *i : c->getChildren()) {
-        if (auto *sub = qobject_cast<VYRItemContainer *>(i)) {
-            if (sub->isLoaded())
-                n += 1 + loadedFolders(sub);
-        }
-    }
-    return n;
-}
-
 } // namespace
 
 class TestSyncScan : public QObject
@@ -271,7 +259,7 @@ void TestSyncScan::unchangedFolderIsNotLoaded()
     QVERIFY(w.pcFile(QStringLiteral("F2/G/f1.txt"), "abcd", t.addSecs(30)));
     VYRSync sync;
     QCOMPARE(sync.scanVault(v), 0);
-    QCOMPARE(loadedFolders(v), 2);
+    QCOMPARE(VaultFixture::loadedFolders(v), 2);
     const SyncScanResult r = VYRSync::syncScanResult(v);
     QCOMPARE(joined(r.toVault), QStringLiteral("F2/G/f1.txt"));
     QCOMPARE(r.total, 1u);
