@@ -1,5 +1,5 @@
-#ifndef DIALOGS2SUPPORT_H
-#define DIALOGS2SUPPORT_H
+#ifndef PROGRAMDIALOGSUPPORT_H
+#define PROGRAMDIALOGSUPPORT_H
 
 #include <QList>
 #include <QMap>
@@ -9,7 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace Dialogs2Support {
+namespace ProgramDialogSupport {
 
 // The map held by a "config.dat" on disk; empty when there is no file.
 QMap<QString, QVariant> settingsOnDisk(const QString &path);
@@ -35,6 +35,6 @@ protected:
 // reaches, in the order in which Tab visits them.
 QStringList tabOrder(QWidget *window, const QStringList &names);
 
-} // namespace Dialogs2Support
+} // namespace ProgramDialogSupport
 
-#endif // DIALOGS2SUPPORT_H
+#endif // PROGRAMDIALOGSUPPORT_H

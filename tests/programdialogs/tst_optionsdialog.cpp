@@ -1,6 +1,6 @@
 #include "optionsdialog.h"
 
-#include "dialogs2support.h"
+#include "programdialogsupport.h"
 #include "programvalues.h"
 #include "testsupport.h"
 #include "vyrlogging.h"
@@ -18,7 +18,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-using namespace Dialogs2Support;
+using namespace ProgramDialogSupport;
 
 static const QString kButtonStyle =
     "QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} ";

@@ -3,7 +3,7 @@
 #include "multilinebutton.h"
 #include "vyrbrowsefolderdialog.h"
 
-#include "dialogs2support.h"
+#include "programdialogsupport.h"
 #include "testsupport.h"
 #include "vyrfile.h"
 #include "vyritemcontainer.h"
@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-using namespace Dialogs2Support;
+using namespace ProgramDialogSupport;
 
 static const QString kSmallButtonStyle =
     "QPushButton { min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;}";

@@ -1,4 +1,4 @@
-#include "dialogs2support.h"
+#include "programdialogsupport.h"
 
 #include "testsupport.h"
 #include "vyrsettings.h"
@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace Dialogs2Support {
+namespace ProgramDialogSupport {
 
 QMap<QString, QVariant> settingsOnDisk(const QString &path)
 {
@@ -60,4 +60,4 @@ QStringList tabOrder(QWidget *window, const QStringList &names)
     return order;
 }
 
-} // namespace Dialogs2Support
+} // namespace ProgramDialogSupport
