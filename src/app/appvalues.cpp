@@ -1,0 +1,5 @@
+#include "appvalues.h"
+
+QString mountPoint;
+QString currentLanguage;
+QString tempPath;

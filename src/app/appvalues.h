@@ -1,0 +1,16 @@
+#ifndef APPVALUES_H
+#define APPVALUES_H
+
+#include <QString>
+
+// Values of the running program that the window's concerns share (GUI thread).
+
+// Root of the program's drive, ending in "/": the stick the program was
+// started from, or the user's data location for an installed copy.
+extern QString mountPoint;
+// The chosen language code; empty: the system language is taken.
+extern QString currentLanguage;
+// This instance's folder of decrypted copies.
+extern QString tempPath;
+
+#endif // APPVALUES_H

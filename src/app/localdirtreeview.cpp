@@ -1,0 +1,6 @@
+#include "localdirtreeview.h"
+
+LocalDirTreeView::LocalDirTreeView(QWidget *parent)
+    : QTreeView(parent)
+{
+}

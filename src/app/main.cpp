@@ -1,0 +1,27 @@
+#include "mainwindow.h"
+
+#include "utils.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QSplashScreen>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYRQuillbox lite"));
+    QApplication app(argc, argv);
+
+    QSplashScreen splash(QPixmap(QStringLiteral(":/res/brindle_splash.png")));
+    splash.show();
+    Utils::delay(1000);
+
+    MainWindow window;
+    if (window.init() != 0) {
+        window.initAborted = true;
+        return 0;
+    }
+    splash.close();
+    window.show();
+    return app.exec();
+}

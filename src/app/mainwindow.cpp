@@ -1,0 +1,232 @@
+#include "mainwindow.h"
+
+#include "mainwindowform.h"
+
+#include "appresources.h"
+#include "iconprovider.h"
+#include "vyrexception.h"
+#include "vyrexpireddate.h"
+#include "vyrfilesystem.h"
+#include "vyrfilewatcher.h"
+#include "vyrlogging.h"
+#include "vyrmessagebox.h"
+#include "vyrsearchindex.h"
+#include "vyrvault.h"
+#include "windowpresenter.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QLockFile>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtConcurrent>
+
+int MainWindow::idleMinuteMs = 60000;
+int MainWindow::forcedWaitStepMs = 1000;
+
+QString MainWindow::productTitle()
+{
+    return QStringLiteral("VYR Quillbox") + QChar(0x2122) + QStringLiteral(" lite");
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new MainWindowForm), m_presenter(new WindowPresenter)
+{
+    initAppResources();
+    ui->setupUi(this);
+    setupForm();
+    setWindowTitle(productTitle());
+}
+
+// What the form cannot hold, done right after setupUi.
+void MainWindow::setupForm()
+{
+    ui->lblLoginImage->setPixmap(IconProvider::pixmap(QStringLiteral(":/res/brindle_app-icon.png")));
+    ui->cboLanguage->addItem(QCoreApplication::translate("MainWindowClass", "[Select Language]"), QString());
+
+    // the command box of the vault pane and the places column of the PC pane
+    const QList<QPair<QToolButton *, QAction *>> buttons = {
+        {ui->toolButtonMoveBack, ui->actionMoveBack},   {ui->toolButtonMoveForward, ui->actionMoveForward},
+        {ui->toolButtonMoveHome, ui->actionMoveHome},   {ui->toolButtonAddFiles, ui->actionAdd_Files},
+        {ui->toolButtonNewFolder, ui->actionNew_Folder}, {ui->toolButtonCopy, ui->actionCopyItem},
+        {ui->toolButtonCut, ui->actionCutItem},         {ui->toolButtonPaste, ui->actionPasteItem},
+        {ui->toolButtonComputer, ui->actionBrowseComputer}, {ui->toolButtonDesktop, ui->actionBrowseDesktop},
+        {ui->toolButtonDocuments, ui->actionBrowseMyDocuments},
+    };
+    for (const auto &b : buttons)
+        b.first->setDefaultAction(b.second);
+
+    {
+        QFileIconProvider icons;
+        ui->actionBrowseDesktop->setIcon(icons.icon(QFileIconProvider::Desktop));
+        ui->actionBrowseMyDocuments->setIcon(icons.icon(QFileIconProvider::Folder));
+        ui->actionBrowseComputer->setIcon(icons.icon(QFileIconProvider::Computer));
+    }
+
+    // the tool bar: left margin, free space, logo; start-up puts Lock in front of the space
+    ui->main_ToolBar->setWindowFlags(ui->main_ToolBar->windowFlags() | Qt::FramelessWindowHint);
+    ui->main_ToolBar->setContentsMargins(5, 0, 5, 0);
+    auto *margin = new QWidget(ui->main_ToolBar);
+    margin->setFixedSize(10, 42);
+    margin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    ui->main_ToolBar->addWidget(margin);
+    auto *space = new QWidget(ui->main_ToolBar);
+    space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    space->setFixedHeight(42);
+    ui->toolBarSpacerAction = ui->main_ToolBar->addWidget(space);
+    ui->lblToolBarLogo = new QLabel(ui->main_ToolBar);
+    ui->lblToolBarLogo->setPixmap(IconProvider::pixmap(QStringLiteral(":/res/vault_logo_vuzi.png")));
+    ui->lblToolBarLogo->setFixedSize(230, 37);
+    ui->lblToolBarLogo->setContentsMargins(8, 0, 0, 0);
+    ui->main_ToolBar->addWidget(ui->lblToolBarLogo);
+
+    // the status line; the status concern shows and fills it
+    ui->statusBar->setContentsMargins(8, 0, 8, 0);
+    ui->lblStatusIcon = new QLabel(ui->statusBar);
+    ui->lblStatusIcon->setPixmap(QPixmap(QStringLiteral(":/res/vault.png")));
+    ui->lblStatusIcon->setScaledContents(true);
+    ui->lblStatusIcon->setFixedSize(40, 40);
+    ui->lblStatusText = new QLabel(ui->statusBar);
+    ui->statusBar->addWidget(ui->lblStatusIcon, 0);
+    ui->statusBar->addWidget(ui->lblStatusText, 0);
+    ui->lblStatusIcon->hide();
+    ui->lblStatusText->hide();
+
+    ui->paneSplitter->setSizes({350, 250});
+    ui->computerSplitter->setSizes({225, 575});
+
+    // the column actions' texts are set once and stay in the language of the start
+    ui->actionShowName->setText(QCoreApplication::translate("MainWindowClass", "Name"));
+    ui->actionShowType->setText(QCoreApplication::translate("MainWindowClass", "Type"));
+    ui->actionShowOriginalSize->setText(QCoreApplication::translate("MainWindowClass", "Size"));
+    ui->actionShowDateCreated->setText(QCoreApplication::translate("MainWindowClass", "Date Created"));
+    ui->actionShowDateModified->setText(QCoreApplication::translate("MainWindowClass", "Date"));
+}
+
+void MainWindow::setPresenter(WindowPresenter *presenter)
+{
+    m_presenter.reset(presenter ? presenter : new WindowPresenter);
+}
+
+int MainWindow::execDialog(QDialog *dialog)
+{
+    tieToIdleLock(this, dialog);
+    return m_presenter->exec(dialog);
+}
+
+bool MainWindow::isLocked() const
+{
+    return ui->centralStackedWidget->currentIndex() == 0;
+}
+
+namespace {
+// The frame both message boxes share: tied to the idle lock, on top, run
+// modally through the presenter; the idle timer runs only while it waits.
+int runBox(MainWindow *w, VYRMessageBox *box, const std::function<void()> &beforeExec)
+{
+    QObject::connect(box, SIGNAL(userAction()), w, SLOT(startTimeOut()));
+    QObject::connect(w, SIGNAL(appLocked()), box, SLOT(reject()));
+    if (w->idleTimer)
+        w->startTimeOut();
+    box->setWindowFlags(Qt::WindowStaysOnTopHint);
+    if (beforeExec)
+        beforeExec();
+    const int result = w->presenter()->exec(box);
+    if (w->idleTimer && w->idleTimer->isActive())
+        w->idleTimer->stop();
+    return result;
+}
+} // namespace
+
+int MainWindow::showStandardMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton)
+{
+    VYRMessageBox box(icon, title, text, buttons, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    runBox(this, &box, [&] {
+        box.setDefaultButton(defaultButton);
+        if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+            yes->setText(tr("Yes"));
+        if (QAbstractButton *no = box.button(QMessageBox::No))
+            no->setText(tr("No"));
+    });
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        return 0;
+    return box.standardButton(clicked);
+}
+
+int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                            const QStringList &buttons)
+{
+    VYRMessageBox box(icon, title, text, QMessageBox::NoButton, nullptr,
+                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    QList<QAbstractButton *> added;
+    for (const QString &label : buttons)
+        added << box.addButton(label, QMessageBox::ActionRole);
+    runBox(this, &box, nullptr);
+    const int index = added.indexOf(box.clickedButton());
+    if (index >= 0)
+        VYR_DEBUG << "showMessage returned " << index;
+    return index;
+}
+
+void MainWindow::showException(const VYRException &e)
+{
+    VYRMessageBox box(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok,
+                      this);
+    execDialog(&box);
+}
+
+void MainWindow::runCommand(const std::function<void()> &body, CommandKind kind)
+{
+    stopTimeOut();
+    try {
+        body();
+    } catch (const VYRException &e) {
+        showException(e);
+    }
+    if (kind == LongOperation)
+        unloadVaultsIfLocked();
+    startTimeOut();
+}
+
+void MainWindow::rebuildSearchIndex()
+{
+    VYRSearchIndex *index = VYRSearchIndex::instance();
+    QtConcurrent::run([index] { index->rebuildSearchIndex(); });
+}
+
+MainWindow::~MainWindow()
+{
+    VYR_DEBUG << "Application shutdown";
+    emit on_Cancel();
+    if (initAborted) {
+        VYR_DEBUG << "cleanup after abort";
+    } else if (lockFile && QFile::exists(settingFilePath)) {
+        writeSettings();
+        lockFile->unlock();
+    }
+    saveAndUnloadAtShutdown();
+    delete lockFile;
+    lockFile = nullptr;
+    delete idleTimer;
+    idleTimer = nullptr;
+    if (passwordReminder) {
+        passwordReminder->stop();
+        if (!passwordReminder->wait(1000))
+            VYR_ERROR << "PasswordExpire thread failed to terminate";
+    }
+    delete fileWatcher;
+    fileWatcher = nullptr;
+    delete ui;
+    ui = nullptr;
+}
+
+void MainWindow::saveAndUnloadAtShutdown()
+{
+    // the lock concern's save loop replaces this
+}

@@ -1,0 +1,400 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QList>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QModelIndex>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+#include "lockgeneration.h"
+#include "mainwindowservices.h"
+#include "vyrciphers.h"
+#include "vyrsync.h"
+
+class QAbstractItemModel;
+class QDialog;
+class QFile;
+class QFileSystemModel;
+class QLockFile;
+class QNetworkReply;
+class QProgressDialog;
+class QTimer;
+class QTranslator;
+class LocalFileSystemModel;
+class MainWindowForm;
+class VYRException;
+class VYRExpiredDate;
+class VYRFileWatcher;
+class VYRItem;
+class VYRItemContainer;
+class VYRVault;
+class WindowPresenter;
+
+// The main window: one class whose code is split over mainwindow_<concern>.cpp
+// files; each group below belongs to one concern.
+class MainWindow : public QMainWindow, public MainWindowServices
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // ---- frame, message boxes, shutdown (mainwindow.cpp) ----
+    int showStandardMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                            QMessageBox::StandardButtons buttons,
+                            QMessageBox::StandardButton defaultButton) override;
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                    const QStringList &buttons);
+    void rebuildSearchIndex();
+
+    // Every modal box and dialog of the window runs through the presenter, so
+    // tests answer them from a script. The window owns it; null restores the
+    // interactive one.
+    void setPresenter(WindowPresenter *presenter);
+    WindowPresenter *presenter() const { return m_presenter.get(); }
+
+    // Runs a modal dialog through the presenter, tied to the idle lock.
+    int execDialog(QDialog *dialog);
+
+    // The command frame: stops the idle timer, runs the body, shows a
+    // VYRException in the warning box, ends a long operation with
+    // unloadVaultsIfLocked() and restarts the idle timer.
+    enum CommandKind { ShortCommand, LongOperation };
+    void runCommand(const std::function<void()> &body, CommandKind kind = ShortCommand);
+    void showException(const VYRException &e);
+
+    // Counts the locks; a long operation compares its ticket after every wait.
+    LockGeneration &lockGeneration() { return m_lockGeneration; }
+    bool isLocked() const;
+
+    // The product title: the window title and most message boxes' title.
+    static QString productTitle();
+
+    // ---- start-up, settings, translations (mainwindow_startup.cpp) ----
+    int init();
+    void installTranslator(const QString &fileName);
+    void setLanguage();
+    void setTempPath();
+    void readSettings();
+    void writeSettings();
+    void connectVault();
+    bool createPassword();
+    bool registerStick(const QString &password);
+    void loadVault();
+
+    // ---- login and unlock (mainwindow_login.cpp) ----
+    int doUnlock(const QString &password);
+    void connectVaultSignals(VYRVault *vault);
+
+    // ---- lock and idle time (mainwindow_lock.cpp) ----
+    void unloadVaultsIfLocked();
+    void saveAndRescanVault(VYRItemContainer *container);
+
+    // ---- drive changes (mainwindow_devices.cpp) ----
+    int refresh_vaults();
+
+    // ---- navigation and views (mainwindow_nav.cpp) ----
+    void updateView(VYRItemContainer *container);
+    void updateFolder(const QString &path);
+    void showFileSystemModel();
+    void resetVaultView();
+    void syncDirView();
+    QModelIndex findDirViewItem(const QModelIndex &index, const QString &path);
+
+    // ---- selection and command enabling (mainwindow_selection.cpp) ----
+    QList<VYRItem *> selectedItems();
+    VYRItem *currentItem();
+    VYRItem *currentContainer();
+    bool canCopySelection();
+    bool canCopyItems(const QList<VYRItem *> &items);
+    bool canDeleteItems(const QList<VYRItem *> &items);
+
+    // ---- PC pane (mainwindow_pc.cpp) ----
+    void refreshLocalView(const QString &path);
+    bool isDirWritable(const QFileInfo &info);
+    void syncLocalDirView();
+
+    // ---- status line (mainwindow_status.cpp) ----
+    void updateVaultStats(VYRItem *item);
+
+    // ---- encrypt and extract jobs (mainwindow_jobs.cpp) ----
+    bool encryptItems(const QString &targetFolderPath, const QStringList &localPaths);
+    bool decryptItems(const QList<VYRItem *> &items, const QString &destFolder);
+    bool copyLocalItems(const QStringList &paths, const QString &destFolder, bool move);
+
+    // ---- item commands, delete and move (mainwindow_items.cpp) ----
+    bool confirmFileDelete();
+
+    // ---- opening vault files (mainwindow_open.cpp) ----
+    void openFileInEditor(VYRItem *file);
+
+    // ---- clipboard (mainwindow_clipboard.cpp) ----
+    void copyItemsToClipboard(bool cut);
+    bool updatePasteAction();
+
+    // ---- vault commands (mainwindow_vaults.cpp) ----
+    void newVault(int cipherId);
+    QString uniqueVaultName();
+
+    // ---- updates (mainwindow_update.cpp) ----
+    void autoCheckForUpdate();
+    void checkForUpdate();
+    void notifyNewVersion();
+
+    // The form, for the views and the tests.
+    MainWindowForm *form() const { return ui; }
+
+signals:
+    void appLocked();
+    void updateDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void copyAppToFlash();
+    void downloadFail(QString error);
+    void on_Cancel();
+    void syncProgress(int value);
+    void syncRemove(VYRVault *v, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+
+public slots:
+    // lock and idle time
+    void startTimeOut();
+    void stopTimeOut();
+    void timeout_timer();
+    void on_actionLock_triggered();
+    void on_actionExit_triggered();
+
+    // login
+    void on_btnLogin_clicked();
+    void on_ledPassword_returnPressed();
+    void on_ledPassword_textChanged(QString text);
+    void on_btnVirKeyBoard_clicked();
+    void on_cboLanguage_currentIndexChanged(int index);
+    void showPasswordHint();
+
+    // jobs
+    void crypto_Message(QString msg);
+    void crypto_AccessDeny_Message(QString msg);
+
+    // navigation
+    void fileSystemChanged(VYRItemContainer *pContainer);
+    void on_actionList_triggered();
+    void on_actionDetails_triggered();
+    void on_actionThumbnail_triggered();
+    void on_treeView_doubleClicked(QModelIndex index);
+    void on_dirView_clicked(QModelIndex index);
+    void on_listView_doubleClicked(QModelIndex index);
+    void showHeaderContextMenu(QPoint position);
+    void on_actionMoveHome_triggered();
+    void on_actionMoveBack_triggered();
+    void on_actionMoveForward_triggered();
+    void on_qSearchLed_textChanged(QString text);
+    void on_actionShowName_triggered();
+    void on_actionShowType_triggered();
+    void on_actionShowOriginalSize_triggered();
+    void on_actionShowDateCreated_triggered();
+    void on_actionShowDateModified_triggered();
+    void onModelSorted();
+    void on_actionOpenInExplorer_triggered();
+
+    // item commands
+    void on_actionAdd_Files_triggered();
+    void on_actionDecrypt_File_triggered();
+    void on_actionNew_Folder_triggered();
+    void on_actionRenameItem_triggered();
+
+    // PC-side commands
+    void on_actionLocalRenameItem_triggered();
+    void on_actionLocalDeleteItem_triggered();
+
+    // clipboard
+    void on_actionCopyItem_triggered();
+    void on_actionCutItem_triggered();
+    void on_actionPasteItem_triggered();
+
+    // vault commands
+    void on_actionAdd_Existing_Vault_triggered();
+    void on_actionRemove_Vault_triggered();
+    void on_actionNew_Vault_triggered();
+
+    // backup and restore
+    void on_actionRestoreItem_triggered();
+    void on_actionBackupAllVault_triggered();
+    void on_actionRestore_Vault_triggered();
+    void on_actionBackupVault_triggered();
+    void backupVaultProgress(qint64 value);
+    void updateRestore();
+    void changeArchiveIcon(int total);
+
+    // status line
+    void vault_refresh(QString folderPath);
+    void vault_damaged(VYRVault *v);
+
+    // options, help, about
+    void SaveResetConfirmDelete();
+    void on_actionSupport_Center_triggered();
+    void on_actionAbout_triggered();
+    void on_actionOptions_triggered();
+
+    // password change
+    void on_actionChange_Password_triggered();
+    void actionPasswordExpired_triggered();
+
+    // synchronisation and properties
+    void updateSyncProgress(int value);
+    void syncItemRemove(VYRVault *v, qint64 totalSize, QStringList fromVault, QStringList fromDisk);
+    void syncCancel();
+    void syncVaults(QList<VYRVault *> &vaultList);
+    void on_actionVaultProperty_triggered();
+    void on_actionAddSyncPeer_triggered();
+    void on_actionSyncStatus_triggered();
+    void vault_changed(VYRVault *v);
+    void updateSyncIcon();
+
+    // delete, remove folder, move
+    void on_actionRemove_Folder_triggered();
+    void on_actionDeleteItem_triggered();
+    void on_actionMoveItem_triggered();
+
+    // selection and context menus
+    void on_treeView_clicked(QModelIndex index);
+    void on_listView_clicked(QModelIndex index);
+    void on_fsTreeView_clicked(QModelIndex index);
+    void showContextMenu(QPoint position);
+    void localShowContextMenu(QPoint position);
+    void showDirViewContextMenu(QPoint position);
+    void vyrSelectionChanged();
+    void on_actionSelectAll_triggered();
+
+    // PC pane
+    void on_fsDirView_clicked(QModelIndex index);
+    void on_fsTreeView_doubleClicked(QModelIndex index);
+    void on_actionBrowseDesktop_triggered();
+    void on_actionBrowseMyDocuments_triggered();
+    void on_actionBrowseComputer_triggered();
+
+    // updates and new drive
+    void on_actionCheckUpdate_triggered();
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void downloadFinished();
+    void downloadReadyRead();
+    void cancelDownload();
+    void startDownloadUpdate(QUrl url);
+    void downloadAndInstallUpdate();
+    void downloadAndInstallUpdate(QUrl thelink);
+    void on_actionNew_Flash_triggered();
+
+protected:
+    bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
+
+public:
+    // Members in the order of the window's table; other concerns read them.
+    bool initAborted = false;
+    VYRKey currentVaultKey;
+    bool loggedIn = false;
+    bool vaultEntered = false;
+    QTranslator *translator = nullptr;
+    bool confirmDeleteReset = false;
+    QString passwordHintText;
+    QPointer<VYRVault> selectedVault;
+    QString downloadFileName;
+    qint64 backupDone = 0;
+    qint64 backupSize = 0;
+    QProgressDialog *backupProgressDialog = nullptr;
+    QUrl downloadUrl;
+    QString translationFile;
+    bool languageForced = false;
+    int minuteOfTimeOut = 10;
+    int dayOfChangePasswordRemind = 30;
+    QDateTime lastChangedPasswordDate;
+    QLockFile *lockFile = nullptr;
+    QList<QWidget *> progressDialogs;
+    MainWindowForm *ui = nullptr;
+    int failedLoginCount = 0;
+    int encryptionMethod = 2;
+    QStringList history;
+    int historyIndex = 0;
+    VYRFileWatcher *fileWatcher = nullptr;
+    int clipboardCipherId = 0;
+    VYRKey clipboardVaultKey;
+    QTimer *idleTimer = nullptr;
+    VYRExpiredDate *passwordReminder = nullptr;
+    QFileSystemModel *localDirModel = nullptr;
+    LocalFileSystemModel *localFileModel = nullptr;
+    QAbstractItemModel *activeModel = nullptr;
+    QString settingsPath;
+    QString settingFilePath;
+    QString vaultPath;
+    QString newVaultPassword;
+    QNetworkAccessManager networkManager;
+    QFile *downloadFile = nullptr;
+    QProgressDialog *downloadProgressDialog = nullptr;
+    QNetworkReply *downloadReply = nullptr;
+    bool downloadAborted = false;
+    bool downloadForFlash = false;
+    QStringList languageCodes;
+    VYRSync vaultSync;
+
+    // Durations that tests shorten: one idle minute, one step of the
+    // forced wait after ten wrong passwords (sixty steps).
+    static int idleMinuteMs;
+    static int forcedWaitStepMs;
+
+private:
+    // ---- frame (mainwindow.cpp) ----
+    void setupForm();
+    void saveAndUnloadAtShutdown();
+
+    // ---- start-up (mainwindow_startup.cpp) ----
+
+    // ---- login (mainwindow_login.cpp) ----
+
+    // ---- lock (mainwindow_lock.cpp) ----
+    void lock();
+
+    // ---- password change (mainwindow_password.cpp) ----
+
+    // ---- navigation (mainwindow_nav.cpp) ----
+
+    // ---- selection (mainwindow_selection.cpp) ----
+
+    // ---- PC pane (mainwindow_pc.cpp) ----
+
+    // ---- status line (mainwindow_status.cpp) ----
+
+    // ---- jobs (mainwindow_jobs.cpp) ----
+
+    // ---- items (mainwindow_items.cpp) ----
+
+    // ---- opening files (mainwindow_open.cpp) ----
+
+    // ---- vaults (mainwindow_vaults.cpp) ----
+
+    // ---- backup (mainwindow_backup.cpp) ----
+
+    // ---- sync (mainwindow_sync.cpp) ----
+
+    // ---- options (mainwindow_options.cpp) ----
+
+    // ---- drive changes (mainwindow_devices.cpp) ----
+
+    // ---- clipboard (mainwindow_clipboard.cpp) ----
+
+    // ---- drag and drop (mainwindow_dnd.cpp) ----
+
+    // ---- updates (mainwindow_update.cpp) ----
+
+    std::unique_ptr<WindowPresenter> m_presenter;
+    LockGeneration m_lockGeneration;
+};
+
+#endif // MAINWINDOW_H

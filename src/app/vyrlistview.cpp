@@ -1,0 +1,6 @@
+#include "vyrlistview.h"
+
+VYRListView::VYRListView(QWidget *parent)
+    : QListView(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "vyrtreeview.h"
+
+VYRTreeView::VYRTreeView(QWidget *parent)
+    : QTreeView(parent)
+{
+}
