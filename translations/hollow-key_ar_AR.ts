@@ -5,42 +5,42 @@
     <name>AboutDialog</name>
     <message>
         <source>Software License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>اتفاقية ترخيص البرنامج</translation>
     </message>
     <message>
         <source>www.orvelle.example</source>
-        <translation type="unfinished"></translation>
+        <translation>www.orvelle.example</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور الحالية:</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة المفاتيح الافتراضية</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور الجديدة:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد إدخال كلمة المرور الجديدة:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -51,91 +51,98 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(example: password: &amp;quot;riverDelta&amp;quot; hint: &amp;quot;water&amp;quot;) &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح لكلمة المرور هنا لمساعدتك على تذكرها. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، ولكنها مبهمة &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;بما يكفي حتى لا يتمكن أحد من تخمين كلمة المرور. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(مثال: كلمة المرور: &amp;quot;riverDelta&amp;quot;، التلميح: &amp;quot;ماء&amp;quot;) &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>قوة كلمة المرور:</translation>
     </message>
     <message>
         <source>Password Recommendations:</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيات بشأن كلمة المرور:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أكثر من 6 أحرف</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أرقامًا وحروفًا</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم رموزًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف الملف؟</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم طرح هذا السؤال مرة أخرى.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 كيلوبايت</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 كيلوبايت</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 كيلوبايت</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ميغابايت</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غيغابايت</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
@@ -146,7 +153,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Virtual keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة المفاتيح الافتراضية</translation>
     </message>
     <message>
         <source>Login</source>
@@ -230,7 +237,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -258,7 +265,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
@@ -334,7 +341,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة</translation>
     </message>
     <message>
         <source>Add Sync Peer</source>
@@ -370,726 +377,731 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى استخدام أحرف إنجليزية</translation>
     </message>
     <message>
         <source> - Virtual Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation> - لوحة المفاتيح الافتراضية</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>ضعيفة</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>مقبولة</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>جيدة</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>ممتازة</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>المهلات</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهاء صلاحية كلمة المرور</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهاء الصلاحية بالأيام:</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = المهلة معطلة</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلة التطبيق</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>المهلة بالدقائق:</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>التأكيد</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد حذف الملفات</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>التشفير</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة التشفير المفضلة:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES بطول 128 بت</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES بطول 256 بت</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES بطول 512 بت</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES بطول 1024 بت</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>المواقع</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات التحميل</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع التحميل</translation>
     </message>
     <message>
         <source>Drive Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف محرك الأقراص</translation>
     </message>
     <message>
         <source>Favorites Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد المفضلة</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>الاحتفاظ بالنسخ الاحتياطية</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين الاحتفاظ التلقائي بالنسخ الاحتياطية</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد النسخ الاحتياطية المحتفظ بها:</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات التطبيقات</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>المستندات</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات متقدمة</translation>
     </message>
     <message>
         <source>Enabeling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتيح تمكين هذا الخيار للمستخدم تغيير كلمة المرور لخزنة بعينها.</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين خيار كلمة مرور منفصلة للخزنة</translation>
     </message>
     <message>
         <source>Auto Login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول التلقائي</translation>
     </message>
     <message>
         <source>reset remembered password</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين كلمة المرور المحفوظة</translation>
     </message>
     <message>
         <source>This button erases the remembered password that is offered on the login screen</source>
-        <translation type="unfinished"></translation>
+        <translation>يمسح هذا الزر كلمة المرور المحفوظة التي تُعرض في شاشة تسجيل الدخول</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل التلقائي</translation>
     </message>
     <message>
         <source>When selected, the application will start each time you login</source>
-        <translation type="unfinished"></translation>
+        <translation>عند تحديد هذا الخيار، سيبدأ تشغيل التطبيق في كل مرة تسجّل فيها الدخول</translation>
     </message>
     <message>
         <source>Start on Login</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل عند تسجيل الدخول</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب إعادة تشغيل التطبيق لكي تسري هذه التغييرات</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Welcome to the restore wizard.&lt;/b&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;مرحبًا بك في معالج الاستعادة.&lt;/b&gt;&lt;br/&gt;سيرشدك هذا المعالج خلال عملية استعادة البيانات الحالية من نسخة احتياطية سابقة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار الموقع المراد استعادته من ملف النسخة الاحتياطية ثم النقر فوق «التالي» للمتابعة.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Please select the backup to be restored and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد النسخة الاحتياطية المراد استعادتها ثم النقر فوق «التالي» للمتابعة.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;مفتاح التشفير الخاص بالنسخة الاحتياطية المحددة غير متوفر. &lt;/p&gt;&lt;p&gt;توجد نسخة من المفتاح في النسخة الاحتياطية، لكنها محمية بكلمة مرور.&lt;/p&gt;&lt;p&gt;يرجى إدخال كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية ثم النقر فوق «التالي» للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور:</translation>
     </message>
     <message>
         <source>You have entered an incorrect password. </source>
-        <translation type="unfinished"></translation>
+        <translation>لقد أدخلت كلمة مرور غير صحيحة. </translation>
     </message>
     <message>
         <source>Please go back and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى الرجوع والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;بالنقر فوق «استعادة» ستستبدل جميع البيانات في الخزنة المحددة ببيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p&gt;انقر فوق «السابق» إذا كانت هناك حاجة إلى أي تغييرات قبل المتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>Restoring backup data.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استعادة بيانات النسخة الاحتياطية.</translation>
     </message>
     <message>
         <source>There are no other backup files available.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تتوفر ملفات نسخ احتياطي أخرى.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;تمت استعادة البيانات بنجاح!&lt;br/&gt;يمكنك الآن إغلاق هذا المعالج والوصول إلى البيانات المستعادة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد الخزنة المراد استعادتها</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>خزنة أخرى غير مدرجة</translation>
     </message>
     <message>
         <source>%1 Days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 يوم</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>أمس</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.
 
 Click &apos;Back&apos; if any changes are needed before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>بالنقر فوق «استعادة» ستستبدل جميع البيانات في الخزنة المحددة ببيانات النسخة الاحتياطية.
+
+انقر فوق «السابق» إذا كانت هناك حاجة إلى أي تغييرات قبل المتابعة.</translation>
     </message>
     <message>
         <source>Vault to be replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة التي سيتم استبدالها: %1</translation>
     </message>
     <message>
         <source>There is no vault to restore this backup into.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد خزنة يمكن استعادة هذه النسخة الاحتياطية إليها.</translation>
     </message>
     <message>
         <source>The vault to restore was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على الخزنة المراد استعادتها.</translation>
     </message>
     <message>
         <source>The backup could not be restored. The vault was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت استعادة النسخة الاحتياطية. لم يتم تغيير الخزنة.</translation>
     </message>
     <message>
         <source>The backup was copied, but the restored vault could not be loaded. Try repairing the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ النسخة الاحتياطية، ولكن تعذر تحميل الخزنة المستعادة. حاول إصلاح الخزنة.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
     <message>
         <source>Select a file to restore below:</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد ملفًا لاستعادته أدناه:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ التعديل</translation>
     </message>
     <message>
         <source>Restore </source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Versioning need to update the info of %1 file(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم أن يحدّث نظام إدارة الإصدارات معلومات %1 ملف (ملفات).</translation>
     </message>
     <message>
         <source>Versioning info is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الإصدارات محدّثة.</translation>
     </message>
     <message>
         <source>There are %1 file(s) to be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد %1 ملف (ملفات) بحاجة إلى المزامنة.</translation>
     </message>
     <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء مزامنة الملفات الآن.</translation>
     </message>
 </context>
 <context>
     <name>VYRBrowseFolderDialog</name>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد مجلدًا هدفًا:</translation>
     </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنصر الخزنة الخاص بـ %1 لم يعد موجودًا؛ لم يتم حفظ التغييرات.</translation>
     </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التشفير...</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ثوانٍ</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعات</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المقدّر للإكمال:</translation>
     </message>
 </context>
 <context>
     <name>VYRSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم المزامنة:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - المزامنة</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مزامنة الخزنة %1 من %2</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت المزامنة بنجاح.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الإصلاح بنجاح.</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - تأكيد حذف الملف</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم حذف الملف المدرج أدناه نهائيًا. هل تريد المتابعة؟
+لن تتمكن من استرداد هذا الملف إذا تابعت.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الحذف</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكر اختياري وعدم السؤال مرة أخرى</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>
     <message>
         <source> - Vault </source>
-        <translation type="unfinished"></translation>
+        <translation> - الخزنة </translation>
     </message>
     <message>
         <source> synchronization status</source>
-        <translation type="unfinished"></translation>
+        <translation> - حالة المزامنة</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحديث...</translation>
     </message>
 </context>
 <context>
     <name>VYRVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر التي سيتم نسخها من الخزنة إلى القرص:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر التي سيتم نسخها من القرص إلى الخزنة:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر التي سيتم حذفها من القرص:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر التي سيتم حذفها من الخزنة:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة متزامنة</translation>
     </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>
     <message>
         <source>Virtual Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة الأزرار الافتراضية</translation>
     </message>
     <message>
         <source>Show Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار النص العادي</translation>
     </message>
     <message>
         <source>Security Level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الأمان</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>&lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال</translation>
     </message>
 </context>
 <context>
     <name>VyrFolderProperty</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجلد:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>العدد الإجمالي للملفات:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي مساحة التخزين:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار الكامل:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>VyrVaultProperty</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار الخزنة:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>ترقية</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع التشفير:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>العدد الإجمالي للملفات:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي مساحة التخزين:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار الفعلي الكامل:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كلمة مرور الخزنة</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح الخزنة</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>نظراء المزامنة:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد المحلي</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الخزنة</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال كلمة مرور جديدة لتشفير المفتاح:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى المحاولة مرة أخرى وإدخال كلمة مرور</translation>
     </message>
     <message>
         <source>The vault password could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ كلمة مرور الخزنة.</translation>
     </message>
     <message>
         <source>The vault password was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ كلمة مرور الخزنة.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار مجلد للمزامنة معه:</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد ترقية الخزنة إلى أحدث إصدار؟</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم الإصلاح</translation>
     </message>
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة أحد مجلدات الخزنة. لم يتم إصلاح الخزنة ولم يتم تغيير أي شيء.</translation>
     </message>
 </context>
 <context>
     <name>XOVuziCreatePasswordDialog</name>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء كلمة مرور</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ كلمة المرور:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أكّد كلمة المرور:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1100,46 +1112,53 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(example: password: &amp;quot;riverDelta&amp;quot; hint: &amp;quot;water&amp;quot;) &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح لكلمة المرور هنا لمساعدتك على تذكرها. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، ولكنها مبهمة &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;بما يكفي حتى لا يتمكن أحد من تخمين كلمة المرور. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(مثال: كلمة المرور: &amp;quot;riverDelta&amp;quot;، التلميح: &amp;quot;ماء&amp;quot;) &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>قوة كلمة المرور:</translation>
     </message>
     <message>
         <source>Password Recommendations:</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيات بشأن كلمة المرور:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أكثر من 6 أحرف</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أرقامًا وحروفًا</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم رموزًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>eula</name>
     <message>
         <source>End Users License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>اتفاقية ترخيص المستخدم النهائي</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1170,7 +1189,34 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;10. GENERAL&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;This Agreement is the entire agreement between you and the Licensor about the Software. If any provision is held unenforceable, the remaining provisions stay in full force. A waiver of any term is not a waiver of any other term or of the same term at another time.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اتفاقية ترخيص المستخدم النهائي لبرنامج VYR QUILLBOX LITE&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;هام: يرجى قراءة هذه الاتفاقية بعناية قبل تنزيل البرنامج أو تثبيته أو استخدامه. لا تقم بتنزيل البرنامج أو تثبيته أو استخدامه إلا بعد قراءة شروط هذه الاتفاقية وقبولها. بتحديد &amp;quot;أوافق على شروط الترخيص&amp;quot; والضغط على &amp;quot;التالي&amp;quot;، فإنك توافق على الالتزام بهذه الشروط.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يُقصد بـ &amp;quot;البرنامج&amp;quot; برنامج VYR Quillbox lite ومحرك التشفير الخاص به ووثائقه وكل تحديث له يتيحه لك المرخِّص، أيًّا كان الشكل الذي يُقدَّم به.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;1. ترخيص البرنامج&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;مع مراعاة شروط هذه الاتفاقية، يمنحك المرخِّص ترخيصًا غير حصري وغير قابل للنقل لتثبيت نسخة واحدة من البرنامج واستخدامها على جهاز تخزين قابل للإزالة أو كمبيوتر تملكه أو تتحكم فيه، لأغراضك الشخصية أو لأغراض عملك الداخلية.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;2. القيود&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;لا يجوز لك نسخ البرنامج إلا بالقدر المسموح به صراحةً هنا، ولا يجوز لك تأجير البرنامج أو تأجيره تأجيرًا تمويليًا أو إعارته أو منح تراخيص فرعية له أو تعديله أو ترجمته أو إجراء هندسة عكسية له أو إلغاء ترجمته البرمجية أو تفكيكه، إلا بالقدر الذي يسمح به القانون المعمول به صراحةً على الرغم من هذا القيد. ولا يجوز لك إزالة أي إشعارات ملكية خاصة بالبرنامج أو تغييرها.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;3. إخلاء المسؤولية عن الضمانات&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يُقدَّم البرنامج &quot;كما هو&quot; دون أي ضمان من أي نوع. إلى أقصى حد يسمح به القانون، يُخلي المرخِّص مسؤوليته عن جميع الضمانات، الصريحة أو الضمنية، بما في ذلك الضمانات الضمنية لقابلية التسويق والملاءمة لغرض معين وعدم الانتهاك. أنت مسؤول عن الاحتفاظ بكلمة المرور الخاصة بك وعن الاحتفاظ بنسخ من بياناتك: لا يمكن استرداد البيانات المشفرة بكلمة مرور منسية.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;4. تحديد المسؤولية&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;إلى أقصى حد يسمح به القانون، لا يتحمل المرخِّص أو موردوه بأي حال من الأحوال المسؤولية عن أي فقدان للبيانات أو خسارة للأرباح أو أي أضرار غير مباشرة أو عرضية أو خاصة أو تبعية تنشأ عن استخدام البرنامج أو عدم القدرة على استخدامه، حتى لو تم إخطاره بإمكانية حدوث مثل هذه الأضرار. ولا تتجاوز المسؤولية الكاملة للمرخِّص المبلغ الذي دفعته مقابل البرنامج.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;5. الحقوق المقيدة&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;البرنامج هو برنامج كمبيوتر تجاري. ويخضع استخدامه أو نسخه أو الإفصاح عنه من قِبل أي جهة حكومية للقيود التي تسري على برامج الكمبيوتر التجارية بموجب اللوائح المعمول بها.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;6. النقل&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يجوز لك نقل البرنامج مع جهاز التخزين الذي قُدِّم عليه إلى مستخدم آخر، شريطة ألا تحتفظ بأي نسخة منه وأن يقبل المستلم شروط هذه الاتفاقية.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;7. الإنهاء&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;تظل هذه الاتفاقية سارية حتى يتم إنهاؤها. وتنتهي تلقائيًا إذا أخفقت في الالتزام بأي من شروطها. وعند الإنهاء، يجب عليك التوقف عن استخدام البرنامج وإتلاف جميع نسخه. وتظل بياناتك المشفرة ملكًا لك.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;8. الأنشطة عالية الخطورة&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;البرنامج غير مقاوم للأعطال وغير مصمم أو مخصص للاستخدام في البيئات الخطرة التي تتطلب أداءً آمنًا من الأعطال، مثل تشغيل المنشآت النووية أو أنظمة الملاحة الجوية أو الاتصالات الجوية أو مراقبة الحركة الجوية أو أجهزة دعم الحياة، حيث قد يؤدي تعطل البرنامج إلى الوفاة أو الإصابة الشخصية أو أضرار مادية أو بيئية جسيمة.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;9. البرامج مفتوحة المصدر&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يحتوي البرنامج على مكونات مرخصة بموجب تراخيص مفتوحة المصدر، من بينها مكتبة التشفير OpenSSL ومجموعة أدوات Qt. وتخضع هذه المكونات لتراخيصها الخاصة، المنسوخة أدناه أو المقدمة مع البرنامج؛ ولا يوجد في هذه الاتفاقية ما يحد من حقوقك بموجب تلك التراخيص.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;10. أحكام عامة&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;تمثل هذه الاتفاقية الاتفاق الكامل بينك وبين المرخِّص بشأن البرنامج. وإذا اعتُبر أي حكم منها غير قابل للتنفيذ، تظل الأحكام المتبقية سارية بالكامل. ولا يُعد التنازل عن أي شرط تنازلًا عن أي شرط آخر أو عن الشرط نفسه في وقت آخر.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1201,7 +1247,34 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;10. GENERAL&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;This Agreement is the entire agreement between you and the Licensor about the Software. If any provision is held unenforceable, the remaining provisions stay in full force. A waiver of any term is not a waiver of any other term or of the same term at another time.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اتفاقية ترخيص المستخدم النهائي لمجموعة منتجات VYR&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;هام: يرجى قراءة هذه الاتفاقية بعناية قبل تنزيل البرنامج أو تثبيته أو استخدامه. لا تقم بتنزيل البرنامج أو تثبيته أو استخدامه إلا بعد قراءة شروط هذه الاتفاقية وقبولها. بتحديد &amp;quot;أوافق على شروط الترخيص&amp;quot; والضغط على &amp;quot;التالي&amp;quot;، فإنك توافق على الالتزام بهذه الشروط.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يُقصد بـ &amp;quot;البرنامج&amp;quot; برنامج مجموعة منتجات VYR ومحرك التشفير الخاص به ووثائقه وكل تحديث له يتيحه لك المرخِّص، أيًّا كان الشكل الذي يُقدَّم به.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;1. ترخيص البرنامج&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;مع مراعاة شروط هذه الاتفاقية، يمنحك المرخِّص ترخيصًا غير حصري وغير قابل للنقل لتثبيت نسخة واحدة من البرنامج واستخدامها على جهاز تخزين قابل للإزالة أو كمبيوتر تملكه أو تتحكم فيه، لأغراضك الشخصية أو لأغراض عملك الداخلية.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;2. القيود&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;لا يجوز لك نسخ البرنامج إلا بالقدر المسموح به صراحةً هنا، ولا يجوز لك تأجير البرنامج أو تأجيره تأجيرًا تمويليًا أو إعارته أو منح تراخيص فرعية له أو تعديله أو ترجمته أو إجراء هندسة عكسية له أو إلغاء ترجمته البرمجية أو تفكيكه، إلا بالقدر الذي يسمح به القانون المعمول به صراحةً على الرغم من هذا القيد. ولا يجوز لك إزالة أي إشعارات ملكية خاصة بالبرنامج أو تغييرها.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;3. إخلاء المسؤولية عن الضمانات&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يُقدَّم البرنامج &quot;كما هو&quot; دون أي ضمان من أي نوع. إلى أقصى حد يسمح به القانون، يُخلي المرخِّص مسؤوليته عن جميع الضمانات، الصريحة أو الضمنية، بما في ذلك الضمانات الضمنية لقابلية التسويق والملاءمة لغرض معين وعدم الانتهاك. أنت مسؤول عن الاحتفاظ بكلمة المرور الخاصة بك وعن الاحتفاظ بنسخ من بياناتك: لا يمكن استرداد البيانات المشفرة بكلمة مرور منسية.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;4. تحديد المسؤولية&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;إلى أقصى حد يسمح به القانون، لا يتحمل المرخِّص أو موردوه بأي حال من الأحوال المسؤولية عن أي فقدان للبيانات أو خسارة للأرباح أو أي أضرار غير مباشرة أو عرضية أو خاصة أو تبعية تنشأ عن استخدام البرنامج أو عدم القدرة على استخدامه، حتى لو تم إخطاره بإمكانية حدوث مثل هذه الأضرار. ولا تتجاوز المسؤولية الكاملة للمرخِّص المبلغ الذي دفعته مقابل البرنامج.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;5. الحقوق المقيدة&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;البرنامج هو برنامج كمبيوتر تجاري. ويخضع استخدامه أو نسخه أو الإفصاح عنه من قِبل أي جهة حكومية للقيود التي تسري على برامج الكمبيوتر التجارية بموجب اللوائح المعمول بها.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;6. النقل&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يجوز لك نقل البرنامج مع جهاز التخزين الذي قُدِّم عليه إلى مستخدم آخر، شريطة ألا تحتفظ بأي نسخة منه وأن يقبل المستلم شروط هذه الاتفاقية.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;7. الإنهاء&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;تظل هذه الاتفاقية سارية حتى يتم إنهاؤها. وتنتهي تلقائيًا إذا أخفقت في الالتزام بأي من شروطها. وعند الإنهاء، يجب عليك التوقف عن استخدام البرنامج وإتلاف جميع نسخه. وتظل بياناتك المشفرة ملكًا لك.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;8. الأنشطة عالية الخطورة&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;البرنامج غير مقاوم للأعطال وغير مصمم أو مخصص للاستخدام في البيئات الخطرة التي تتطلب أداءً آمنًا من الأعطال، مثل تشغيل المنشآت النووية أو أنظمة الملاحة الجوية أو الاتصالات الجوية أو مراقبة الحركة الجوية أو أجهزة دعم الحياة، حيث قد يؤدي تعطل البرنامج إلى الوفاة أو الإصابة الشخصية أو أضرار مادية أو بيئية جسيمة.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;9. البرامج مفتوحة المصدر&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يحتوي البرنامج على مكونات مرخصة بموجب تراخيص مفتوحة المصدر، من بينها مكتبة التشفير OpenSSL ومجموعة أدوات Qt. وتخضع هذه المكونات لتراخيصها الخاصة، المنسوخة أدناه أو المقدمة مع البرنامج؛ ولا يوجد في هذه الاتفاقية ما يحد من حقوقك بموجب تلك التراخيص.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;10. أحكام عامة&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;تمثل هذه الاتفاقية الاتفاق الكامل بينك وبين المرخِّص بشأن البرنامج. وإذا اعتُبر أي حكم منها غير قابل للتنفيذ، تظل الأحكام المتبقية سارية بالكامل. ولا يُعد التنازل عن أي شرط تنازلًا عن أي شرط آخر أو عن الشرط نفسه في وقت آخر.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1415,15 +1488,225 @@ p, li { white-space: pre-wrap; }
    See the License for the specific language governing permissions and
    limitations under the License.&lt;/pre&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;التحقق من وجود تحديثات&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يتصل هذا التطبيق بشكل دوري بخادم على الإنترنت لمعرفة ما إذا كان هناك إصدار أحدث متوفر. ولا يتم إرسال سوى إصدار البرنامج ونظام التشغيل ولغة البرنامج. ويمكنك إيقاف التحقق التلقائي في أي وقت من مربع حوار التحقق من وجود تحديثات.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;OpenSSL&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يستخدم هذا المنتج OpenSSL 3 (libcrypto).&lt;br /&gt;Copyright (c) 1998-2025 The OpenSSL Project Authors.&lt;br /&gt;Copyright (c) 1995-1998 Eric A. Young, Tim J. Hudson.&lt;br /&gt;جميع الحقوق محفوظة.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;يخضع OpenSSL 3 لترخيص Apache License، الإصدار 2.0:&lt;/p&gt;
+&lt;pre style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;                                 Apache License
+                           Version 2.0, January 2004
+                        http://www.apache.org/licenses/
+
+   TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION
+
+   1. Definitions.
+
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
+      and distribution as defined by Sections 1 through 9 of this document.
+
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
+      the copyright owner that is granting the License.
+
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
+      other entities that control, are controlled by, or are under common
+      control with that entity. For the purposes of this definition,
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
+      direction or management of such entity, whether by contract or
+      otherwise, or (ii) ownership of fifty percent (50%) or more of the
+      outstanding shares, or (iii) beneficial ownership of such entity.
+
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
+      exercising permissions granted by this License.
+
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
+      including but not limited to software source code, documentation
+      source, and configuration files.
+
+      &quot;Object&quot; form shall mean any form resulting from mechanical
+      transformation or translation of a Source form, including but
+      not limited to compiled object code, generated documentation,
+      and conversions to other media types.
+
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
+      Object form, made available under the License, as indicated by a
+      copyright notice that is included in or attached to the work
+      (an example is provided in the Appendix below).
+
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
+      form, that is based on (or derived from) the Work and for which the
+      editorial revisions, annotations, elaborations, or other modifications
+      represent, as a whole, an original work of authorship. For the purposes
+      of this License, Derivative Works shall not include works that remain
+      separable from, or merely link (or bind by name) to the interfaces of,
+      the Work and Derivative Works thereof.
+
+      &quot;Contribution&quot; shall mean any work of authorship, including
+      the original version of the Work and any modifications or additions
+      to that Work or Derivative Works thereof, that is intentionally
+      submitted to Licensor for inclusion in the Work by the copyright owner
+      or by an individual or Legal Entity authorized to submit on behalf of
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
+      means any form of electronic, verbal, or written communication sent
+      to the Licensor or its representatives, including but not limited to
+      communication on electronic mailing lists, source code control systems,
+      and issue tracking systems that are managed by, or on behalf of, the
+      Licensor for the purpose of discussing and improving the Work, but
+      excluding communication that is conspicuously marked or otherwise
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
+
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
+      on behalf of whom a Contribution has been received by Licensor and
+      subsequently incorporated within the Work.
+
+   2. Grant of Copyright License. Subject to the terms and conditions of
+      this License, each Contributor hereby grants to You a perpetual,
+      worldwide, non-exclusive, no-charge, royalty-free, irrevocable
+      copyright license to reproduce, prepare Derivative Works of,
+      publicly display, publicly perform, sublicense, and distribute the
+      Work and such Derivative Works in Source or Object form.
+
+   3. Grant of Patent License. Subject to the terms and conditions of
+      this License, each Contributor hereby grants to You a perpetual,
+      worldwide, non-exclusive, no-charge, royalty-free, irrevocable
+      (except as stated in this section) patent license to make, have made,
+      use, offer to sell, sell, import, and otherwise transfer the Work,
+      where such license applies only to those patent claims licensable
+      by such Contributor that are necessarily infringed by their
+      Contribution(s) alone or by combination of their Contribution(s)
+      with the Work to which such Contribution(s) was submitted. If You
+      institute patent litigation against any entity (including a
+      cross-claim or counterclaim in a lawsuit) alleging that the Work
+      or a Contribution incorporated within the Work constitutes direct
+      or contributory patent infringement, then any patent licenses
+      granted to You under this License for that Work shall terminate
+      as of the date such litigation is filed.
+
+   4. Redistribution. You may reproduce and distribute copies of the
+      Work or Derivative Works thereof in any medium, with or without
+      modifications, and in Source or Object form, provided that You
+      meet the following conditions:
+
+      (a) You must give any other recipients of the Work or
+          Derivative Works a copy of this License; and
+
+      (b) You must cause any modified files to carry prominent notices
+          stating that You changed the files; and
+
+      (c) You must retain, in the Source form of any Derivative Works
+          that You distribute, all copyright, patent, trademark, and
+          attribution notices from the Source form of the Work,
+          excluding those notices that do not pertain to any part of
+          the Derivative Works; and
+
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
+          distribution, then any Derivative Works that You distribute must
+          include a readable copy of the attribution notices contained
+          within such NOTICE file, excluding those notices that do not
+          pertain to any part of the Derivative Works, in at least one
+          of the following places: within a NOTICE text file distributed
+          as part of the Derivative Works; within the Source form or
+          documentation, if provided along with the Derivative Works; or,
+          within a display generated by the Derivative Works, if and
+          wherever such third-party notices normally appear. The contents
+          of the NOTICE file are for informational purposes only and
+          do not modify the License. You may add Your own attribution
+          notices within Derivative Works that You distribute, alongside
+          or as an addendum to the NOTICE text from the Work, provided
+          that such additional attribution notices cannot be construed
+          as modifying the License.
+
+      You may add Your own copyright statement to Your modifications and
+      may provide additional or different license terms and conditions
+      for use, reproduction, or distribution of Your modifications, or
+      for any such Derivative Works as a whole, provided Your use,
+      reproduction, and distribution of the Work otherwise complies with
+      the conditions stated in this License.
+
+   5. Submission of Contributions. Unless You explicitly state otherwise,
+      any Contribution intentionally submitted for inclusion in the Work
+      by You to the Licensor shall be under the terms and conditions of
+      this License, without any additional terms or conditions.
+      Notwithstanding the above, nothing herein shall supersede or modify
+      the terms of any separate license agreement you may have executed
+      with Licensor regarding such Contributions.
+
+   6. Trademarks. This License does not grant permission to use the trade
+      names, trademarks, service marks, or product names of the Licensor,
+      except as required for reasonable and customary use in describing the
+      origin of the Work and reproducing the content of the NOTICE file.
+
+   7. Disclaimer of Warranty. Unless required by applicable law or
+      agreed to in writing, Licensor provides the Work (and each
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
+      WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
+      implied, including, without limitation, any warranties or conditions
+      of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
+      PARTICULAR PURPOSE. You are solely responsible for determining the
+      appropriateness of using or redistributing the Work and assume any
+      risks associated with Your exercise of permissions under this License.
+
+   8. Limitation of Liability. In no event and under no legal theory,
+      whether in tort (including negligence), contract, or otherwise,
+      unless required by applicable law (such as deliberate and grossly
+      negligent acts) or agreed to in writing, shall any Contributor be
+      liable to You for damages, including any direct, indirect, special,
+      incidental, or consequential damages of any character arising as a
+      result of this License or out of the use or inability to use the
+      Work (including but not limited to damages for loss of goodwill,
+      work stoppage, computer failure or malfunction, or any and all
+      other commercial damages or losses), even if such Contributor
+      has been advised of the possibility of such damages.
+
+   9. Accepting Warranty or Additional Liability. While redistributing
+      the Work or Derivative Works thereof, You may choose to offer,
+      and charge a fee for, acceptance of support, warranty, indemnity,
+      or other liability obligations and/or rights consistent with this
+      License. However, in accepting such obligations, You may act only
+      on Your own behalf and on Your sole responsibility, not on behalf
+      of any other Contributor, and only if You agree to indemnify,
+      defend, and hold each Contributor harmless for any liability
+      incurred by, or claims asserted against, such Contributor by reason
+      of your accepting any such warranty or additional liability.
+
+   END OF TERMS AND CONDITIONS
+
+   APPENDIX: How to apply the Apache License to your work.
+
+      To apply the Apache License to your work, attach the following
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
+      the brackets!)  The text should be enclosed in the appropriate
+      comment syntax for the file format. We also recommend that a
+      file or class name and description of purpose be included on the
+      same &quot;printed page&quot; as the copyright notice for easier
+      identification within third-party archives.
+
+   Copyright [yyyy] [name of copyright owner]
+
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
+   you may not use this file except in compliance with the License.
+   You may obtain a copy of the License at
+
+       http://www.apache.org/licenses/LICENSE-2.0
+
+   Unless required by applicable law or agreed to in writing, software
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
+   WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
+   See the License for the specific language governing permissions and
+   limitations under the License.&lt;/pre&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>I accept the license terms</source>
-        <translation type="unfinished"></translation>
+        <translation>أوافق على شروط الترخيص</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
 </context>
 </TS>

@@ -5,42 +5,42 @@
     <name>AboutDialog</name>
     <message>
         <source>Software License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarelicentieovereenkomst</translation>
     </message>
     <message>
         <source>www.orvelle.example</source>
-        <translation type="unfinished"></translation>
+        <translation>www.orvelle.example</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord wijzigen</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw huidige wachtwoord in:</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtueel toetsenbord</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw nieuwe wachtwoord in:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw nieuwe wachtwoord opnieuw in:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordhint: (optioneel)</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -51,91 +51,98 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(example: password: &amp;quot;riverDelta&amp;quot; hint: &amp;quot;water&amp;quot;) &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Hier kunt u een wachtwoordhint typen die u helpt uw wachtwoord te onthouden. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Kies een woord of zin die duidelijk genoeg is om u eraan te herinneren, maar vaag &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;genoeg zodat niemand uw wachtwoord kan raden. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(voorbeeld: wachtwoord: &amp;quot;riverDelta&amp;quot; hint: &amp;quot;water&amp;quot;) &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordsterkte:</translation>
     </message>
     <message>
         <source>Password Recommendations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevelingen voor het wachtwoord:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik meer dan 6 tekens</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik cijfers en letters</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u het bestand wilt verwijderen?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze vraag niet meer stellen.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een time-out opgetreden bij de verbinding met de externe server</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
@@ -146,7 +153,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Virtual keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtueel toetsenbord</translation>
     </message>
     <message>
         <source>Login</source>
@@ -230,7 +237,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord wijzigen</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -258,7 +265,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
@@ -334,7 +341,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren</translation>
     </message>
     <message>
         <source>Add Sync Peer</source>
@@ -370,726 +377,731 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmaakdatum</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoorden komen niet overeen</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik Engelse tekens</translation>
     </message>
     <message>
         <source> - Virtual Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation> - Virtueel toetsenbord</translation>
     </message>
     <message>
         <source>Weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwak</translation>
     </message>
     <message>
         <source>Fair</source>
-        <translation type="unfinished"></translation>
+        <translation>Redelijk</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstekend</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-outs</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlopen van wachtwoord</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloopt na aantal dagen:</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = time-out uitgeschakeld</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out van de toepassing</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out in minuten:</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestiging</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestiging bij verwijderen van bestanden</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden herstellen</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleuteling</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeursmethode voor versleuteling:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 128-bits</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 256-bits</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 512-bits</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 1024-bits</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Locaties</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelopties</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppellocatie</translation>
     </message>
     <message>
         <source>Drive Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsletter</translation>
     </message>
     <message>
         <source>Favorites Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map Favorieten</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaren van back-ups</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch bewaren van back-ups inschakelen</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal te bewaren back-ups:</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upopties</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-uplocatie</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingsgegevens</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn documenten</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Enabeling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u deze optie inschakelt, kan de gebruiker het wachtwoord van een afzonderlijke kluis wijzigen.</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>Optie voor apart kluiswachtwoord inschakelen</translation>
     </message>
     <message>
         <source>Auto Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aanmelden</translation>
     </message>
     <message>
         <source>reset remembered password</source>
-        <translation type="unfinished"></translation>
+        <translation>onthouden wachtwoord wissen</translation>
     </message>
     <message>
         <source>This button erases the remembered password that is offered on the login screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze knop wist u het onthouden wachtwoord dat op het aanmeldscherm wordt aangeboden</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch starten</translation>
     </message>
     <message>
         <source>When selected, the application will start each time you login</source>
-        <translation type="unfinished"></translation>
+        <translation>Als deze optie is ingeschakeld, wordt de toepassing gestart telkens wanneer u zich aanmeldt</translation>
     </message>
     <message>
         <source>Start on Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten bij aanmelden</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet de toepassing opnieuw starten om deze wijzigingen door te voeren</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Welcome to the restore wizard.&lt;/b&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Welkom bij de wizard Herstellen.&lt;/b&gt;&lt;br/&gt;Deze wizard begeleidt u bij het herstellen van de huidige gegevens uit een eerdere back-up.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de locatie die uit het back-upbestand moet worden hersteld en klik op &apos;Volgende&apos; om door te gaan.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Please select the backup to be restored and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer de back-up die moet worden hersteld en klik op &apos;Volgende&apos; om door te gaan.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouderdom</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De versleutelingssleutel voor de geselecteerde back-up is niet beschikbaar. &lt;/p&gt;&lt;p&gt;De back-up bevat een kopie van de sleutel, maar deze is met een wachtwoord beveiligd.&lt;/p&gt;&lt;p&gt;Voer het wachtwoord in dat in gebruik was toen de back-up werd gemaakt en klik op &apos;Volgende&apos; om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>You have entered an incorrect password. </source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt een onjuist wachtwoord ingevoerd. </translation>
     </message>
     <message>
         <source>Please go back and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga terug en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Als u op &apos;Herstellen&apos; klikt, worden alle gegevens in de geselecteerde kluis vervangen door gegevens uit de back-up.&lt;/p&gt;&lt;p&gt;Klik op &apos;Vorige&apos; als er nog iets moet worden gewijzigd voordat u verdergaat.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Restoring backup data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upgegevens worden hersteld.</translation>
     </message>
     <message>
         <source>There are no other backup files available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen andere back-upbestanden beschikbaar.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De gegevens zijn hersteld!&lt;br/&gt;U kunt deze wizard nu sluiten en de herstelde gegevens openen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer de kluis die u wilt herstellen</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere, niet-vermelde kluis</translation>
     </message>
     <message>
         <source>%1 Days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dagen geleden</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gisteren</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.
 
 Click &apos;Back&apos; if any changes are needed before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u op &apos;Herstellen&apos; klikt, worden alle gegevens in de geselecteerde kluis vervangen door gegevens uit de back-up.
+
+Klik op &apos;Vorige&apos; als er nog iets moet worden gewijzigd voordat u verdergaat.</translation>
     </message>
     <message>
         <source>Vault to be replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Te vervangen kluis: %1</translation>
     </message>
     <message>
         <source>There is no vault to restore this backup into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen kluis waarin deze back-up kan worden hersteld.</translation>
     </message>
     <message>
         <source>The vault to restore was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De te herstellen kluis is niet gevonden.</translation>
     </message>
     <message>
         <source>The backup could not be restored. The vault was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up kan niet worden hersteld. De kluis is ongewijzigd gebleven.</translation>
     </message>
     <message>
         <source>The backup was copied, but the restored vault could not be loaded. Try repairing the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is gekopieerd, maar de herstelde kluis kan niet worden geladen. Probeer de kluis te repareren.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de kluisstructuur niet schrijven. Dit programma kan niet doorgaan.</translation>
     </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
     <message>
         <source>Select a file to restore below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer hieronder een bestand om te herstellen:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingsdatum</translation>
     </message>
     <message>
         <source>Restore </source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Versioning need to update the info of %1 file(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het versiebeheer moet de gegevens van %1 bestand(en) bijwerken.</translation>
     </message>
     <message>
         <source>Versioning info is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>De versiegegevens zijn actueel.</translation>
     </message>
     <message>
         <source>There are %1 file(s) to be synchronized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er moeten %1 bestand(en) worden gesynchroniseerd.</translation>
     </message>
     <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin nu met het synchroniseren van de bestanden.</translation>
     </message>
 </context>
 <context>
     <name>VYRBrowseFolderDialog</name>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een doelmap:</translation>
     </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kluisitem van %1 bestaat niet meer; de wijzigingen zijn niet opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelen...</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>seconden</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuten</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>uur</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte resterende tijd:</translation>
     </message>
 </context>
 <context>
     <name>VYRSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van de synchronisatie:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - Synchronisatie</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis %1 van %2 wordt gesynchroniseerd</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De synchronisatie is voltooid.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De reparatie is voltooid.</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - Bevestiging van verwijderen</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het onderstaande bestand wordt definitief verwijderd. Wilt u doorgaan?
+Als u doorgaat, kunt u dit bestand niet meer herstellen.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verwijderen</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn keuze onthouden en niet meer vragen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>
     <message>
         <source> - Vault </source>
-        <translation type="unfinished"></translation>
+        <translation> - Kluis </translation>
     </message>
     <message>
         <source> synchronization status</source>
-        <translation type="unfinished"></translation>
+        <translation> (synchronisatiestatus)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>Refreshing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen...</translation>
     </message>
 </context>
 <context>
     <name>VYRVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items die van de kluis naar de schijf worden gekopieerd:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items die van de schijf naar de kluis worden gekopieerd:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items die van de schijf worden verwijderd:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items die uit de kluis worden verwijderd:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis is gesynchroniseerd</translation>
     </message>
 </context>
 <context>
     <name>Vir_KeyPad_Dialog</name>
     <message>
         <source>Virtual Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtueel toetsenblok</translation>
     </message>
     <message>
         <source>Show Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst weergeven</translation>
     </message>
     <message>
         <source>Security Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingsniveau</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <source>&lt;--</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;--</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
 </context>
 <context>
     <name>VyrFolderProperty</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapnaam:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal aantal bestanden:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale opslagruimte:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig pad:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>VyrVaultProperty</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluisversie:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgraden</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type versleuteling:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal aantal bestanden:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale opslagruimte:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig fysiek pad:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluiswachtwoord instellen</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis repareren</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatiepartners:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale map</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluismap</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een nieuw wachtwoord in om de sleutel te versleutelen:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het opnieuw en voer een wachtwoord in</translation>
     </message>
     <message>
         <source>The vault password could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kluiswachtwoord kan niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>The vault password was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kluiswachtwoord is opgeslagen.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een map om mee te synchroniseren:</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de kluis upgraden naar de nieuwste versie?</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van de reparatie</translation>
     </message>
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een map van de kluis kan niet worden gelezen. De kluis is niet gerepareerd en er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>
     <name>XOVuziCreatePasswordDialog</name>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord maken</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies uw wachtwoord:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestig uw wachtwoord:</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordhint: (optioneel)</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1100,46 +1112,53 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague &lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password. &lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(example: password: &amp;quot;riverDelta&amp;quot; hint: &amp;quot;water&amp;quot;) &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Hier kunt u een wachtwoordhint typen die u helpt uw wachtwoord te onthouden. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Kies een woord of zin die duidelijk genoeg is om u eraan te herinneren, maar vaag &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;genoeg zodat niemand uw wachtwoord kan raden. &lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(voorbeeld: wachtwoord: &amp;quot;riverDelta&amp;quot; hint: &amp;quot;water&amp;quot;) &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoordsterkte:</translation>
     </message>
     <message>
         <source>Password Recommendations:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbevelingen voor het wachtwoord:</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik meer dan 6 tekens</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik cijfers en letters</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>eula</name>
     <message>
         <source>End Users License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentieovereenkomst voor eindgebruikers</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1170,7 +1189,34 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;10. GENERAL&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;This Agreement is the entire agreement between you and the Licensor about the Software. If any provision is held unenforceable, the remaining provisions stay in full force. A waiver of any term is not a waiver of any other term or of the same term at another time.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;LICENTIEOVEREENKOMST VOOR EINDGEBRUIKERS VAN VYR QUILLBOX LITE&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;BELANGRIJK: LEES DEZE OVEREENKOMST ZORGVULDIG DOOR VOORDAT U DE SOFTWARE DOWNLOADT, INSTALLEERT OF GEBRUIKT. DOWNLOAD, INSTALLEER OF GEBRUIK DE SOFTWARE PAS NADAT U DE VOORWAARDEN VAN DEZE OVEREENKOMST HEBT GELEZEN EN AANVAARD. DOOR &amp;quot;Ik accepteer de licentievoorwaarden&amp;quot; AAN TE VINKEN EN OP &amp;quot;Volgende&amp;quot; TE DRUKKEN, STEMT U ERMEE IN DAARAAN GEBONDEN TE ZIJN.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&amp;quot;Software&amp;quot; betekent het programma VYR Quillbox lite, de versleutelingsengine ervan, de documentatie ervan en elke update ervan die de Licentiegever u ter beschikking stelt, in welke vorm deze ook wordt geleverd.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;1. SOFTWARELICENTIE&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Onder voorbehoud van de voorwaarden van deze Overeenkomst verleent de Licentiegever u een niet-exclusieve, niet-overdraagbare licentie om één exemplaar van de Software te installeren en te gebruiken op een verwisselbaar opslagapparaat of een computer die u bezit of beheert, voor uw eigen persoonlijke of interne zakelijke doeleinden.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;2. BEPERKINGEN&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;U mag de Software niet kopiëren, behalve voor zover dit hier uitdrukkelijk is toegestaan, en u mag de Software niet verhuren, leasen, uitlenen, in sublicentie geven, wijzigen, vertalen, aan reverse engineering onderwerpen, decompileren of disassembleren, behalve voor zover het toepasselijke recht dit ondanks deze beperking uitdrukkelijk toestaat. U mag geen eigendomsvermeldingen van de Software verwijderen of wijzigen.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;3. UITSLUITING VAN GARANTIES&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;DE SOFTWARE WORDT GELEVERD &quot;ZOALS DEZE IS&quot;, ZONDER ENIGE GARANTIE. VOOR ZOVER MAXIMAAL TOEGESTAAN DOOR DE WET WIJST DE LICENTIEGEVER ALLE GARANTIES AF, UITDRUKKELIJK OF STILZWIJGEND, MET INBEGRIP VAN DE STILZWIJGENDE GARANTIES VAN VERKOOPBAARHEID, GESCHIKTHEID VOOR EEN BEPAALD DOEL EN NIET-INBREUK. U bent zelf verantwoordelijk voor het bewaren van uw wachtwoord en voor het bewaren van kopieën van uw gegevens: gegevens die met een vergeten wachtwoord zijn versleuteld, kunnen niet worden hersteld.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;4. BEPERKING VAN AANSPRAKELIJKHEID&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;VOOR ZOVER MAXIMAAL TOEGESTAAN DOOR DE WET ZIJN DE LICENTIEGEVER EN ZIJN LEVERANCIERS IN GEEN GEVAL AANSPRAKELIJK VOOR VERLIES VAN GEGEVENS, WINSTDERVING OF ENIGE INDIRECTE, INCIDENTELE, BIJZONDERE OF GEVOLGSCHADE DIE VOORTVLOEIT UIT HET GEBRUIK OF DE ONMOGELIJKHEID TOT GEBRUIK VAN DE SOFTWARE, ZELFS NIET ALS ZIJ OP DE MOGELIJKHEID VAN DERGELIJKE SCHADE ZIJN GEWEZEN. DE TOTALE AANSPRAKELIJKHEID VAN DE LICENTIEGEVER BEDRAAGT NOOIT MEER DAN HET BEDRAG DAT U VOOR DE SOFTWARE HEBT BETAALD.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;5. BEPERKTE RECHTEN&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;De Software is commerciële computersoftware. Gebruik, vermenigvuldiging of openbaarmaking door een overheid is onderworpen aan de beperkingen die krachtens de toepasselijke regelgeving gelden voor commerciële computersoftware.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;6. OVERDRACHT&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;U mag de Software samen met het opslagapparaat waarop deze is geleverd overdragen aan een andere gebruiker, op voorwaarde dat u geen kopie behoudt en dat de ontvanger de voorwaarden van deze Overeenkomst aanvaardt.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;7. BEËINDIGING&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Deze Overeenkomst blijft van kracht totdat deze wordt beëindigd. Zij eindigt automatisch als u een van de voorwaarden ervan niet naleeft. Bij beëindiging moet u het gebruik van de Software staken en alle kopieën ervan vernietigen. Uw versleutelde gegevens blijven van u.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;8. ACTIVITEITEN MET HOOG RISICO&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;De Software is niet fouttolerant en is niet ontworpen of bedoeld voor gebruik in gevaarlijke omgevingen waarin storingsvrije werking vereist is, zoals de exploitatie van nucleaire installaties, navigatie- of communicatiesystemen voor luchtvaartuigen, luchtverkeersleiding of levensondersteunende apparatuur, waar een storing van de Software kan leiden tot de dood, persoonlijk letsel of ernstige materiële of milieuschade.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;9. OPENSOURCESOFTWARE&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;De Software bevat onderdelen die onder opensourcelicenties worden verstrekt, waaronder de cryptografische bibliotheek OpenSSL en de Qt-toolkit. Voor die onderdelen gelden hun eigen licenties, die hieronder zijn opgenomen of met de Software worden meegeleverd; niets in deze Overeenkomst beperkt uw rechten onder die licenties.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;10. ALGEMEEN&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Deze Overeenkomst vormt de volledige overeenkomst tussen u en de Licentiegever met betrekking tot de Software. Als een bepaling niet-afdwingbaar wordt verklaard, blijven de overige bepalingen volledig van kracht. Het afzien van een voorwaarde geldt niet als afstand van enige andere voorwaarde of van dezelfde voorwaarde op een ander moment.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1201,7 +1247,34 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;10. GENERAL&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;This Agreement is the entire agreement between you and the Licensor about the Software. If any provision is held unenforceable, the remaining provisions stay in full force. A waiver of any term is not a waiver of any other term or of the same term at another time.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;LICENTIEOVEREENKOMST VOOR EINDGEBRUIKERS VAN DE VYR-PRODUCTFAMILIE&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;BELANGRIJK: LEES DEZE OVEREENKOMST ZORGVULDIG DOOR VOORDAT U DE SOFTWARE DOWNLOADT, INSTALLEERT OF GEBRUIKT. DOWNLOAD, INSTALLEER OF GEBRUIK DE SOFTWARE PAS NADAT U DE VOORWAARDEN VAN DEZE OVEREENKOMST HEBT GELEZEN EN AANVAARD. DOOR &amp;quot;Ik accepteer de licentievoorwaarden&amp;quot; AAN TE VINKEN EN OP &amp;quot;Volgende&amp;quot; TE DRUKKEN, STEMT U ERMEE IN DAARAAN GEBONDEN TE ZIJN.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&amp;quot;Software&amp;quot; betekent het programma van de VYR-productfamilie, de versleutelingsengine ervan, de documentatie ervan en elke update ervan die de Licentiegever u ter beschikking stelt, in welke vorm deze ook wordt geleverd.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;1. SOFTWARELICENTIE&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Onder voorbehoud van de voorwaarden van deze Overeenkomst verleent de Licentiegever u een niet-exclusieve, niet-overdraagbare licentie om één exemplaar van de Software te installeren en te gebruiken op een verwisselbaar opslagapparaat of een computer die u bezit of beheert, voor uw eigen persoonlijke of interne zakelijke doeleinden.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;2. BEPERKINGEN&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;U mag de Software niet kopiëren, behalve voor zover dit hier uitdrukkelijk is toegestaan, en u mag de Software niet verhuren, leasen, uitlenen, in sublicentie geven, wijzigen, vertalen, aan reverse engineering onderwerpen, decompileren of disassembleren, behalve voor zover het toepasselijke recht dit ondanks deze beperking uitdrukkelijk toestaat. U mag geen eigendomsvermeldingen van de Software verwijderen of wijzigen.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;3. UITSLUITING VAN GARANTIES&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;DE SOFTWARE WORDT GELEVERD &quot;ZOALS DEZE IS&quot;, ZONDER ENIGE GARANTIE. VOOR ZOVER MAXIMAAL TOEGESTAAN DOOR DE WET WIJST DE LICENTIEGEVER ALLE GARANTIES AF, UITDRUKKELIJK OF STILZWIJGEND, MET INBEGRIP VAN DE STILZWIJGENDE GARANTIES VAN VERKOOPBAARHEID, GESCHIKTHEID VOOR EEN BEPAALD DOEL EN NIET-INBREUK. U bent zelf verantwoordelijk voor het bewaren van uw wachtwoord en voor het bewaren van kopieën van uw gegevens: gegevens die met een vergeten wachtwoord zijn versleuteld, kunnen niet worden hersteld.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;4. BEPERKING VAN AANSPRAKELIJKHEID&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;VOOR ZOVER MAXIMAAL TOEGESTAAN DOOR DE WET ZIJN DE LICENTIEGEVER EN ZIJN LEVERANCIERS IN GEEN GEVAL AANSPRAKELIJK VOOR VERLIES VAN GEGEVENS, WINSTDERVING OF ENIGE INDIRECTE, INCIDENTELE, BIJZONDERE OF GEVOLGSCHADE DIE VOORTVLOEIT UIT HET GEBRUIK OF DE ONMOGELIJKHEID TOT GEBRUIK VAN DE SOFTWARE, ZELFS NIET ALS ZIJ OP DE MOGELIJKHEID VAN DERGELIJKE SCHADE ZIJN GEWEZEN. DE TOTALE AANSPRAKELIJKHEID VAN DE LICENTIEGEVER BEDRAAGT NOOIT MEER DAN HET BEDRAG DAT U VOOR DE SOFTWARE HEBT BETAALD.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;5. BEPERKTE RECHTEN&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;De Software is commerciële computersoftware. Gebruik, vermenigvuldiging of openbaarmaking door een overheid is onderworpen aan de beperkingen die krachtens de toepasselijke regelgeving gelden voor commerciële computersoftware.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;6. OVERDRACHT&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;U mag de Software samen met het opslagapparaat waarop deze is geleverd overdragen aan een andere gebruiker, op voorwaarde dat u geen kopie behoudt en dat de ontvanger de voorwaarden van deze Overeenkomst aanvaardt.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;7. BEËINDIGING&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Deze Overeenkomst blijft van kracht totdat deze wordt beëindigd. Zij eindigt automatisch als u een van de voorwaarden ervan niet naleeft. Bij beëindiging moet u het gebruik van de Software staken en alle kopieën ervan vernietigen. Uw versleutelde gegevens blijven van u.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;8. ACTIVITEITEN MET HOOG RISICO&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;De Software is niet fouttolerant en is niet ontworpen of bedoeld voor gebruik in gevaarlijke omgevingen waarin storingsvrije werking vereist is, zoals de exploitatie van nucleaire installaties, navigatie- of communicatiesystemen voor luchtvaartuigen, luchtverkeersleiding of levensondersteunende apparatuur, waar een storing van de Software kan leiden tot de dood, persoonlijk letsel of ernstige materiële of milieuschade.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;9. OPENSOURCESOFTWARE&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;De Software bevat onderdelen die onder opensourcelicenties worden verstrekt, waaronder de cryptografische bibliotheek OpenSSL en de Qt-toolkit. Voor die onderdelen gelden hun eigen licenties, die hieronder zijn opgenomen of met de Software worden meegeleverd; niets in deze Overeenkomst beperkt uw rechten onder die licenties.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;10. ALGEMEEN&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Deze Overeenkomst vormt de volledige overeenkomst tussen u en de Licentiegever met betrekking tot de Software. Als een bepaling niet-afdwingbaar wordt verklaard, blijven de overige bepalingen volledig van kracht. Het afzien van een voorwaarde geldt niet als afstand van enige andere voorwaarde of van dezelfde voorwaarde op een ander moment.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -1415,15 +1488,225 @@ p, li { white-space: pre-wrap; }
    See the License for the specific language governing permissions and
    limitations under the License.&lt;/pre&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Controle op updates&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Deze toepassing neemt regelmatig contact op met een server op internet om na te gaan of er een nieuwere versie beschikbaar is. Alleen de programmaversie, het besturingssysteem en de taal van het programma worden verzonden. U kunt de automatische controle op elk moment uitschakelen in het dialoogvenster voor het zoeken naar updates.&lt;/p&gt;
+&lt;p style=&quot; margin-top:12px; margin-bottom:6px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;OpenSSL&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Dit product maakt gebruik van OpenSSL 3 (libcrypto).&lt;br /&gt;Copyright (c) 1998-2025 The OpenSSL Project Authors.&lt;br /&gt;Copyright (c) 1995-1998 Eric A. Young, Tim J. Hudson.&lt;br /&gt;Alle rechten voorbehouden.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;OpenSSL 3 wordt in licentie gegeven onder de Apache License, versie 2.0:&lt;/p&gt;
+&lt;pre style=&quot; margin-top:0px; margin-bottom:0px;&quot;&gt;                                 Apache License
+                           Version 2.0, January 2004
+                        http://www.apache.org/licenses/
+
+   TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION
+
+   1. Definitions.
+
+      &quot;License&quot; shall mean the terms and conditions for use, reproduction,
+      and distribution as defined by Sections 1 through 9 of this document.
+
+      &quot;Licensor&quot; shall mean the copyright owner or entity authorized by
+      the copyright owner that is granting the License.
+
+      &quot;Legal Entity&quot; shall mean the union of the acting entity and all
+      other entities that control, are controlled by, or are under common
+      control with that entity. For the purposes of this definition,
+      &quot;control&quot; means (i) the power, direct or indirect, to cause the
+      direction or management of such entity, whether by contract or
+      otherwise, or (ii) ownership of fifty percent (50%) or more of the
+      outstanding shares, or (iii) beneficial ownership of such entity.
+
+      &quot;You&quot; (or &quot;Your&quot;) shall mean an individual or Legal Entity
+      exercising permissions granted by this License.
+
+      &quot;Source&quot; form shall mean the preferred form for making modifications,
+      including but not limited to software source code, documentation
+      source, and configuration files.
+
+      &quot;Object&quot; form shall mean any form resulting from mechanical
+      transformation or translation of a Source form, including but
+      not limited to compiled object code, generated documentation,
+      and conversions to other media types.
+
+      &quot;Work&quot; shall mean the work of authorship, whether in Source or
+      Object form, made available under the License, as indicated by a
+      copyright notice that is included in or attached to the work
+      (an example is provided in the Appendix below).
+
+      &quot;Derivative Works&quot; shall mean any work, whether in Source or Object
+      form, that is based on (or derived from) the Work and for which the
+      editorial revisions, annotations, elaborations, or other modifications
+      represent, as a whole, an original work of authorship. For the purposes
+      of this License, Derivative Works shall not include works that remain
+      separable from, or merely link (or bind by name) to the interfaces of,
+      the Work and Derivative Works thereof.
+
+      &quot;Contribution&quot; shall mean any work of authorship, including
+      the original version of the Work and any modifications or additions
+      to that Work or Derivative Works thereof, that is intentionally
+      submitted to Licensor for inclusion in the Work by the copyright owner
+      or by an individual or Legal Entity authorized to submit on behalf of
+      the copyright owner. For the purposes of this definition, &quot;submitted&quot;
+      means any form of electronic, verbal, or written communication sent
+      to the Licensor or its representatives, including but not limited to
+      communication on electronic mailing lists, source code control systems,
+      and issue tracking systems that are managed by, or on behalf of, the
+      Licensor for the purpose of discussing and improving the Work, but
+      excluding communication that is conspicuously marked or otherwise
+      designated in writing by the copyright owner as &quot;Not a Contribution.&quot;
+
+      &quot;Contributor&quot; shall mean Licensor and any individual or Legal Entity
+      on behalf of whom a Contribution has been received by Licensor and
+      subsequently incorporated within the Work.
+
+   2. Grant of Copyright License. Subject to the terms and conditions of
+      this License, each Contributor hereby grants to You a perpetual,
+      worldwide, non-exclusive, no-charge, royalty-free, irrevocable
+      copyright license to reproduce, prepare Derivative Works of,
+      publicly display, publicly perform, sublicense, and distribute the
+      Work and such Derivative Works in Source or Object form.
+
+   3. Grant of Patent License. Subject to the terms and conditions of
+      this License, each Contributor hereby grants to You a perpetual,
+      worldwide, non-exclusive, no-charge, royalty-free, irrevocable
+      (except as stated in this section) patent license to make, have made,
+      use, offer to sell, sell, import, and otherwise transfer the Work,
+      where such license applies only to those patent claims licensable
+      by such Contributor that are necessarily infringed by their
+      Contribution(s) alone or by combination of their Contribution(s)
+      with the Work to which such Contribution(s) was submitted. If You
+      institute patent litigation against any entity (including a
+      cross-claim or counterclaim in a lawsuit) alleging that the Work
+      or a Contribution incorporated within the Work constitutes direct
+      or contributory patent infringement, then any patent licenses
+      granted to You under this License for that Work shall terminate
+      as of the date such litigation is filed.
+
+   4. Redistribution. You may reproduce and distribute copies of the
+      Work or Derivative Works thereof in any medium, with or without
+      modifications, and in Source or Object form, provided that You
+      meet the following conditions:
+
+      (a) You must give any other recipients of the Work or
+          Derivative Works a copy of this License; and
+
+      (b) You must cause any modified files to carry prominent notices
+          stating that You changed the files; and
+
+      (c) You must retain, in the Source form of any Derivative Works
+          that You distribute, all copyright, patent, trademark, and
+          attribution notices from the Source form of the Work,
+          excluding those notices that do not pertain to any part of
+          the Derivative Works; and
+
+      (d) If the Work includes a &quot;NOTICE&quot; text file as part of its
+          distribution, then any Derivative Works that You distribute must
+          include a readable copy of the attribution notices contained
+          within such NOTICE file, excluding those notices that do not
+          pertain to any part of the Derivative Works, in at least one
+          of the following places: within a NOTICE text file distributed
+          as part of the Derivative Works; within the Source form or
+          documentation, if provided along with the Derivative Works; or,
+          within a display generated by the Derivative Works, if and
+          wherever such third-party notices normally appear. The contents
+          of the NOTICE file are for informational purposes only and
+          do not modify the License. You may add Your own attribution
+          notices within Derivative Works that You distribute, alongside
+          or as an addendum to the NOTICE text from the Work, provided
+          that such additional attribution notices cannot be construed
+          as modifying the License.
+
+      You may add Your own copyright statement to Your modifications and
+      may provide additional or different license terms and conditions
+      for use, reproduction, or distribution of Your modifications, or
+      for any such Derivative Works as a whole, provided Your use,
+      reproduction, and distribution of the Work otherwise complies with
+      the conditions stated in this License.
+
+   5. Submission of Contributions. Unless You explicitly state otherwise,
+      any Contribution intentionally submitted for inclusion in the Work
+      by You to the Licensor shall be under the terms and conditions of
+      this License, without any additional terms or conditions.
+      Notwithstanding the above, nothing herein shall supersede or modify
+      the terms of any separate license agreement you may have executed
+      with Licensor regarding such Contributions.
+
+   6. Trademarks. This License does not grant permission to use the trade
+      names, trademarks, service marks, or product names of the Licensor,
+      except as required for reasonable and customary use in describing the
+      origin of the Work and reproducing the content of the NOTICE file.
+
+   7. Disclaimer of Warranty. Unless required by applicable law or
+      agreed to in writing, Licensor provides the Work (and each
+      Contributor provides its Contributions) on an &quot;AS IS&quot; BASIS,
+      WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or
+      implied, including, without limitation, any warranties or conditions
+      of TITLE, NON-INFRINGEMENT, MERCHANTABILITY, or FITNESS FOR A
+      PARTICULAR PURPOSE. You are solely responsible for determining the
+      appropriateness of using or redistributing the Work and assume any
+      risks associated with Your exercise of permissions under this License.
+
+   8. Limitation of Liability. In no event and under no legal theory,
+      whether in tort (including negligence), contract, or otherwise,
+      unless required by applicable law (such as deliberate and grossly
+      negligent acts) or agreed to in writing, shall any Contributor be
+      liable to You for damages, including any direct, indirect, special,
+      incidental, or consequential damages of any character arising as a
+      result of this License or out of the use or inability to use the
+      Work (including but not limited to damages for loss of goodwill,
+      work stoppage, computer failure or malfunction, or any and all
+      other commercial damages or losses), even if such Contributor
+      has been advised of the possibility of such damages.
+
+   9. Accepting Warranty or Additional Liability. While redistributing
+      the Work or Derivative Works thereof, You may choose to offer,
+      and charge a fee for, acceptance of support, warranty, indemnity,
+      or other liability obligations and/or rights consistent with this
+      License. However, in accepting such obligations, You may act only
+      on Your own behalf and on Your sole responsibility, not on behalf
+      of any other Contributor, and only if You agree to indemnify,
+      defend, and hold each Contributor harmless for any liability
+      incurred by, or claims asserted against, such Contributor by reason
+      of your accepting any such warranty or additional liability.
+
+   END OF TERMS AND CONDITIONS
+
+   APPENDIX: How to apply the Apache License to your work.
+
+      To apply the Apache License to your work, attach the following
+      boilerplate notice, with the fields enclosed by brackets &quot;[]&quot;
+      replaced with your own identifying information. (Don&apos;t include
+      the brackets!)  The text should be enclosed in the appropriate
+      comment syntax for the file format. We also recommend that a
+      file or class name and description of purpose be included on the
+      same &quot;printed page&quot; as the copyright notice for easier
+      identification within third-party archives.
+
+   Copyright [yyyy] [name of copyright owner]
+
+   Licensed under the Apache License, Version 2.0 (the &quot;License&quot;);
+   you may not use this file except in compliance with the License.
+   You may obtain a copy of the License at
+
+       http://www.apache.org/licenses/LICENSE-2.0
+
+   Unless required by applicable law or agreed to in writing, software
+   distributed under the License is distributed on an &quot;AS IS&quot; BASIS,
+   WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
+   See the License for the specific language governing permissions and
+   limitations under the License.&lt;/pre&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>I accept the license terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik accepteer de licentievoorwaarden</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
 </context>
 </TS>
