@@ -1,6 +1,78 @@
 #include "vyrlistview.h"
 
-VYRListView::VYRListView(QWidget *parent)
-    : QListView(parent)
+#include "viewhelpers.h"
+
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+VYRListView::VYRListView(QWidget *parent) : QListView(parent)
 {
+    setWrapping(true);
+    setDragEnabled(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void VYRListView::setModel(QAbstractItemModel *model)
+{
+    QListView::setModel(model);
+    const bool plain = ViewHelpers::isModelClass(model, "VYRFileSystemModel")
+        || ViewHelpers::isModelClass(model, "VYRFileSystemTreeModel") || ViewHelpers::isLocalModel(model);
+    QPalette pal = palette();
+    pal.setBrush(QPalette::All, QPalette::Base, plain ? QColor(Qt::white) : QColor(245, 244, 237));
+    setPalette(pal);
+}
+
+QList<VYRItem *> VYRListView::selectedItems()
+{
+    if (!selectionModel())
+        return {};
+    return ViewHelpers::itemsOf(selectionModel()->selectedIndexes());
+}
+
+void VYRListView::startDrag()
+{
+}
+
+void VYRListView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex at = indexAt(event->pos());
+    QListView::mousePressEvent(event);
+    if (!selectionModel())
+        return;
+    if (event->button() == Qt::LeftButton) {
+        dragStartPosition = event->pos();
+        if (!at.isValid()) {
+            clearSelection();
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
+            return;
+        }
+    }
+    emit clicked(selectionModel()->currentIndex());
+}
+
+void VYRListView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    if (ViewHelpers::dragDistanceReached(dragStartPosition, event->pos()))
+        startDrag();
+}
+
+void VYRListView::keyPressEvent(QKeyEvent *event)
+{
+    QListView::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return && selectionModel())
+        emit doubleClicked(selectionModel()->currentIndex());
+}
+
+void VYRListView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    ViewHelpers::paintEmptyView(this);
 }

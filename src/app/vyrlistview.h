@@ -1,18 +1,38 @@
 #ifndef VYRLISTVIEW_H
 #define VYRLISTVIEW_H
 
+#include <QList>
 #include <QListView>
+#include <QPoint>
 
 class MainWindow;
+class VYRItem;
 
-// Placeholder view until its own code lands: the form needs the class.
+// The list and icon view of the shown vault container (listView). Drags and
+// drops live in vyrlistview_dnd.cpp.
 class VYRListView : public QListView
 {
     Q_OBJECT
 public:
     explicit VYRListView(QWidget *parent = nullptr);
 
+    void setModel(QAbstractItemModel *model) override;
+    QList<VYRItem *> selectedItems();
+    virtual void startDrag();
+
+    bool moveAction = false;
     MainWindow *mainWindow = nullptr;
+    QPoint dragStartPosition;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 };
 
 #endif // VYRLISTVIEW_H

@@ -1,0 +1,31 @@
+#ifndef VIEWHELPERS_H
+#define VIEWHELPERS_H
+
+#include <QList>
+#include <QModelIndexList>
+
+class QAbstractItemModel;
+class QAbstractItemView;
+class QMouseEvent;
+class QPoint;
+class VYRItem;
+
+// What the three item views share.
+namespace ViewHelpers {
+
+// The model's class name, by which a view tells the PC side from the vault side.
+bool isModelClass(const QAbstractItemModel *model, const char *className);
+bool isLocalModel(const QAbstractItemModel *model);
+
+// The items behind the selected rows (column 0), null items left out.
+QList<VYRItem *> itemsOf(const QModelIndexList &selected);
+
+// The grey hint over an empty vault list or folder.
+void paintEmptyView(QAbstractItemView *view);
+
+// Whether a move from the press position has gone far enough for a drag.
+bool dragDistanceReached(const QPoint &pressed, const QPoint &now);
+
+} // namespace ViewHelpers
+
+#endif // VIEWHELPERS_H
