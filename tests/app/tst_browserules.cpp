@@ -3,6 +3,7 @@
 
 #include "commandrules.h"
 #include "jobplan.h"
+#include "vaultfiles.h"
 #include "vaultstatusline.h"
 #include "vyritem.h"
 
@@ -56,6 +57,8 @@ private slots:
     void moveSkips();
     void protectedFolders();
     void ownSource();
+    void vaultDeleteKeepsUserFiles();
+    void vaultDeleteRemovesEmptyFolder();
 };
 
 void TestBrowseRules::statusLine_data()
@@ -339,6 +342,43 @@ void TestBrowseRules::ownSource()
     QTemporaryDir tmp;
     QVERIFY(JobPlan::isOwnSource({tmp.path() + "/a.txt", tmp.path() + "//a.txt", false, 1}));
     QVERIFY(!JobPlan::isOwnSource({tmp.path() + "/a.txt", tmp.path() + "/b/a.txt", false, 1}));
+}
+
+static void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+
+void TestBrowseRules::vaultDeleteKeepsUserFiles()
+{
+    QTemporaryDir tmp;
+    const QString v = tmp.path() + "/V";
+    const QString id = "0123456789abcdef0123456789abcdef";
+    const QStringList own{"version.dat", "index.dat", "keychain.dat", "synclist.dat", "vault.ico", "desktop.ini",
+                          id + ".sync", ".index.dat.tmp-1234", "idx/" + id + ".idx", "01/" + id};
+    const QStringList users{"notes.txt", "01/holiday.jpg", "photos/a.jpg", "zz/" + id, "index.dat.bak"};
+    for (const QString &f : own + users)
+        touch(v + "/" + f);
+    QVERIFY(VaultFiles::removeVault(v));
+    for (const QString &f : own)
+        QVERIFY2(!QFileInfo::exists(v + "/" + f), qPrintable(f));
+    for (const QString &f : users)
+        QVERIFY2(QFileInfo::exists(v + "/" + f), qPrintable(f));
+    QVERIFY(!QFileInfo::exists(v + "/idx"));
+}
+
+void TestBrowseRules::vaultDeleteRemovesEmptyFolder()
+{
+    QTemporaryDir tmp;
+    const QString v = tmp.path() + "/V";
+    touch(v + "/version.dat");
+    touch(v + "/ab/abababababababababababababababab");
+    QVERIFY(VaultFiles::removeVault(v));
+    QVERIFY(!QFileInfo::exists(v));
+    QVERIFY(VaultFiles::removeVault(v)); // a missing folder is no failure
 }
 
 QTEST_MAIN(TestBrowseRules)
