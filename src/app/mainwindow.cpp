@@ -197,7 +197,14 @@ void MainWindow::runCommand(const std::function<void()> &body, CommandKind kind)
 void MainWindow::rebuildSearchIndex()
 {
     VYRSearchIndex *index = VYRSearchIndex::instance();
-    QtConcurrent::run([index] { index->rebuildSearchIndex(); });
+    // A search typed while the index was being built found nothing: it
+    // runs again when the build has ended.
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        rerunSearch();
+    });
+    watcher->setFuture(QtConcurrent::run([index] { index->rebuildSearchIndex(); }));
 }
 
 MainWindow::~MainWindow()

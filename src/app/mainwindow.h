@@ -23,6 +23,13 @@
 #include "vyrsync.h"
 
 class QAbstractItemModel;
+class QAbstractItemView;
+class QAction;
+class ActionStates;
+class VYRCryptoThread;
+class VYRFileDialog;
+class VYRFileSystemModel;
+class VYRProgressDialog;
 class QDialog;
 class QFile;
 class QFileSystemModel;
@@ -106,12 +113,19 @@ public:
     int refresh_vaults();
 
     // ---- navigation and views (mainwindow_nav.cpp) ----
+    // Gives the five views their models, context menus and window; init
+    // calls it, and it does nothing twice.
+    void setupViews();
     void updateView(VYRItemContainer *container);
     void updateFolder(const QString &path);
     void showFileSystemModel();
     void resetVaultView();
     void syncDirView();
     QModelIndex findDirViewItem(const QModelIndex &index, const QString &path);
+    // The container the vault views show (the vault model's root).
+    VYRItemContainer *shownContainer();
+    // Runs the search again while its results are shown, after a change of the tree.
+    void rerunSearch();
 
     // ---- selection and command enabling (mainwindow_selection.cpp) ----
     QList<VYRItem *> selectedItems();
@@ -120,8 +134,12 @@ public:
     bool canCopySelection();
     bool canCopyItems(const QList<VYRItem *> &items);
     bool canDeleteItems(const QList<VYRItem *> &items);
+    // Runs a context menu; tests put in their own instead of QMenu::exec.
+    std::function<void(const QList<QAction *> &actions, const QPoint &globalPos)> menuRunner;
 
     // ---- PC pane (mainwindow_pc.cpp) ----
+    void clearVaultSelections();
+    void browsePlace(const QString &folder, bool drives);
     void refreshLocalView(const QString &path);
     bool isDirWritable(const QFileInfo &info);
     void syncLocalDirView();
@@ -136,9 +154,15 @@ public:
 
     // ---- item commands, delete and move (mainwindow_items.cpp) ----
     bool confirmFileDelete();
+    // Clears the clipboard when it holds the program's own items.
+    void flushClipboard();
 
     // ---- opening vault files (mainwindow_open.cpp) ----
     void openFileInEditor(VYRItem *file);
+    // Where a vault file is decrypted for editing.
+    QString editCopyPath(VYRItem *file);
+    // Opens a PC file in the desktop's application for its type; tests put in their own.
+    static bool (*openExternally)(const QString &path);
 
     // ---- clipboard (mainwindow_clipboard.cpp) ----
     void copyItemsToClipboard(bool cut);
@@ -364,18 +388,52 @@ private:
     // ---- password change (mainwindow_password.cpp) ----
 
     // ---- navigation (mainwindow_nav.cpp) ----
+    VYRFileSystemModel *vaultModel();
+    bool searchShown() const;
+    void applyShownContainerRules();
+    void setViewsModel(QAbstractItemModel *model, bool dragAndDrop);
+    void checkViewMode(QAction *mode);
+    void carryCurrentIndex(QAbstractItemView *from, QAbstractItemView *to);
+    void applyListSettings();
+    void applyIconSettings();
+    bool atVaultList();
+    void addToHistory(const QString &path);
+    void reapplyViewMode();
+    bool loadVaultForView(VYRVault *vault);
+    bool askRepair(VYRVault *vault);
+    void showSearchResults(const QString &text);
+    void toggleColumn(int column, QAction *action);
 
     // ---- selection (mainwindow_selection.cpp) ----
+    QAbstractItemView *currentVaultView() const;
+    QList<VYRItem *> currentPageItems();
+    void applyStates(const ActionStates &states);
+    void setLocalKeysInWindow(bool local);
+    void presentMenu(const QList<QAction *> &actions, const QPoint &globalPos);
+    QAction *menuSeparator();
 
     // ---- PC pane (mainwindow_pc.cpp) ----
 
     // ---- status line (mainwindow_status.cpp) ----
 
     // ---- jobs (mainwindow_jobs.cpp) ----
+    void showPlainBox(QMessageBox::Icon icon, const QString &title, const QString &text);
+    QStringList programFolders();
+    bool refuseProgramFolders(const QStringList &sources, const QString &destination);
+    int runJob(VYRCryptoThread &job);
+    void wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog);
+    void showJobFailure(int result, const VYRProgressDialog *dialog);
+    void deleteFileReference(const QString &itemPath);
 
     // ---- items (mainwindow_items.cpp) ----
+    VYRItemContainer *requireContainer(VYRItem *item, const char *function);
+    QString askName(const QString &label, const QString &value = QString());
+    void tieFileDialog(VYRFileDialog *dialog);
+    void newLocalFolder();
+    void moveItems(const QStringList &paths, QPointer<VYRItemContainer> target);
 
     // ---- opening files (mainwindow_open.cpp) ----
+    QStringList selectedLocalPaths();
 
     // ---- vaults (mainwindow_vaults.cpp) ----
 

@@ -1,27 +1,526 @@
 #include "mainwindow.h"
 
-// The main window: encrypt and extract jobs.
-// Placeholders until this concern's own code lands.
+#include "mainwindowform.h"
+
+#include "fileutils.h"
+#include "jobplan.h"
+#include "utils.h"
+#include "vyrcryptothread.h"
+#include "vyrexception.h"
+#include "vyrfilesystem.h"
+#include "vyrlogging.h"
+#include "vyrmessagebox.h"
+#include "vyrprogressdialog.h"
+#include "vyrvault.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <memory>
+
+// The main window: encrypt, extract and local copy jobs.
+
+namespace {
+QString formText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+QStringList okButton()
+{
+    return {formText("OK")};
+}
+
+// The answers of the replace questions, in button order.
+enum ReplaceAnswer { ReplaceYes = 0, ReplaceAll = 1, ReplaceNo = 2 };
+
+QStringList replaceButtons()
+{
+    return {formText(" Yes "), formText("Yes to All"), formText(" No ")};
+}
+
+// A question closed without an answer takes the one that changes nothing.
+int answerOr(int answer, int nothing)
+{
+    return answer < 0 ? nothing : answer;
+}
+} // namespace
+
+void MainWindow::showPlainBox(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    VYRMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    execDialog(&box);
+}
+
+QStringList MainWindow::programFolders()
+{
+    QStringList folders{settingsPath};
+    VYRFileSystem *fs = VYRFileSystem::instance();
+    for (const VaultInfo *info : fs->vaultList())
+        folders << VYRFileSystem::vaultFolder(*info);
+    for (VYRItem *child : fs->getChildren())
+        if (auto *v = qobject_cast<VYRVault *>(child))
+            folders << v->getPhysicalPath_imp();
+    folders.removeAll(QString());
+    folders.removeDuplicates();
+    return folders;
+}
+
+bool MainWindow::refuseProgramFolders(const QStringList &sources, const QString &destination)
+{
+    const QStringList folders = programFolders();
+    const QString source = JobPlan::refusedSource(sources, folders);
+    if (!source.isEmpty()) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("%1 is or holds a vault or the settings of the program and cannot be copied or moved.")
+                        .arg(QDir::toNativeSeparators(source)),
+                    okButton());
+        return true;
+    }
+    if (!destination.isEmpty() && !JobPlan::refusedDestination(destination, folders).isEmpty()) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("Files cannot be put into %1: it lies inside a vault or the settings of the program.")
+                        .arg(QDir::toNativeSeparators(destination)),
+                    okButton());
+        return true;
+    }
+    return false;
+}
+
+int MainWindow::runJob(VYRCryptoThread &job)
+{
+    // The event loop keeps running and wakes as soon as the file is done.
+    QEventLoop loop;
+    connect(&job, &QThread::finished, &loop, &QEventLoop::quit);
+    job.start(QThread::InheritPriority);
+    if (!job.isFinished())
+        loop.exec();
+    job.wait();
+    return job.result;
+}
+
+void MainWindow::wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog)
+{
+    connect(job, &VYRCryptoThread::progress, dialog, &VYRProgressDialog::crypto_progress);
+    connect(job, &VYRCryptoThread::VYRCryptToError, this, &MainWindow::crypto_Message);
+    connect(job, &VYRCryptoThread::VYRCryptToError, dialog, &VYRProgressDialog::crypto_Message);
+    connect(job, &VYRCryptoThread::VYRFileAccessDeny, this, &MainWindow::crypto_AccessDeny_Message);
+    connect(job, &VYRCryptoThread::VYRFileAccessDeny, dialog, &VYRProgressDialog::crypto_AccessDeny_Message);
+    connect(dialog, &VYRProgressDialog::canceled, job, &VYRCryptoThread::progress_canceled);
+}
+
+void MainWindow::showJobFailure(int result, const VYRProgressDialog *dialog)
+{
+    // The job's own text (open failures) has been shown already.
+    if (result == VYRException::Cancelled || dialog->errorSeen || dialog->accessDeniedSeen)
+        return;
+    showMessage(QMessageBox::Warning, windowTitle(), VYRException::messageForCode(result), okButton());
+}
 
 bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList &localPaths)
 {
-    return false;
+    if (refuseProgramFolders(localPaths, QString()))
+        return false;
+    const LockGeneration::Ticket ticket = lockGeneration().ticket();
+    auto job = std::make_unique<VYRCryptoThread>();
+    auto dialog = std::make_unique<VYRProgressDialog>(this, &progressDialogs);
+    wireJob(job.get(), dialog.get());
+
+    const qint64 total = FileUtils::getListSize(localPaths);
+    dialog->reset();
+    dialog->show();
+    dialog->setTotalSize(total);
+    dialog->setRemainingSize(total);
+
+    QList<VYRFileSystemEntry> entries;
+    bool result = Utils::expandDirTree(localPaths, entries, QString(), QString());
+    dialog->setMultipleFiles(!(entries.size() == 1 && !QFileInfo(localPaths.value(0)).isDir()));
+    JobPlan::sortForEncrypt(entries);
+
+    const QString title = windowTitle();
+    bool yesToAll = false;
+    try {
+        for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
+            bool yes = false;
+            QCoreApplication::processEvents();
+            if (ticket.locked())
+                return false;
+            if (dialog->errorSeen || dialog->accessDeniedSeen)
+                break;
+            if (dialog->canceledFlag) {
+                dialog->close();
+                return false;
+            }
+            dialog->setLabels(formText("Encrypting..."), entry.relativePath);
+            const QString containerPath = JobPlan::targetContainerPath(targetFolderPath, entry.relativePath);
+
+            if (entry.isDir) {
+                auto *c = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(containerPath));
+                if (c) {
+                    const QString name = entry.relativePath.mid(entry.relativePath.lastIndexOf(QLatin1Char('/')) + 1);
+                    VYRItemTryLocker lock(c, true);
+                    if (!c->childByName(name))
+                        c->addFolder(name);
+                }
+                continue;
+            }
+
+            for (bool retry = true; retry;) {
+                retry = false;
+                int r = VYRException::Cancelled;
+                if (!dialog->canceledFlag) {
+                    dialog->setLabels(formText("Encrypting..."), entry.path);
+                    dialog->setCurrentFileSize(entry.size);
+                    QCoreApplication::processEvents();
+                    job->function = 0;
+                    job->entry = entry;
+                    job->targetContainerPath = containerPath;
+                    job->overwrite = yes || yesToAll;
+                    try {
+                        r = runJob(*job);
+                    } catch (const VYRException &e) {
+                        showMessage(QMessageBox::Warning, title, QString::fromUtf8(e.what()), okButton());
+                        dialog->cancel();
+                        return false;
+                    }
+                }
+                if (ticket.locked())
+                    return false;
+                dialog->setRemainingSize(dialog->remainingSize() - entry.size);
+                switch (r) {
+                case 0: {
+                    auto *c = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(containerPath));
+                    if (c) {
+                        VYRItemTryLocker lock(c, false);
+                        updateVaultStats(c);
+                    }
+                    repaint();
+                    break;
+                }
+                case VYRException::DiskFull:
+                    showMessage(QMessageBox::Information, title,
+                                formText("The application can not add more files because the vault's disk is full."),
+                                okButton());
+                    dialog->cancel();
+                    return false;
+                case VYRException::InvalidFileName:
+                    showPlainBox(QMessageBox::Information, title,
+                                 tr("The filename %1 contains characters that are not allowed on all platforms.")
+                                     .arg(entry.relativePath));
+                    result = false;
+                    break;
+                case VYRException::FileExists: {
+                    const int a = answerOr(
+                        showMessage(QMessageBox::Question, title,
+                                    tr("%1 already contains a file name '").arg(productTitle()) + entry.relativePath
+                                        + tr("'. Would you like to replace the existing file?"),
+                                    replaceButtons()),
+                        ReplaceNo);
+                    if (ticket.locked())
+                        return false;
+                    if (a == ReplaceNo) {
+                        dialog->cancel();
+                        return false;
+                    }
+                    (a == ReplaceAll ? yesToAll : yes) = true;
+                    retry = true;
+                    break;
+                }
+                case VYRException::CannotEncrypt:
+                    showPlainBox(QMessageBox::Information, title,
+                                 tr("It is not possible to encrypt the selected file. This may be due to a "
+                                    "restriction of the USB flash drive file system or the drive is full."));
+                    result = false;
+                    break;
+                case VYRException::FileNotFound: {
+                    const int a = answerOr(
+                        showMessage(QMessageBox::Information, title,
+                                    QCoreApplication::translate("VYRFile", "File %1 does not exist").arg(entry.path),
+                                    {formText("Try Again"), formText("Ignore"), formText("Cancel")}),
+                        2);
+                    if (ticket.locked())
+                        return false;
+                    if (a == 0) {
+                        retry = true;
+                    } else if (a == 2) {
+                        dialog->cancel();
+                        return false;
+                    }
+                    break;
+                }
+                default:
+                    VYR_DEBUG << "Unhandled error while encrypting items " << r;
+                    showJobFailure(r, dialog.get());
+                    dialog->cancel();
+                    return false;
+                }
+                if (job->cancel)
+                    result = false;
+            }
+        }
+    } catch (const VYRException &e) {
+        showPlainBox(QMessageBox::Warning, title, QString::fromUtf8(e.what()));
+        result = false;
+    }
+    dialog->setProgressValue(100);
+    dialog->close();
+    return result;
 }
 
 bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &destFolder)
 {
-    return false;
+    VYR_DEBUG << "decryptItems to " << destFolder;
+    startTimeOut();
+    QString dest = destFolder;
+    if (dest.endsWith(QDir::separator()) && dest.size() > 1)
+        dest.chop(1);
+    if (refuseProgramFolders({}, dest))
+        return false;
+    const LockGeneration::Ticket ticket = lockGeneration().ticket();
+    const QString title = windowTitle();
+    auto job = std::make_unique<VYRCryptoThread>();
+    auto dialog = std::make_unique<VYRProgressDialog>(this, &progressDialogs);
+    wireJob(job.get(), dialog.get());
+    dialog->show();
+    dialog->setMultipleFiles(!(items.size() == 1 && items.first()->getType() != VYRItemType::Folder));
+
+    QList<VYRFileSystemEntry> entries;
+    qint64 total = 0;
+    if (!items.isEmpty()) {
+        bool ok = false;
+        {
+            VYRItemTryLocker lock(items.first()->getParent(), false);
+            ok = VYRItemContainer::expandItemTree(items, entries, dest, total);
+        }
+        if (!ok)
+            showMessage(QMessageBox::Warning, title,
+                        tr("The %1 can not extract some of the selected items.").arg(productTitle()), okButton());
+    }
+    dialog->setTotalSize(total);
+    dialog->setRemainingSize(total);
+    bool go = true;
+    bool yesToAll = false;
+    int lastResult = 0;
+
+    try {
+        for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
+            if (dialog->canceledFlag || !go || job->cancel || ticket.locked())
+                break;
+            if (entry.isDir) {
+                if (!FileUtils::mkpath(entry.path)) {
+                    showMessage(QMessageBox::Warning, title,
+                                tr("The %1 can not create a directory on your path.").arg(productTitle()),
+                                okButton());
+                    go = false;
+                    break;
+                }
+                continue;
+            }
+            if (QFileInfo::exists(entry.path) && !yesToAll) {
+                const int a = answerOr(
+                    showMessage(QMessageBox::Question, productTitle(),
+                                tr("The folder already contains a file '%1'. Would you like to replace the existing "
+                                   "file?")
+                                    .arg(entry.path),
+                                replaceButtons()),
+                    ReplaceNo);
+                if (a == ReplaceNo || ticket.locked())
+                    break;
+                if (a == ReplaceAll)
+                    yesToAll = true;
+            }
+            dialog->setCurrentFileSize(entry.size);
+            dialog->setFileProgress(0);
+            dialog->setLabels(formText("Decrypting..."), entry.relativePath);
+            dialog->setRemainingSize(dialog->remainingSize() - entry.size);
+            QCoreApplication::processEvents();
+
+            for (bool retry = true; retry;) {
+                retry = false;
+                job->function = 1;
+                job->entry = entry;
+                int r = 0;
+                try {
+                    r = runJob(*job);
+                } catch (const VYRException &e) {
+                    showMessage(QMessageBox::Warning, title, QString::fromUtf8(e.what()), okButton());
+                    r = e.code() ? e.code() : 1;
+                }
+                lastResult = r;
+                if (ticket.locked()) {
+                    go = false;
+                    break;
+                }
+                if (r == VYRException::FileNotFound) {
+                    QApplication::restoreOverrideCursor();
+                    setCursor(Qt::ArrowCursor);
+                    const QString text =
+                        QCoreApplication::translate("VYRFile", "The file [%1] is invalid and cannot be opened or "
+                                                               "decrypted.")
+                            .arg(entry.relativePath)
+                        + QLatin1Char(' ')
+                        + QCoreApplication::translate("VYRFile", "The file may be corrupt or has been tampered with.")
+                        + QLatin1Char('\n')
+                        + QCoreApplication::translate("VYRFile", "You can either delete the file reference or check "
+                                                                 "if the drive is connected and try again.");
+                    const int a = answerOr(showMessage(QMessageBox::Question, title, text,
+                                                       {formText("Try Again"), formText("Ignore"), formText("Cancel"),
+                                                        formText("Delete file reference")}),
+                                           2);
+                    if (ticket.locked()) {
+                        go = false;
+                        break;
+                    }
+                    if (a == 0) {
+                        retry = true;
+                    } else if (a == 2) {
+                        go = false;
+                    } else if (a == 3) {
+                        deleteFileReference(entry.relativePath);
+                    }
+                } else if (r == VYRException::InvalidFileName) {
+                    showPlainBox(QMessageBox::Information, productTitle(),
+                                 tr("The filename %1 contains characters that are not allowed on all platforms and "
+                                    "cannot be copied.")
+                                     .arg(entry.relativePath));
+                    go = false;
+                } else if (r != 0) {
+                    showJobFailure(r, dialog.get());
+                    go = false;
+                } else {
+                    refreshLocalView(dest);
+                }
+            }
+        }
+    } catch (const VYRException &e) {
+        showPlainBox(QMessageBox::Warning, title, QString::fromUtf8(e.what()));
+        go = false;
+    }
+    dialog->setProgressValue(100);
+    unloadVaultsIfLocked();
+    const bool cancelled = dialog->canceledFlag;
+    dialog->close();
+    setCursor(Qt::ArrowCursor);
+    if (cancelled || ticket.locked())
+        return false;
+    if ((lastResult == 0 || lastResult == VYRException::FileNotFound) && go)
+        showMessage(QMessageBox::Information, title, tr("Selected files are extracted to: [%1]").arg(destFolder),
+                    okButton());
+    return go;
+}
+
+void MainWindow::deleteFileReference(const QString &itemPath)
+{
+    const int slash = itemPath.lastIndexOf(QLatin1Char('/'));
+    auto *container = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(itemPath.left(slash)));
+    if (!container)
+        return;
+    {
+        VYRItemTryLocker lock(container, true);
+        container->removeItem(itemPath.mid(slash + 1));
+    }
+    saveAndRescanVault(container);
+    updateView(container);
+    rerunSearch();
 }
 
 bool MainWindow::copyLocalItems(const QStringList &paths, const QString &destFolder, bool move)
 {
-    return false;
+    QString dest = QDir::cleanPath(destFolder);
+    if (refuseProgramFolders(paths, dest))
+        return false;
+    const LockGeneration::Ticket ticket = lockGeneration().ticket();
+    const QString title = productTitle();
+    auto job = std::make_unique<VYRCryptoThread>();
+    auto dialog = std::make_unique<VYRProgressDialog>(this, &progressDialogs);
+    wireJob(job.get(), dialog.get());
+    try {
+        const qint64 total = FileUtils::getListSize(paths);
+        dialog->reset();
+        dialog->show();
+        dialog->setTotalSize(total);
+        dialog->setRemainingSize(total);
+
+        QList<VYRFileSystemEntry> entries;
+        if (!Utils::expandDirTree(paths, entries, dest == QLatin1String("/") ? QString() : dest, QString())) {
+            QString missing;
+            for (const QString &p : paths)
+                if (!QFileInfo::exists(p))
+                    missing = p;
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("%1 is neither a file nor a folder and cannot be copied.")
+                            .arg(QDir::toNativeSeparators(missing)),
+                        okButton());
+            return false;
+        }
+        dialog->setMultipleFiles(!(entries.size() == 1 && !QFileInfo(paths.value(0)).isDir()));
+        bool ask = true;
+        for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
+            if (dialog->canceledFlag || ticket.locked()) {
+                dialog->close();
+                return false;
+            }
+            if (!QFileInfo::exists(entry.path))
+                continue;
+            // Never a copy onto its own source, which a move would then delete.
+            if (JobPlan::isOwnSource(entry))
+                continue;
+            if (QFileInfo::exists(entry.relativePath) && ask) {
+                const QString text = QStringLiteral("%1%2' already exists. Would you like to replace it?")
+                                         .arg(entry.isDir ? QStringLiteral("The folder '") : QStringLiteral("The file '"),
+                                              entry.relativePath);
+                const int a = answerOr(showMessage(QMessageBox::Question, title, text, replaceButtons()), ReplaceNo);
+                if (a == ReplaceNo || ticket.locked()) {
+                    dialog->close();
+                    return false;
+                }
+                if (a == ReplaceAll)
+                    ask = false;
+            }
+            QCoreApplication::processEvents();
+            if (entry.isDir) {
+                if (!FileUtils::mkpath(entry.relativePath)) {
+                    showMessage(QMessageBox::Warning, windowTitle(),
+                                tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(entry.relativePath)),
+                                okButton());
+                    dialog->close();
+                    return false;
+                }
+                continue;
+            }
+            dialog->setCurrentFileSize(entry.size);
+            dialog->setLabels(move ? formText("Moving file...") : formText("Copying file..."), entry.path);
+            QCoreApplication::processEvents();
+            const bool copied = FileUtils::copyFile(entry.path, entry.relativePath);
+            dialog->setRemainingSize(dialog->remainingSize() - entry.size);
+            if (!copied) {
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            tr("The file %1 could not be copied to %2.")
+                                .arg(QDir::toNativeSeparators(entry.path), QDir::toNativeSeparators(entry.relativePath)),
+                            okButton());
+                dialog->close();
+                return false;
+            }
+            if (move)
+                FileUtils::removeDelayed(entry.path, false);
+        }
+    } catch (const VYRException &e) {
+        showPlainBox(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()));
+        dialog->close();
+        return false;
+    }
+    dialog->setProgressValue(100);
+    dialog->close();
+    return true;
 }
 
 void MainWindow::crypto_Message(QString msg)
 {
+    showMessage(QMessageBox::Warning, windowTitle(), msg, okButton());
 }
 
 void MainWindow::crypto_AccessDeny_Message(QString msg)
 {
+    showMessage(QMessageBox::Warning, windowTitle(), msg, okButton());
 }

@@ -22,6 +22,8 @@ public:
     ~LocalFileSystemModel() override;
 
     void setRootPath(QString path);
+    // The folder listed; empty while the drives are listed.
+    QString getRootPath() const { return rootPath; }
     QFileInfo fileInfo(const QModelIndex &index) const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;

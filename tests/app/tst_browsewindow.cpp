@@ -1,0 +1,627 @@
+// The window end to end on a vault page: browsing, search, enabling and key
+// routing, context menus, the item jobs and the item commands.
+
+#include "browsefixture.h"
+
+#include "localfilesystemmodel.h"
+#include "testsupport.h"
+#include "vyrfile.h"
+#include "vyritemcontainer.h"
+#include "vyrsearchmodel.h"
+#include "vyrvault.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDirIterator>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QStandardPaths>
+#include <QtConcurrent>
+
+namespace {
+QStringList relativeFiles(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(root).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+QByteArray vaultContent(VYRItem *item, const QString &scratch)
+{
+    auto *file = qobject_cast<VYRFile *>(item);
+    if (!file)
+        return QByteArray();
+    file->decrypt(scratch);
+    return TestSupport::readFile(scratch);
+}
+
+bool fakeOpen(const QString &)
+{
+    return true;
+}
+} // namespace
+
+class TestBrowseWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void navigationAndHistory();
+    void viewModesAndColumns();
+    void searchListsAndReturns();
+    void searchRunsAgainAfterBuild();
+    void statusLineOfEnteredVault();
+    void keysFollowThePaneClickedLast();
+    void contextMenus();
+    void addTreeAndExtractItBack();
+    void replaceQuestionClosedReplacesNothing();
+    void lockDuringQuestionStopsTheJob();
+    void programFoldersRefused();
+    void localCopyOntoItselfSkipped();
+    void openEditAndTakeBack();
+    void newFolderAsksFirstWithoutLock();
+    void renameAsksOnlyForLastExtension();
+    void moveDeleteAndRemoveFolder();
+    void deleteVaultKeepsUserFiles();
+    void pcPaneBrowsing();
+};
+
+void TestBrowseWindow::navigationAndHistory()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    QVERIFY(v);
+    v->addFolder("F");
+    MainWindow *w = f.window.get();
+    w->updateView(VYRFileSystem::instance());
+
+    w->on_treeView_doubleClicked(f.indexOf("V"));
+    QCOMPARE(w->shownContainer(), static_cast<VYRItemContainer *>(v));
+    w->on_treeView_doubleClicked(f.indexOf("F"));
+    QCOMPARE(w->shownContainer()->getPath(), QString("V/F"));
+    QCOMPARE(w->history, QStringList({"V", "V/F"}));
+    QCOMPARE(w->historyIndex, 2);
+    // The folder entered last again adds nothing.
+    w->updateView(v);
+    w->on_treeView_doubleClicked(f.indexOf("F"));
+    QCOMPARE(w->history.size(), 2);
+    QVERIFY(f.ui()->actionMoveBack->isEnabled());
+    QVERIFY(!f.ui()->actionMoveForward->isEnabled());
+
+    w->on_actionMoveBack_triggered();
+    QCOMPARE(w->shownContainer(), static_cast<VYRItemContainer *>(v));
+    w->on_actionMoveBack_triggered();
+    QCOMPARE(w->shownContainer(), static_cast<VYRItemContainer *>(VYRFileSystem::instance()));
+    QCOMPARE(f.ui()->vyrViewStackedWidget->currentIndex(), 1); // the vault list as icons
+    QVERIFY(f.ui()->actionDetails->isChecked());
+    QCOMPARE(w->historyIndex, 0);
+    w->on_actionMoveForward_triggered();
+    QCOMPARE(w->shownContainer(), static_cast<VYRItemContainer *>(v));
+    QCOMPARE(f.ui()->vyrViewStackedWidget->currentIndex(), 0);
+
+    w->on_actionMoveHome_triggered();
+    QCOMPARE(w->shownContainer(), static_cast<VYRItemContainer *>(VYRFileSystem::instance()));
+    QVERIFY(!f.ui()->actionMoveHome->isEnabled());
+    QCOMPARE(w->history.size(), 2);
+}
+
+void TestBrowseWindow::viewModesAndColumns()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    w->updateView(v);
+    w->on_actionList_triggered();
+    QCOMPARE(f.ui()->vyrViewStackedWidget->currentIndex(), 1);
+    QCOMPARE(f.ui()->listView->viewMode(), QListView::ListMode);
+    QVERIFY(f.ui()->actionList->isChecked() && !f.ui()->actionDetails->isChecked());
+    w->on_actionThumbnail_triggered();
+    QCOMPARE(f.ui()->listView->viewMode(), QListView::IconMode);
+    QCOMPARE(f.ui()->listView->iconSize(), QSize(48, 48));
+    w->on_actionDetails_triggered();
+    QCOMPARE(f.ui()->vyrViewStackedWidget->currentIndex(), 0);
+    QVERIFY(f.ui()->actionDetails->isChecked() && !f.ui()->actionThumbnail->isChecked());
+
+    f.ui()->actionShowType->setChecked(false);
+    w->on_actionShowType_triggered();
+    QVERIFY(f.ui()->treeView->isColumnHidden(1));
+    f.ui()->actionShowType->setChecked(true);
+    w->on_actionShowType_triggered();
+    QVERIFY(!f.ui()->treeView->isColumnHidden(1));
+
+    QList<QAction *> menu;
+    w->menuRunner = [&menu](const QList<QAction *> &a, const QPoint &) { menu = a; };
+    w->showHeaderContextMenu(QPoint(5, 5));
+    QCOMPARE(menu, QList<QAction *>({f.ui()->actionShowDateModified, f.ui()->actionShowDateCreated,
+                                     f.ui()->actionShowOriginalSize}));
+}
+
+void TestBrowseWindow::searchListsAndReturns()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    VYRFolder *alpha = v->addFolder("Alpha");
+    alpha->addFolder("almost");
+    v->addFolder("beta");
+    VYRVault *v2 = f.addVault("W");
+    v2->addFolder("ALso");
+    VYRSearchIndex::instance()->rebuildSearchIndex();
+    MainWindow *w = f.window.get();
+    w->updateView(v);
+
+    f.ui()->qSearchLed->setText("al");
+    QCOMPARE(f.ui()->treeView->model()->objectName(), QString("VYRSearchModel"));
+    QCOMPARE(f.ui()->treeView->model()->rowCount(), 3); // every loaded vault, any case
+    QVERIFY(!f.ui()->treeView->dragEnabled());
+    QVERIFY(!f.ui()->actionAdd_Files->isEnabled());
+
+    // Entering a folder among the results leaves the search; the box keeps its text.
+    w->on_treeView_doubleClicked(f.indexOf("Alpha"));
+    QCOMPARE(f.ui()->treeView->model()->objectName(), QString("VYRFileSystemModel"));
+    QCOMPARE(w->shownContainer(), static_cast<VYRItemContainer *>(alpha));
+    QCOMPARE(f.ui()->qSearchLed->text(), QString("al"));
+
+    f.ui()->qSearchLed->setText("b");
+    QCOMPARE(f.ui()->treeView->model()->rowCount(), 1);
+    f.ui()->qSearchLed->clear();
+    QCOMPARE(f.ui()->treeView->model()->objectName(), QString("VYRFileSystemModel"));
+    QVERIFY(f.ui()->treeView->dragEnabled());
+    QVERIFY(f.ui()->treeView->acceptDrops());
+}
+
+void TestBrowseWindow::searchRunsAgainAfterBuild()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    v->addFolder("report");
+    MainWindow *w = f.window.get();
+    w->updateView(v);
+    VYRSearchIndex::instance()->truncateSearchIndex();
+    f.ui()->qSearchLed->setText("rep");
+    QCOMPARE(f.ui()->treeView->model()->rowCount(), 0); // typed before the index was built
+    w->rebuildSearchIndex();
+    QTRY_COMPARE_WITH_TIMEOUT(f.ui()->treeView->model()->rowCount(), 1, 60000);
+}
+
+void TestBrowseWindow::statusLineOfEnteredVault()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("MyVault", 2);
+    MainWindow *w = f.window.get();
+    w->updateView(VYRFileSystem::instance());
+    w->on_treeView_doubleClicked(f.indexOf("MyVault"));
+    QVERIFY(!f.ui()->lblStatusText->isHidden());
+    QVERIFY(f.ui()->lblStatusText->text().startsWith("MyVault, Vault Protection: AES256\n"));
+    QVERIFY(f.ui()->lblStatusText->text().contains("free on disk out of"));
+    w->on_actionMoveHome_triggered();
+    QVERIFY(f.ui()->lblStatusIcon->isHidden());
+    Q_UNUSED(v)
+}
+
+void TestBrowseWindow::keysFollowThePaneClickedLast()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    v->addFolder("inside");
+    const QString pc = f.makeTree("pc", {"p.txt"});
+    MainWindow *w = f.window.get();
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->updateView(v);
+    w->localFileModel->setRootPath(pc);
+    QTRY_COMPARE(w->localFileModel->rowCount(), 1);
+
+    QSignalSpy localRename(f.ui()->actionLocalRenameItem, &QAction::triggered);
+    QSignalSpy localDelete(f.ui()->actionLocalDeleteItem, &QAction::triggered);
+    QSignalSpy vaultRename(f.ui()->actionRenameItem, &QAction::triggered);
+    QSignalSpy vaultDelete(f.ui()->actionDeleteItem, &QAction::triggered);
+
+    // A click on a PC file: F2 and Delete reach the PC pane's actions.
+    f.ui()->fsTreeView->setFocus();
+    const QModelIndex pIndex = w->localFileModel->index(0, 0);
+    f.ui()->fsTreeView->selectionModel()->select(pIndex, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    w->on_fsTreeView_clicked(pIndex);
+    f.presenter->reject(); // the rename question
+    QTest::keyClick(w, Qt::Key_F2);
+    f.presenter->clickStandard(QMessageBox::No);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QCOMPARE(localRename.size(), 1);
+    QCOMPARE(localDelete.size(), 1);
+    QCOMPARE(vaultRename.size() + vaultDelete.size(), 0);
+    QVERIFY(QFile::exists(pc + "/p.txt"));
+
+    // A click on a vault folder: the same keys reach the vault's actions.
+    f.ui()->treeView->setFocus();
+    f.select(f.ui()->treeView, {"inside"});
+    w->on_treeView_clicked(f.indexOf("inside"));
+    f.presenter->reject();
+    QTest::keyClick(w, Qt::Key_F2);
+    f.presenter->clickStandard(QMessageBox::No);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QCOMPARE(vaultRename.size(), 1);
+    QCOMPARE(vaultDelete.size(), 1);
+    QCOMPARE(localRename.size(), 1);
+    QCOMPARE(localDelete.size(), 1);
+    QVERIFY(v->childByName("inside"));
+    QCOMPARE(f.presenter->unanswered, 0);
+
+    // Select All in a vault view brings the vault's Delete back.
+    w->on_fsTreeView_clicked(pIndex);
+    f.ui()->treeView->setFocus();
+    w->on_actionSelectAll_triggered();
+    QVERIFY(f.ui()->actionDeleteItem->isEnabled());
+    QVERIFY(!f.ui()->actionLocalDeleteItem->isEnabled());
+}
+
+void TestBrowseWindow::contextMenus()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"a.txt"});
+    QVERIFY(w->encryptItems("V", {pc + "/a.txt"}));
+    QList<QAction *> menu;
+    w->menuRunner = [&menu](const QList<QAction *> &a, const QPoint &) { menu = a; };
+
+    // A vault at the vault list: no Delete.
+    w->updateView(VYRFileSystem::instance());
+    QCOMPARE(f.ui()->vyrViewStackedWidget->currentIndex(), 1);
+    f.select(f.ui()->listView, {"V"});
+    w->showContextMenu(QPoint(5, 5));
+    QCOMPARE(menu.size(), 18);
+    QCOMPARE(menu.first(), f.ui()->actionCopyItem);
+    QVERIFY(menu.contains(f.ui()->actionDeleteItem));
+    QVERIFY(!f.ui()->actionDeleteItem->isVisible());
+
+    // A file: Delete is shown.
+    w->updateView(v);
+    f.ui()->actionDetails->trigger();
+    f.select(f.ui()->treeView, {"a.txt"});
+    w->showContextMenu(QPoint(5, 5));
+    QVERIFY(f.ui()->actionDeleteItem->isVisible());
+    QVERIFY(!f.ui()->actionSyncStatus->isEnabled());
+
+    w->showDirViewContextMenu(QPoint(1, 1));
+    QCOMPARE(menu.size(), 8);
+    QVERIFY(menu.at(3)->isSeparator());
+    w->localShowContextMenu(QPoint(1, 1));
+    QCOMPARE(menu, QList<QAction *>({f.ui()->actionLocalRenameItem, f.ui()->actionLocalDeleteItem}));
+}
+
+void TestBrowseWindow::addTreeAndExtractItBack()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString src = f.makeTree("src", {"top.txt", "sub/b.bin", "sub/deeper/c.txt", "sub/deeper/d.txt",
+                                           "other/e.txt"});
+    QDir().mkpath(src + "/empty");
+    QVERIFY(w->encryptItems("V", {src}));
+    VYRItem *c = VYRFileSystem::instance()->getItemByPath("V/src/sub/deeper/c.txt");
+    QVERIFY(c);
+    QVERIFY(qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath("V/src/empty")));
+
+    const QString out = f.dir.path() + "/out";
+    QDir().mkpath(out);
+    f.presenter->clickButton("OK"); // the closing summary
+    const bool extracted = w->decryptItems({v->childByName("src")}, out);
+    QVERIFY2(extracted, qPrintable(f.askedTexts().join(" | ")));
+    QCOMPARE(relativeFiles(out + "/src"), relativeFiles(src));
+    for (const QString &file : relativeFiles(src))
+        QCOMPARE(TestSupport::readFile(out + "/src/" + file), TestSupport::readFile(src + "/" + file));
+    QVERIFY(QFileInfo(out + "/src/empty").isDir());
+    QVERIFY(f.askedTexts().constLast().startsWith("Selected files are extracted to: ["));
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestBrowseWindow::replaceQuestionClosedReplacesNothing()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"a.txt"});
+    QVERIFY(w->encryptItems("V", {pc + "/a.txt"}));
+    const QByteArray first = TestSupport::readFile(pc + "/a.txt");
+    TestSupport::writeFile(pc + "/a.txt", "changed");
+
+    // Closed without an answer: nothing is replaced, the job ends.
+    f.presenter->reject();
+    QVERIFY(!w->encryptItems("V", {pc + "/a.txt"}));
+    QVERIFY(f.askedTexts().constLast().contains("Would you like to replace the existing file?"));
+    QCOMPARE(vaultContent(v->childByName("a.txt"), f.dir.path() + "/check1"), first);
+    // " Yes " replaces.
+    f.presenter->clickButton(" Yes ");
+    QVERIFY(w->encryptItems("V", {pc + "/a.txt"}));
+    QCOMPARE(vaultContent(v->childByName("a.txt"), f.dir.path() + "/check2"), QByteArray("changed"));
+
+    // Extracting onto an existing file: closing keeps the file as it was.
+    const QString out = f.dir.path() + "/out";
+    QDir().mkpath(out);
+    TestSupport::writeFile(out + "/a.txt", "mine");
+    f.presenter->reject();
+    f.presenter->clickButton("OK");
+    w->decryptItems({v->childByName("a.txt")}, out);
+    QCOMPARE(TestSupport::readFile(out + "/a.txt"), QByteArray("mine"));
+}
+
+void TestBrowseWindow::lockDuringQuestionStopsTheJob()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"a.txt", "b.txt"});
+    QVERIFY(w->encryptItems("V", {pc + "/a.txt"}));
+    const QByteArray first = vaultContent(v->childByName("a.txt"), f.dir.path() + "/check1");
+    TestSupport::writeFile(pc + "/a.txt", "changed");
+    f.presenter->onAsk = [w](const ScriptedPresenter::Asked &) { w->on_actionLock_triggered(); };
+    f.presenter->clickButton("Yes to All"); // comes too late: the lock closed the box
+    const bool stored = w->encryptItems("V", {pc + "/a.txt", pc + "/b.txt"});
+    f.presenter->onAsk = nullptr;
+    QVERIFY2(!stored, qPrintable(f.askedTexts().join(" | ")));
+    QVERIFY(w->isLocked());
+    QCOMPARE(vaultContent(v->childByName("a.txt"), f.dir.path() + "/check2"), first);
+}
+
+void TestBrowseWindow::programFoldersRefused()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    f.addVault("W");
+    MainWindow *w = f.window.get();
+    QVERIFY(!w->encryptItems("W", {v->getPhysicalPath()}));
+    QVERIFY(f.askedTexts().constLast().contains("cannot be copied or moved"));
+    QVERIFY(!w->copyLocalItems({f.dir.path()}, f.dir.path() + "/../elsewhere", true));
+    QVERIFY(QFileInfo::exists(v->getIndexFileName()));
+    QVERIFY(!w->decryptItems({}, v->getPhysicalPath() + "/01"));
+    QVERIFY(f.askedTexts().constLast().startsWith("Files cannot be put into"));
+    QCOMPARE(f.presenter->unanswered, 3);
+}
+
+void TestBrowseWindow::localCopyOntoItselfSkipped()
+{
+    BrowseWindow f;
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"a.txt", "sub/b.txt"});
+    const QByteArray a = TestSupport::readFile(pc + "/a.txt");
+    // Moving files into the folder they are in neither asks nor deletes.
+    QVERIFY(w->copyLocalItems({pc + "/a.txt"}, pc, true));
+    QTest::qWait(0);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(TestSupport::readFile(pc + "/a.txt"), a);
+    QCOMPARE(f.presenter->asked.size(), 0);
+
+    // A real copy with a replace question answered " No " stops.
+    const QString dest = f.makeTree("dest", {"a.txt"});
+    QVERIFY(TestSupport::writeFile(dest + "/a.txt", "the one in dest"));
+    f.presenter->clickButton(" No ");
+    QVERIFY(!w->copyLocalItems({pc + "/a.txt"}, dest, false));
+    QVERIFY(TestSupport::readFile(dest + "/a.txt") != a);
+    QVERIFY(w->copyLocalItems({pc + "/sub"}, dest, true));
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFile::exists(dest + "/sub/b.txt"));
+    QVERIFY(!QFile::exists(pc + "/sub/b.txt"));
+    QVERIFY(QFileInfo(pc + "/sub").isDir()); // source folders stay
+}
+
+void TestBrowseWindow::openEditAndTakeBack()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"doc.txt"});
+    QVERIFY(w->encryptItems("V", {pc + "/doc.txt"}));
+    VYRItem *item = v->childByName("doc.txt");
+    QVERIFY(item);
+
+    auto *previous = MainWindow::openExternally;
+    MainWindow::openExternally = &fakeOpen;
+    w->openFileInEditor(item);
+    MainWindow::openExternally = previous;
+    const QString copy = w->editCopyPath(item);
+    QVERIFY(copy.startsWith(tempPath + "/" + v->getId().toString() + "/V/doc.txt"));
+    QCOMPARE(TestSupport::readFile(copy), TestSupport::readFile(pc + "/doc.txt"));
+    QVERIFY(w->fileWatcher->contains(copy));
+
+    // The user saves the copy in the application: the vault holds the change.
+    QVERIFY(TestSupport::writeFile(copy, "edited in the application"));
+    QFile(copy).setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime);
+    w->fileWatcher->on_fileChanged(copy);
+    QCOMPARE(vaultContent(v->childByName("doc.txt"), f.dir.path() + "/check"),
+             QByteArray("edited in the application"));
+
+    // Without an application for the type the copy does not stay.
+    MainWindow::openExternally = [](const QString &) { return false; };
+    f.presenter->clickButton("OK");
+    w->openFileInEditor(v->childByName("doc.txt"));
+    MainWindow::openExternally = previous;
+    QVERIFY(!QFile::exists(copy) || !w->fileWatcher->contains(copy));
+    QVERIFY(f.askedTexts().constLast().contains("can not find any editors"));
+}
+
+void TestBrowseWindow::newFolderAsksFirstWithoutLock()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    v->addFolder("docs");
+    MainWindow *w = f.window.get();
+    w->updateView(v);
+    f.ui()->treeView->setFocus();
+    w->activeModel = VYRFileSystemModel::instance(nullptr);
+
+    // While the name is asked, another thread can write-lock the container.
+    bool lockedMeanwhile = false;
+    f.presenter->onAsk = [&](const ScriptedPresenter::Asked &) {
+        lockedMeanwhile = QtConcurrent::run([v] {
+                              try {
+                                  VYRItemTryLocker lock(v, true, 2000);
+                                  return lock.isLocked();
+                              } catch (...) {
+                                  return false;
+                              }
+                          }).result();
+    };
+    f.answerText("  Reports  ");
+    w->on_actionNew_Folder_triggered();
+    f.presenter->onAsk = nullptr;
+    QVERIFY(lockedMeanwhile);
+    QVERIFY(v->childByName("Reports"));
+    QCOMPARE(w->history, QStringList({"V"}));
+
+    f.answerText("Docs");
+    f.presenter->clickButton("OK");
+    w->on_actionNew_Folder_triggered();
+    QVERIFY(f.askedTexts().constLast().startsWith("A folder with the name you specified already exists."));
+    f.answerText("a:b");
+    f.presenter->clickStandard(QMessageBox::Ok);
+    w->on_actionNew_Folder_triggered();
+    QVERIFY(f.askedTexts().constLast().contains("not allowed on all platforms"));
+    QVERIFY(!v->childByName("a:b"));
+    f.answerText("   ");
+    w->on_actionNew_Folder_triggered();
+    QCOMPARE(v->getFolderCount(), 2);
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestBrowseWindow::renameAsksOnlyForLastExtension()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"report.v1.doc", "b.txt"});
+    QVERIFY(w->encryptItems("V", {pc + "/report.v1.doc", pc + "/b.txt"}));
+    w->updateView(v);
+    f.ui()->treeView->setFocus();
+
+    f.select(f.ui()->treeView, {"report.v1.doc"});
+    f.answerText("report.v2.doc");
+    const int before = f.presenter->asked.size();
+    w->on_actionRenameItem_triggered();
+    QCOMPARE(f.presenter->asked.size(), before + 1); // the name only, no extension question
+    QVERIFY(v->childByName("report.v2.doc"));
+
+    f.select(f.ui()->treeView, {"b.txt"});
+    f.answerText("b.md");
+    f.presenter->clickStandard(QMessageBox::No);
+    w->on_actionRenameItem_triggered();
+    QVERIFY(f.askedTexts().constLast().startsWith("The file name extension is going to be changed."));
+    QVERIFY(v->childByName("b.txt"));
+
+    f.select(f.ui()->treeView, {"b.txt"});
+    f.answerText("Report.v2.doc");
+    f.presenter->clickStandard(QMessageBox::Yes);
+    f.presenter->clickButton("OK");
+    w->on_actionRenameItem_triggered();
+    QVERIFY(f.askedTexts().constLast().startsWith("An item with the name you specified already exists."));
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestBrowseWindow::moveDeleteAndRemoveFolder()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"a.txt", "b.txt"});
+    v->addFolder("Target");
+    VYRFolder *gone = v->addFolder("Gone");
+    gone->addFolder("deep");
+    QVERIFY(w->encryptItems("V", {pc + "/a.txt", pc + "/b.txt"}));
+    w->updateView(v);
+    f.ui()->treeView->setFocus();
+
+    // Move a.txt into Target through the folder browser.
+    f.select(f.ui()->treeView, {"a.txt"});
+    f.presenter->accept([](QDialog *d) {
+        auto *tree = d->findChild<QTreeWidget *>();
+        QTreeWidgetItemIterator it(tree);
+        for (; *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == "V/Target")
+                tree->setCurrentItem(*it);
+    });
+    w->on_actionMoveItem_triggered();
+    QVERIFY(!v->childByName("a.txt"));
+    QVERIFY(VYRFileSystem::instance()->getItemByPath("V/Target/a.txt"));
+
+    // Delete b.txt: one question, the item and its data file go.
+    f.select(f.ui()->treeView, {"b.txt"});
+    VYRItem *b = v->childByName("b.txt");
+    QVERIFY(b);
+    const QString data = static_cast<VYRFile *>(b)->getFullPhysicalFileName_imp();
+    f.presenter->clickStandard(QMessageBox::Yes);
+    w->on_actionDeleteItem_triggered();
+    QVERIFY(!v->childByName("b.txt"));
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(!QFile::exists(data));
+
+    // Remove Folder with search results shown removes it from its own parent.
+    VYRSearchIndex::instance()->rebuildSearchIndex();
+    f.ui()->qSearchLed->setText("dee");
+    f.ui()->treeView->setCurrentIndex(f.ui()->treeView->model()->index(0, 0));
+    f.presenter->clickStandard(QMessageBox::Yes);
+    w->on_actionRemove_Folder_triggered();
+    QVERIFY(!gone->childByName("deep"));
+    QCOMPARE(f.ui()->treeView->model()->rowCount(), 0); // no row points at the removed folder
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestBrowseWindow::deleteVaultKeepsUserFiles()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString folder = v->getPhysicalPath();
+    QVERIFY(TestSupport::writeFile(folder + "/my notes.txt", "the user's own"));
+    w->updateView(VYRFileSystem::instance());
+    f.ui()->listView->setFocus();
+    f.select(f.ui()->listView, {"V"});
+    f.presenter->clickStandard(QMessageBox::Yes);
+    w->on_actionDeleteItem_triggered();
+    f.vaults.removeAll(v);
+    QVERIFY(!VYRFileSystem::instance()->childByName("V"));
+    QVERIFY(!QFile::exists(folder + "/index.dat"));
+    QVERIFY(!QFile::exists(folder + "/keychain.dat"));
+    QCOMPARE(TestSupport::readFile(folder + "/my notes.txt"), QByteArray("the user's own"));
+    QVERIFY(f.askedTexts().constLast().startsWith("You have choosen to delete the vault titled [V]."));
+}
+
+void TestBrowseWindow::pcPaneBrowsing()
+{
+    BrowseWindow f;
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"a.txt", "sub/b.txt"});
+    w->on_actionBrowseComputer_triggered();
+    QCOMPARE(w->localFileModel->getRootPath(), QString());
+    w->localFileModel->setRootPath(pc);
+    // A Desktop folder that does not exist leaves the shown folder as it is.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    w->on_actionBrowseDesktop_triggered();
+    QCOMPARE(QDir::cleanPath(w->localFileModel->getRootPath()), QFileInfo(desktop).isDir() ? desktop : pc);
+    w->localFileModel->setRootPath(pc);
+    QVERIFY(w->isDirWritable(QFileInfo(pc)));
+    QCOMPARE(QDir(pc).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"sub"}));
+    QVERIFY(!w->isDirWritable(QFileInfo(pc + "/a.txt")));
+
+    // Double-clicking a folder lists it.
+    QModelIndex sub;
+    for (int r = 0; r < w->localFileModel->rowCount(); ++r)
+        if (w->localFileModel->fileInfo(w->localFileModel->index(r, 0)).fileName() == "sub")
+            sub = w->localFileModel->index(r, 0);
+    QVERIFY(sub.isValid());
+    w->on_fsTreeView_doubleClicked(sub);
+    QCOMPARE(QDir::cleanPath(w->localFileModel->getRootPath()), pc + "/sub");
+
+    // New Folder on the PC side.
+    w->activeModel = w->localFileModel;
+    f.ui()->fsDirView->setCurrentIndex(w->localDirModel->index(pc + "/sub"));
+    f.answerText("made here");
+    w->on_actionNew_Folder_triggered();
+    QVERIFY(QFileInfo(pc + "/sub/made here").isDir());
+}
+
+QTEST_MAIN(TestBrowseWindow)
+#include "tst_browsewindow.moc"
