@@ -144,6 +144,194 @@ p, li { white-space: pre-wrap; }
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Confirm file delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is or holds a vault or the settings of the program and cannot be copied or moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files cannot be put into %1: it lies inside a vault or the settings of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither a file nor a folder and cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be copied to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application can not open it because it can not find any editors for this type of file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is already open or being used. The error is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free on disk out of</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -430,6 +618,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Excellent</source>
         <translation>Utmärkt</translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -781,6 +1029,25 @@ Klicka på &apos;Tillbaka&apos; om något behöver ändras innan du fortsätter.
     <message>
         <source>Select a target folder:</source>
         <translation>Välj en målmapp:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFile</name>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file may be corrupt or has been tampered with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can either delete the file reference or check if the drive is connected and try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -35,11 +35,6 @@
 // delete, remove folder and move.
 
 namespace {
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
 // Modified now on the item and every ancestor up to the root.
 void stampModified(VYRItem *item)
 {
@@ -110,7 +105,7 @@ void MainWindow::on_actionAdd_Files_triggered()
                 containerPath = container->getPath();
             }
             if (!canAdd) {
-                showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), {formText("OK")});
+                showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), {QCoreApplication::translate("MainWindowClass", "OK")});
                 return;
             }
             VYRFileDialog dialog(this, tr(" - Select Files to Encrypt"), QString(), QString());
@@ -186,7 +181,7 @@ void MainWindow::on_actionNew_Folder_triggered()
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("A folder with the name you specified already exists. Specify a different folder name "
                            "and try again."),
-                        {formText("OK")});
+                        {QCoreApplication::translate("MainWindowClass", "OK")});
             return;
         }
         {
@@ -220,7 +215,7 @@ void MainWindow::newLocalFolder()
             localFileModel->setRootPath(localFileModel->getRootPath());
         else
             showMessage(QMessageBox::Warning, windowTitle(), tr("Failed to create the '%1' directory").arg(name),
-                        {formText("OK")});
+                        {QCoreApplication::translate("MainWindowClass", "OK")});
     }
     startTimeOut();
 }
@@ -269,7 +264,7 @@ void MainWindow::on_actionRenameItem_triggered()
             return;
         if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && parent->childByName(newName)) {
             showMessage(QMessageBox::Information, windowTitle(),
-                        tr("An item with the name you specified already exists. Please try again."), {formText("OK")});
+                        tr("An item with the name you specified already exists. Please try again."), {QCoreApplication::translate("MainWindowClass", "OK")});
             return;
         }
         parent->renameItem(oldName, newName);
@@ -352,7 +347,7 @@ void MainWindow::on_actionDeleteItem_triggered()
             stampModified(parent);
         }
     } catch (const VYRException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), {formText("OK")});
+        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), {QCoreApplication::translate("MainWindowClass", "OK")});
     }
     try {
         for (const auto &p : qAsConst(pending))
@@ -369,7 +364,7 @@ void MainWindow::on_actionDeleteItem_triggered()
             rerunSearch();
         }
     } catch (const VYRException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), {formText("OK")});
+        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), {QCoreApplication::translate("MainWindowClass", "OK")});
     }
     setCursor(Qt::ArrowCursor);
     startTimeOut();
@@ -393,7 +388,7 @@ void MainWindow::on_actionRemove_Folder_triggered()
     flushClipboard();
     runCommand([this, item] {
         if (item->getType() != VYRItemType::Folder) {
-            showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a folder."), {formText("OK")});
+            showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a folder."), {QCoreApplication::translate("MainWindowClass", "OK")});
             return;
         }
         // From its own parent: with search results shown, the shown
@@ -451,7 +446,7 @@ void MainWindow::moveItems(const QStringList &paths, QPointer<VYRItemContainer> 
 {
     const LockGeneration::Ticket ticket = lockGeneration().ticket();
     setCursor(Qt::WaitCursor);
-    QProgressDialog progress(formText("Moving Item..."), formText("Cancel"), 0, paths.size(), this);
+    QProgressDialog progress(QCoreApplication::translate("MainWindowClass", "Moving Item..."), QCoreApplication::translate("MainWindowClass", "Cancel"), 0, paths.size(), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setFixedSize(400, 100);
     progress.show();
@@ -477,8 +472,8 @@ void MainWindow::moveItems(const QStringList &paths, QPointer<VYRItemContainer> 
         if ((type == VYRItemType::Folder && !target->canAddFolder())
             || (type == VYRItemType::File && !target->canAddFile())) {
             showMessage(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("%1 '%2' to '%3'!").arg(formText("can not move"), itemPath, targetPath),
-                        {formText("OK")});
+                        QStringLiteral("%1 '%2' to '%3'!").arg(QCoreApplication::translate("MainWindowClass", "can not move"), itemPath, targetPath),
+                        {QCoreApplication::translate("MainWindowClass", "OK")});
             continue;
         }
         bool move = true;

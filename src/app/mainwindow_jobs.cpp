@@ -22,14 +22,9 @@
 // The main window: encrypt, extract and local copy jobs.
 
 namespace {
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
 QStringList okButton()
 {
-    return {formText("OK")};
+    return {QCoreApplication::translate("MainWindowClass", "OK")};
 }
 
 // The answers of the replace questions, in button order.
@@ -37,7 +32,7 @@ enum ReplaceAnswer { ReplaceYes = 0, ReplaceAll = 1, ReplaceNo = 2 };
 
 QStringList replaceButtons()
 {
-    return {formText(" Yes "), formText("Yes to All"), formText(" No ")};
+    return {QCoreApplication::translate("MainWindowClass", " Yes "), QCoreApplication::translate("MainWindowClass", "Yes to All"), QCoreApplication::translate("MainWindowClass", " No ")};
 }
 
 // A question closed without an answer takes the one that changes nothing.
@@ -152,7 +147,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 dialog->close();
                 return false;
             }
-            dialog->setLabels(formText("Encrypting..."), entry.relativePath);
+            dialog->setLabels(QCoreApplication::translate("MainWindowClass", "Encrypting..."), entry.relativePath);
             const QString containerPath = JobPlan::targetContainerPath(targetFolderPath, entry.relativePath);
 
             if (entry.isDir) {
@@ -170,7 +165,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 retry = false;
                 int r = VYRException::Cancelled;
                 if (!dialog->canceledFlag) {
-                    dialog->setLabels(formText("Encrypting..."), entry.path);
+                    dialog->setLabels(QCoreApplication::translate("MainWindowClass", "Encrypting..."), entry.path);
                     dialog->setCurrentFileSize(entry.size);
                     QCoreApplication::processEvents();
                     job->function = 0;
@@ -200,7 +195,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 }
                 case VYRException::DiskFull:
                     showMessage(QMessageBox::Information, title,
-                                formText("The application can not add more files because the vault's disk is full."),
+                                QCoreApplication::translate("MainWindowClass", "The application can not add more files because the vault's disk is full."),
                                 okButton());
                     dialog->cancel();
                     return false;
@@ -237,7 +232,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                     const int a = answerOr(
                         showMessage(QMessageBox::Information, title,
                                     QCoreApplication::translate("VYRFile", "File %1 does not exist").arg(entry.path),
-                                    {formText("Try Again"), formText("Ignore"), formText("Cancel")}),
+                                    {QCoreApplication::translate("MainWindowClass", "Try Again"), QCoreApplication::translate("MainWindowClass", "Ignore"), QCoreApplication::translate("MainWindowClass", "Cancel")}),
                         2);
                     if (ticket.locked())
                         return false;
@@ -332,7 +327,7 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
             }
             dialog->setCurrentFileSize(entry.size);
             dialog->setFileProgress(0);
-            dialog->setLabels(formText("Decrypting..."), entry.relativePath);
+            dialog->setLabels(QCoreApplication::translate("MainWindowClass", "Decrypting..."), entry.relativePath);
             dialog->setRemainingSize(dialog->remainingSize() - entry.size);
             QCoreApplication::processEvents();
 
@@ -365,8 +360,8 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                         + QCoreApplication::translate("VYRFile", "You can either delete the file reference or check "
                                                                  "if the drive is connected and try again.");
                     const int a = answerOr(showMessage(QMessageBox::Question, title, text,
-                                                       {formText("Try Again"), formText("Ignore"), formText("Cancel"),
-                                                        formText("Delete file reference")}),
+                                                       {QCoreApplication::translate("MainWindowClass", "Try Again"), QCoreApplication::translate("MainWindowClass", "Ignore"), QCoreApplication::translate("MainWindowClass", "Cancel"),
+                                                        QCoreApplication::translate("MainWindowClass", "Delete file reference")}),
                                            2);
                     if (ticket.locked()) {
                         go = false;
@@ -490,7 +485,7 @@ bool MainWindow::copyLocalItems(const QStringList &paths, const QString &destFol
                 continue;
             }
             dialog->setCurrentFileSize(entry.size);
-            dialog->setLabels(move ? formText("Moving file...") : formText("Copying file..."), entry.path);
+            dialog->setLabels(move ? QCoreApplication::translate("MainWindowClass", "Moving file...") : QCoreApplication::translate("MainWindowClass", "Copying file..."), entry.path);
             QCoreApplication::processEvents();
             const bool copied = FileUtils::copyFile(entry.path, entry.relativePath);
             dialog->setRemainingSize(dialog->remainingSize() - entry.size);

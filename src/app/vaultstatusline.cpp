@@ -4,11 +4,6 @@
 
 #include <QCoreApplication>
 
-static QString trMain(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString VaultStatusLine::usedPercent(qint64 sizeOnDisk, qint64 freeBytes, qint64 totalBytes)
 {
     if (totalBytes == 0 || sizeOnDisk == 0)
@@ -21,12 +16,12 @@ QString VaultStatusLine::usedPercent(qint64 sizeOnDisk, qint64 freeBytes, qint64
 QString VaultStatusLine::text(const QString &vaultName, const QString &cipherName, qint64 sizeOnDisk,
                               bool haveDisk, qint64 freeBytes, qint64 totalBytes)
 {
-    QString s = vaultName + trMain(", Vault Protection: %1").arg(cipherName) + QLatin1Char('\n');
+    QString s = vaultName + QCoreApplication::translate("MainWindow", ", Vault Protection: %1").arg(cipherName) + QLatin1Char('\n');
     if (!haveDisk)
         return s;
-    const QString used = trMain(" (%1% used)").arg(usedPercent(sizeOnDisk, freeBytes, totalBytes));
+    const QString used = QCoreApplication::translate("MainWindow", " (%1% used)").arg(usedPercent(sizeOnDisk, freeBytes, totalBytes));
     if (totalBytes == 0)
         return s + used;
-    return s + FileUtils::sizeToText(freeBytes) + QLatin1Char(' ') + trMain("free on disk out of")
+    return s + FileUtils::sizeToText(freeBytes) + QLatin1Char(' ') + QCoreApplication::translate("MainWindow", "free on disk out of")
         + QLatin1Char(' ') + FileUtils::sizeToText(totalBytes) + used;
 }
