@@ -641,7 +641,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">正在加密...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
