@@ -1,0 +1,342 @@
+#include "vyrplaincopies.h"
+
+#include "fileutils.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfilesystem.h"
+#include "vyritemcontainer.h"
+#include "vyrlogging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+bool isContainerType(int type)
+{
+    return type == VYRItemType::Folder || type == VYRItemType::Vault || type == VYRItemType::Container
+           || type == VYRItemType::FileSystem;
+}
+
+bool existsOrLink(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+int depth(const QString &path)
+{
+    return path.count(QLatin1Char('/'));
+}
+} // namespace
+
+VYRPlainCopies::VYRPlainCopies(Kind kind, const QList<VYRItem *> &items, QObject *parent)
+    : QObject(parent), m_kind(kind)
+{
+    for (VYRItem *item : items) {
+        if (!item)
+            continue;
+        Top top;
+        top.itemPath = item->getFullPath();
+        top.type = item->getType();
+        const int index = m_tops.size();
+        m_tops.append(top);
+        // One selected item at a time, so every entry knows its own.
+        QStringList relative;
+        const QList<VYRItem *> flat = VYRItemContainer::flattenItems({item}, QString(), &relative);
+        for (int i = 0; i < flat.size(); ++i) {
+            VYRItem *f = flat.at(i);
+            Entry e;
+            e.item = f;
+            e.itemPath = f->getFullPath();
+            e.id = f->getId();
+            e.modified = f->getDateModified();
+            e.type = f->getType();
+            e.copyPath = QDir::fromNativeSeparators(relative.at(i)); // made absolute by make()
+            e.top = index;
+            m_entries.append(e);
+        }
+    }
+}
+
+VYRPlainCopies::~VYRPlainCopies()
+{
+    if (!m_wiped)
+        wipe(true);
+}
+
+QStringList VYRPlainCopies::itemPaths() const
+{
+    QStringList out;
+    for (const Top &t : m_tops)
+        out.append(t.itemPath);
+    return out;
+}
+
+VYRItem *VYRPlainCopies::resolve(Entry &e)
+{
+    if (e.item && e.item->getId() == e.id)
+        return e.item;
+    // Replaced by an index reload, or deleted by a lock: found again by path.
+    VYRItem *found = VYRFileSystem::instance()->getItemByPath(e.itemPath);
+    if (!found || found->getId() != e.id)
+        return nullptr;
+    e.item = found;
+    return found;
+}
+
+bool VYRPlainCopies::writeEntry(Entry &e)
+{
+    try {
+        VYRItem *item = resolve(e);
+        if (!item)
+            throw VYRException(VYRException::ItemNotFound);
+        if (isContainerType(e.type))
+            return FileUtils::mkpath(e.copyPath);
+        auto *file = qobject_cast<VYRFile *>(item);
+        if (!file)
+            return false;
+        VYRItemTryLocker locker(file, false, 20000);
+        file->decrypt(e.copyPath);
+        return true;
+    } catch (const VYRException &ex) {
+        VYR_ERROR << "plain copy of" << e.itemPath << "failed:" << ex.what();
+        m_errors.append(ex.message());
+        return false;
+    }
+}
+
+bool VYRPlainCopies::make(const Progress &progress)
+{
+    if (m_made)
+        return m_madeResult;
+    // A nested request while the copies are being made (the progress runs
+    // the event loop) gets nothing rather than half a set.
+    if (m_making)
+        return false;
+    m_making = true;
+    m_folder = FileUtils::newTempFolder();
+    if (m_folder.isEmpty()) {
+        m_errors.append(VYRException::messageForCode(VYRException::WriteError));
+        m_making = false;
+        m_made = true;
+        return false;
+    }
+
+    // Each selected item gets its own name in the folder; two of the same
+    // name (search results) go into numbered folders, so each URL still ends
+    // in the item's name.
+    QSet<QString> taken;
+    QStringList extraFolders;
+    for (Top &t : m_tops) {
+        const QString name = t.itemPath.mid(t.itemPath.lastIndexOf(QLatin1Char('/')) + 1);
+        QString base = m_folder;
+        for (int n = 2; taken.contains(base + QLatin1Char('/') + name); ++n)
+            base = m_folder + QLatin1Char('/') + QString::number(n);
+        if (base != m_folder && !extraFolders.contains(base)) {
+            FileUtils::mkpath(base);
+            extraFolders.append(base);
+        }
+        t.copyPath = base + QLatin1Char('/') + name;
+        taken.insert(t.copyPath);
+    }
+    int total = 0;
+    for (Entry &e : m_entries) {
+        const Top &t = m_tops.at(e.top);
+        const int slash = e.copyPath.indexOf(QLatin1Char('/'));
+        e.copyPath = slash < 0 ? t.copyPath : t.copyPath + e.copyPath.mid(slash);
+        if (!isContainerType(e.type))
+            ++total;
+    }
+
+    int done = 0;
+    for (Entry &e : m_entries) {
+        const bool isFile = !isContainerType(e.type);
+        if (isFile && progress && !progress(done, total, e.itemPath)) {
+            m_making = false;
+            m_made = true;
+            wipe(true);
+            return false;
+        }
+        // Below a selected item whose own copy failed nothing can go.
+        if (e.copyPath != m_tops.at(e.top).copyPath && !m_tops.at(e.top).made)
+            continue;
+        e.written = writeEntry(e);
+        if (e.copyPath == m_tops.at(e.top).copyPath)
+            m_tops[e.top].made = e.written;
+        if (isFile)
+            ++done;
+    }
+    if (progress)
+        progress(total, total, QString());
+    // Writing a folder's contents changes its time: folders last, deepest first.
+    QList<const Entry *> folders;
+    for (const Entry &e : qAsConst(m_entries)) {
+        if (isContainerType(e.type) && e.written)
+            folders.append(&e);
+    }
+    std::sort(folders.begin(), folders.end(),
+              [](const Entry *a, const Entry *b) { return depth(a->copyPath) > depth(b->copyPath); });
+    for (const Entry *e : qAsConst(folders))
+        FileUtils::setModificationTime(e->copyPath, e->modified);
+
+    m_making = false;
+    m_made = true;
+    m_madeResult = true;
+    m_watcher = new QFileSystemWatcher(this);
+    m_watcher->addPath(m_folder);
+    if (!extraFolders.isEmpty())
+        m_watcher->addPaths(extraFolders);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &VYRPlainCopies::checkCopies);
+    if (m_kind == Cut)
+        arm();
+    return true;
+}
+
+QList<QUrl> VYRPlainCopies::urls() const
+{
+    QList<QUrl> out;
+    for (const Top &t : m_tops) {
+        if (t.made && !m_wiped)
+            out.append(QUrl::fromLocalFile(t.copyPath));
+    }
+    return out;
+}
+
+void VYRPlainCopies::arm()
+{
+    m_armed = true;
+    checkCopies();
+}
+
+void VYRPlainCopies::checkCopies()
+{
+    if (m_wiped || !m_made || m_making)
+        return;
+    for (Top &t : m_tops) {
+        if (t.made && !t.gone && !existsOrLink(t.copyPath))
+            t.gone = true;
+    }
+    reportGone();
+}
+
+void VYRPlainCopies::reportGone()
+{
+    if (!m_armed)
+        return;
+    QList<int> gone;
+    for (int i = 0; i < m_tops.size(); ++i) {
+        Top &t = m_tops[i];
+        if (t.gone && !t.reported) {
+            t.reported = true;
+            gone.append(i);
+        }
+    }
+    if (!gone.isEmpty())
+        emit copiesMovedAway(gone);
+}
+
+void VYRPlainCopies::wipe(bool overwrite)
+{
+    if (m_wiped)
+        return;
+    m_wiped = true;
+    // The watch ends before anything is removed: an own removal never counts.
+    delete m_watcher;
+    m_watcher = nullptr;
+    if (!m_folder.isEmpty() && QFileInfo::exists(m_folder))
+        FileUtils::removeDir(m_folder, overwrite);
+}
+
+void VYRPlainCopies::release()
+{
+    if (m_kind == Copy || isSpent())
+        wipe(true);
+}
+
+bool VYRPlainCopies::isSpent() const
+{
+    if (m_wiped)
+        return true;
+    if (!m_made)
+        return false;
+    for (const Top &t : m_tops) {
+        if (t.made && !t.gone)
+            return false;
+    }
+    return true;
+}
+
+QList<VYRItemContainer *> VYRPlainCopies::removeExported(const QList<int> &tops)
+{
+    QList<QPointer<VYRItemContainer>> changed;
+    auto note = [&changed](VYRItemContainer *c) {
+        for (const QPointer<VYRItemContainer> &p : qAsConst(changed)) {
+            if (p == c)
+                return;
+        }
+        changed.append(c);
+    };
+    auto removeChild = [&](VYRItem *item) {
+        VYRItemContainer *parent = item->getParent();
+        if (!parent)
+            return;
+        bool removed = false;
+        {
+            VYRItemTryLocker locker(parent, true, 20000);
+            removed = parent->removeItem_imp(item->getName());
+        }
+        if (removed)
+            note(parent);
+    };
+
+    for (int t : tops) {
+        if (t < 0 || t >= m_tops.size())
+            continue;
+        // A vault itself is never removed by a drag or a cut.
+        if (m_tops.at(t).type == VYRItemType::Vault || m_tops.at(t).type == VYRItemType::FileSystem)
+            continue;
+        QList<Entry *> folders;
+        for (Entry &e : m_entries) {
+            if (e.top != t || !e.written)
+                continue;
+            if (isContainerType(e.type)) {
+                folders.append(&e);
+                continue;
+            }
+            try {
+                VYRItem *item = resolve(e);
+                // Changed since it was copied: what moved away is not what it holds now.
+                if (!item || item->getDateModified() != e.modified)
+                    continue;
+                removeChild(item);
+            } catch (const VYRException &ex) {
+                VYR_ERROR << "removing" << e.itemPath << "failed:" << ex.what();
+                m_errors.append(ex.message());
+            }
+        }
+        std::sort(folders.begin(), folders.end(),
+                  [](const Entry *a, const Entry *b) { return depth(a->itemPath) > depth(b->itemPath); });
+        for (Entry *e : qAsConst(folders)) {
+            try {
+                auto *c = qobject_cast<VYRItemContainer *>(resolve(*e));
+                // Anything added to it meanwhile keeps it.
+                if (!c || c->getType() == VYRItemType::Vault || c->getChildCount() != 0)
+                    continue;
+                removeChild(c);
+            } catch (const VYRException &ex) {
+                VYR_ERROR << "removing" << e->itemPath << "failed:" << ex.what();
+                m_errors.append(ex.message());
+            }
+        }
+    }
+    QList<VYRItemContainer *> out;
+    for (const QPointer<VYRItemContainer> &p : qAsConst(changed)) {
+        if (p)
+            out.append(p);
+    }
+    return out;
+}

@@ -1,0 +1,128 @@
+#ifndef VYRPLAINCOPIES_H
+#define VYRPLAINCOPIES_H
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+
+class QFileSystemWatcher;
+class VYRItem;
+class VYRItemContainer;
+
+// Plain copies of vault items for a file manager: a drag, or a copy or cut
+// to the clipboard. The copies are decrypted into a private folder below the
+// temporary root with the items' relative paths and modification times, and
+// watched for as long as they exist: when a file manager moves a copy away
+// (a cut pasted, a move-drag dropped) the set reports that selected item,
+// paired by item and copy, never by position. Its own removals (wipe) are
+// never reported. Items are held by guarded pointer, id and path, so an item
+// deleted meanwhile (a lock) is found again by path or left alone.
+// GUI thread only.
+class VYRPlainCopies : public QObject
+{
+    Q_OBJECT
+public:
+    enum Kind { Copy = 0, Cut = 1, Drag = 2 };
+
+    // One item of the export: a selected item or anything below it.
+    struct Entry
+    {
+        QPointer<VYRItem> item;
+        QString itemPath;
+        QUuid id;
+        QDateTime modified;
+        int type = 0;
+        QString copyPath;
+        int top = 0;          // the selected item it belongs to
+        bool written = false; // its plain copy was made
+    };
+    // One selected item: one URL.
+    struct Top
+    {
+        QString itemPath;
+        int type = 0;
+        QString copyPath;
+        bool made = false;
+        bool gone = false;     // the copy is no longer there (not by a wipe)
+        bool reported = false;
+    };
+
+    // Records the items as they are now; nothing is decrypted yet.
+    VYRPlainCopies(Kind kind, const QList<VYRItem *> &items, QObject *parent = nullptr);
+    // Wipes what is left.
+    ~VYRPlainCopies() override;
+
+    Kind kind() const { return m_kind; }
+    QStringList itemPaths() const;
+    const QList<Top> &tops() const { return m_tops; }
+    const QList<Entry> &entries() const { return m_entries; }
+    QString folder() const { return m_folder; }
+
+    // Called before each file with the files done, their number and the
+    // item path; false stops. It may run the event loop.
+    using Progress = std::function<bool(int done, int total, const QString &itemPath)>;
+    // Decrypts everything once; later calls return the first result. False
+    // when stopped (what was made is wiped) or when no folder could be made.
+    // A failed item is noted in errors() and gets no URL; the others go on.
+    bool make(const Progress &progress = Progress());
+    bool isMade() const { return m_made; }
+    QStringList errors() const { return m_errors; }
+    // One URL per selected item whose copy was made, in selection order.
+    QList<QUrl> urls() const;
+
+    // From now on a copy moved away is reported (a cut at once, a drag once
+    // its target reported a move). Reports what went away before.
+    void arm();
+    bool isArmed() const { return m_armed; }
+    // Own removal: the watch stops first, so nothing of it is reported.
+    // overwrite: the files are overwritten before they are deleted.
+    void wipe(bool overwrite = true);
+    bool isWiped() const { return m_wiped; }
+    // The clipboard no longer holds the set because another client took
+    // it. A copy is wiped; a cut stays watched: file managers clear the
+    // clipboard as soon as they start pasting a cut, while they still move.
+    void release();
+    // Every copy moved away, or the set wiped: nothing left to watch.
+    bool isSpent() const;
+
+    // Removes from the vaults what was exported below the given selected
+    // items: the files whose copy was written and that are unchanged since,
+    // then the folders left empty, deepest first. A vault is never removed.
+    // Returns the containers that changed.
+    QList<VYRItemContainer *> removeExported(const QList<int> &tops);
+
+public slots:
+    // The watch; also called by tests instead of waiting for the watcher.
+    void checkCopies();
+
+signals:
+    // Selected items whose copies were moved away (only while armed).
+    void copiesMovedAway(const QList<int> &tops);
+
+private:
+    VYRItem *resolve(Entry &e);
+    bool writeEntry(Entry &e);
+    void watch();
+    void reportGone();
+
+    Kind m_kind;
+    QList<Top> m_tops;
+    QList<Entry> m_entries;
+    QString m_folder;
+    QStringList m_errors;
+    QFileSystemWatcher *m_watcher = nullptr;
+    bool m_made = false;
+    bool m_madeResult = false;
+    bool m_making = false;
+    bool m_armed = false;
+    bool m_wiped = false;
+};
+
+#endif // VYRPLAINCOPIES_H

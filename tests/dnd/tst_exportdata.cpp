@@ -1,0 +1,361 @@
+// The export data object and its plain copies: what file managers read,
+// when the copies are made, what a move away removes and what never does.
+
+#include "exportfixture.h"
+#include "itemtransfer.h"
+#include "vyrexportdata.h"
+#include "vyrplaincopies.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(VYRPlainCopies::Kind)
+
+class TstExportData : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void copiesKeepTreeContentAndTimes();
+    void formatsByMode_data();
+    void formatsByMode();
+    void dragDecryptsAtTheFirstUrlRequest();
+    void cutRemovesOnlyTheItemWhoseCopyMovedAway();
+    void removalKeepsWhatChangedSinceTheCopy();
+    void ownWipeIsNeverAMove();
+    void dragReportsMovesOnlyOnceArmed();
+    void aVaultIsNeverRemoved();
+    void sameNamesGetTheirOwnUrls();
+    void stoppedMakeLeavesNothing();
+    void itemsReloadedMeanwhileAreFoundByPath();
+    void clipboardRelease();
+    void watcherSeesAMoveAway();
+
+private:
+    std::unique_ptr<ExportFixture> fx;
+    QString outside() const { return fx->tmp.filePath("fm"); }
+    bool moveAway(const QString &copy)
+    {
+        QDir().mkpath(outside());
+        return QDir().rename(copy, outside() + "/" + QFileInfo(copy).fileName());
+    }
+};
+
+void TstExportData::init()
+{
+    fx.reset(new ExportFixture);
+    QVERIFY(fx->vault);
+}
+
+void TstExportData::cleanup()
+{
+    VYRExportData::setClipboard(nullptr);
+    fx.reset();
+}
+
+void TstExportData::copiesKeepTreeContentAndTimes()
+{
+    VYRPlainCopies set(VYRPlainCopies::Copy, fx->items({"V/a.txt", "V/F", "V/E"}));
+    QVERIFY(set.make());
+    QVERIFY(set.errors().isEmpty());
+    QVERIFY(set.folder().startsWith(fx->tmp.filePath("temp") + "/"));
+    const QList<QUrl> urls = set.urls();
+    QCOMPARE(urls.size(), 3); // one per selected item
+    QCOMPARE(urls.at(0), QUrl::fromLocalFile(set.folder() + "/a.txt"));
+    QCOMPARE(urls.at(1), QUrl::fromLocalFile(set.folder() + "/F"));
+    QCOMPARE(urls.at(2), QUrl::fromLocalFile(set.folder() + "/E"));
+
+    for (const QString &p : {QString("V/a.txt"), QString("V/F/b.bin"), QString("V/F/G/c.txt")}) {
+        const QString copy = set.folder() + p.mid(1);
+        QCOMPARE(TestSupport::readFile(copy), fx->plain.value(p));
+        QCOMPARE(QFileInfo(copy).lastModified().toSecsSinceEpoch(), fx->item(p)->getDateModified().toSecsSinceEpoch());
+    }
+    for (const QString &p : {QString("V/F"), QString("V/F/G"), QString("V/E")}) {
+        const QString copy = set.folder() + p.mid(1);
+        QVERIFY(QFileInfo(copy).isDir());
+        QCOMPARE(QFileInfo(copy).lastModified().toSecsSinceEpoch(), fx->item(p)->getDateModified().toSecsSinceEpoch());
+    }
+    // Private, as the decrypted copies for editing are.
+    QCOMPARE(QFileInfo(set.folder()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+}
+
+void TstExportData::formatsByMode_data()
+{
+    QTest::addColumn<VYRPlainCopies::Kind>("mode");
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<QByteArray>("gnome");
+    QTest::newRow("copy") << VYRPlainCopies::Copy
+                          << QStringList{"text/uri-list", "x-special/gnome-copied-files",
+                                         "application/x-qt-windows-mime;value='Copy'"}
+                          << QByteArray("copy");
+    QTest::newRow("cut") << VYRPlainCopies::Cut
+                         << QStringList{"text/uri-list", "x-special/gnome-copied-files",
+                                        "application/x-kde-cutselection", "application/x-qt-windows-mime;value='Cut'"}
+                         << QByteArray("cut");
+    QTest::newRow("drag") << VYRPlainCopies::Drag << QStringList{"text/uri-list", "application/x-vyritem"}
+                          << QByteArray();
+}
+
+void TstExportData::formatsByMode()
+{
+    QFETCH(VYRPlainCopies::Kind, mode);
+    QFETCH(QStringList, formats);
+    QFETCH(QByteArray, gnome);
+    const QStringList paths{"V/a.txt", "V/F"};
+    auto *set = new VYRPlainCopies(mode, fx->items(paths), this);
+    QVERIFY(mode == VYRPlainCopies::Drag || set->make());
+    VYRExportData data(mode, paths, set);
+    QCOMPARE(data.formats(), formats);
+    for (const QString &f : formats)
+        QVERIFY(data.hasFormat(f));
+    QVERIFY(!data.hasFormat(mode == VYRPlainCopies::Copy ? ItemTransfer::CutFormat : ItemTransfer::CopyFormat));
+
+    const QList<QUrl> urls = data.urls(); // a drag makes its copies here
+    const QList<QUrl> expected{QUrl::fromLocalFile(set->folder() + "/a.txt"), QUrl::fromLocalFile(set->folder() + "/F")};
+    QCOMPARE(urls, expected);
+    QCOMPARE(data.data("text/uri-list"), expected.at(0).toEncoded() + "\r\n" + expected.at(1).toEncoded() + "\r\n");
+    if (!gnome.isEmpty())
+        QCOMPARE(data.data("x-special/gnome-copied-files"),
+                 gnome + "\n" + expected.at(0).toEncoded() + "\n" + expected.at(1).toEncoded());
+    QCOMPARE(data.data("application/x-kde-cutselection"),
+             mode == VYRPlainCopies::Cut ? QByteArray("1") : QByteArray());
+    QCOMPARE(ItemTransfer::decodePaths(data.data(data.itemFormat())), paths);
+    QCOMPARE(ItemTransfer::isFileManagerCut(&data), mode == VYRPlainCopies::Cut);
+}
+
+void TstExportData::dragDecryptsAtTheFirstUrlRequest()
+{
+    auto *set = new VYRPlainCopies(VYRPlainCopies::Drag, fx->items({"V/F"}), this);
+    VYRExportData data(VYRPlainCopies::Drag, {"V/F"}, set);
+    // The program's own views test the formats and read the item paths: no copy.
+    QVERIFY(data.hasUrls());
+    QVERIFY(data.hasFormat(ItemTransfer::ItemFormat));
+    QCOMPARE(ItemTransfer::decodePaths(data.data(ItemTransfer::ItemFormat)), QStringList{"V/F"});
+    QVERIFY(!set->isMade());
+    QVERIFY(set->folder().isEmpty());
+    // A file manager asks for the URLs at the drop.
+    const QList<QUrl> urls = data.urls();
+    QVERIFY(set->isMade());
+    QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(set->folder() + "/F")});
+    QCOMPARE(TestSupport::readFile(set->folder() + "/F/G/c.txt"), QByteArray("c"));
+    // Made once.
+    const QString folder = set->folder();
+    QCOMPARE(data.urls(), urls);
+    QCOMPARE(set->folder(), folder);
+    // The drag's data going away leaves its copies to the view.
+    QVERIFY(QFileInfo::exists(folder));
+}
+
+void TstExportData::cutRemovesOnlyTheItemWhoseCopyMovedAway()
+{
+    VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F", "V/Other/a.txt"}));
+    QSignalSpy moved(&set, &VYRPlainCopies::copiesMovedAway);
+    QVERIFY(set.make());
+    QVERIFY(set.isArmed());
+    const QString folderCopy = set.tops().at(1).copyPath;
+    QVERIFY(moveAway(folderCopy));
+    set.checkCopies();
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.takeFirst().at(0).value<QList<int>>(), QList<int>{1});
+    set.checkCopies(); // reported once
+    QCOMPARE(moved.count(), 0);
+
+    const QList<VYRItemContainer *> changed = set.removeExported({1});
+    QVERIFY(changed.contains(fx->vault));
+    QVERIFY(!fx->item("V/F"));
+    QVERIFY(fx->item("V/a.txt"));
+    QVERIFY(fx->item("V/Other/a.txt"));
+    QVERIFY(fx->item("V/E"));
+    QVERIFY(!set.isSpent());
+    // The moved copy is the file manager's now, whole.
+    QCOMPARE(TestSupport::readFile(outside() + "/F/G/c.txt"), QByteArray("c"));
+}
+
+void TstExportData::removalKeepsWhatChangedSinceTheCopy()
+{
+    VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V/F"}));
+    QVERIFY(set.make());
+    // After the cut: a new file in F/G, and b.bin changes.
+    fx->addFile(static_cast<VYRItemContainer *>(fx->item("V/F/G")), "new.txt", "new");
+    fx->item("V/F/b.bin")->setDateModified(QDateTime::currentDateTime().addDays(1));
+    QVERIFY(moveAway(set.tops().at(0).copyPath));
+    set.checkCopies();
+    set.removeExported({0});
+    QVERIFY(!fx->item("V/F/G/c.txt"));
+    QVERIFY(fx->item("V/F/G/new.txt"));
+    QVERIFY(fx->item("V/F/b.bin"));
+    QVERIFY(fx->item("V/F/G")); // not empty
+    QVERIFY(fx->item("V/F"));
+}
+
+void TstExportData::ownWipeIsNeverAMove()
+{
+    auto *set = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F"}), this);
+    QSignalSpy moved(set, &VYRPlainCopies::copiesMovedAway);
+    QVERIFY(set->make());
+    const QString folder = set->folder();
+    set->wipe();
+    set->checkCopies();
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(set->isSpent());
+    QVERIFY(set->urls().isEmpty());
+    QCOMPARE(moved.count(), 0);
+    QVERIFY(fx->item("V/a.txt"));
+    QVERIFY(fx->item("V/F/G/c.txt"));
+    // Deleting the set (exit) wipes too.
+    auto *other = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/a.txt"}), this);
+    QVERIFY(other->make());
+    const QString otherFolder = other->folder();
+    delete other;
+    QVERIFY(!QFileInfo::exists(otherFolder));
+    delete set;
+}
+
+void TstExportData::dragReportsMovesOnlyOnceArmed()
+{
+    VYRPlainCopies set(VYRPlainCopies::Drag, fx->items({"V/a.txt", "V/F/b.bin"}));
+    QSignalSpy moved(&set, &VYRPlainCopies::copiesMovedAway);
+    QVERIFY(set.make());
+    QVERIFY(!set.isArmed());
+    // The file manager moves before QDrag::exec has returned.
+    QVERIFY(moveAway(set.tops().at(1).copyPath));
+    set.checkCopies();
+    QCOMPARE(moved.count(), 0);
+    set.arm(); // exec reported a move
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.takeFirst().at(0).value<QList<int>>(), QList<int>{1});
+    QVERIFY(moveAway(set.tops().at(0).copyPath));
+    set.checkCopies();
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.takeFirst().at(0).value<QList<int>>(), QList<int>{0});
+    QVERIFY(set.isSpent());
+}
+
+void TstExportData::aVaultIsNeverRemoved()
+{
+    VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V"}));
+    QSignalSpy moved(&set, &VYRPlainCopies::copiesMovedAway);
+    QVERIFY(set.make());
+    QCOMPARE(TestSupport::readFile(set.folder() + "/V/F/b.bin"), fx->plain.value("V/F/b.bin"));
+    QVERIFY(moveAway(set.tops().at(0).copyPath));
+    set.checkCopies();
+    QCOMPARE(moved.count(), 1);
+    QVERIFY(set.removeExported({0}).isEmpty());
+    QVERIFY(fx->item("V/a.txt"));
+    QVERIFY(fx->item("V/F/G/c.txt"));
+    QCOMPARE(VYRFileSystem::instance()->getChildCount(), 1);
+}
+
+void TstExportData::sameNamesGetTheirOwnUrls()
+{
+    VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/Other/a.txt"}));
+    QVERIFY(set.make());
+    const QList<QUrl> urls = set.urls();
+    QCOMPARE(urls.size(), 2);
+    QVERIFY(urls.at(0) != urls.at(1));
+    QCOMPARE(QFileInfo(urls.at(1).toLocalFile()).fileName(), QString("a.txt"));
+    QCOMPARE(TestSupport::readFile(urls.at(0).toLocalFile()), fx->plain.value("V/a.txt"));
+    QCOMPARE(TestSupport::readFile(urls.at(1).toLocalFile()), QByteArray("the other a"));
+    // Paired by copy, not by name or position.
+    QSignalSpy moved(&set, &VYRPlainCopies::copiesMovedAway);
+    QVERIFY(QFile::remove(urls.at(1).toLocalFile()));
+    set.checkCopies();
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.takeFirst().at(0).value<QList<int>>(), QList<int>{1});
+    set.removeExported({1});
+    QVERIFY(fx->item("V/a.txt"));
+    QVERIFY(!fx->item("V/Other/a.txt"));
+}
+
+void TstExportData::stoppedMakeLeavesNothing()
+{
+    VYRPlainCopies set(VYRPlainCopies::Copy, fx->items({"V/a.txt", "V/F"}));
+    QStringList asked;
+    QVERIFY(!set.make([&](int done, int total, const QString &path) {
+        asked << QString("%1/%2 %3").arg(done).arg(total).arg(path);
+        return done < 1;
+    }));
+    QCOMPARE(asked, (QStringList{"0/3 V/a.txt", "1/3 V/F/b.bin"}));
+    QVERIFY(set.urls().isEmpty());
+    QVERIFY(!QFileInfo::exists(set.folder()));
+    QVERIFY(!set.make()); // the first result stays
+}
+
+void TstExportData::itemsReloadedMeanwhileAreFoundByPath()
+{
+    VYRPlainCopies set(VYRPlainCopies::Drag, fx->items({"V/F", "V/a.txt"}));
+    // The tree is read again (as after a lock and a new login): new objects, same ids.
+    QCOMPARE(fx->vault->save(), 0);
+    fx->vault->unload();
+    QCOMPARE(fx->vault->load(), 0);
+    VaultFixture::loadAll(fx->vault);
+    QVERIFY(set.make());
+    QVERIFY(set.errors().isEmpty());
+    QCOMPARE(TestSupport::readFile(set.folder() + "/F/b.bin"), fx->plain.value("V/F/b.bin"));
+    QCOMPARE(set.urls().size(), 2);
+    // An item gone meanwhile gets no copy and no URL; the others go on.
+    VYRPlainCopies later(VYRPlainCopies::Copy, fx->items({"V/a.txt", "V/E"}));
+    fx->vault->removeItem("a.txt");
+    QVERIFY(later.make());
+    QCOMPARE(later.errors().size(), 1);
+    QCOMPARE(later.urls(), QList<QUrl>{QUrl::fromLocalFile(later.folder() + "/E")});
+}
+
+void TstExportData::clipboardRelease()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    auto *copySet = new VYRPlainCopies(VYRPlainCopies::Copy, fx->items({"V/a.txt"}), this);
+    QVERIFY(copySet->make());
+    auto *copyData = new VYRExportData(VYRPlainCopies::Copy, {"V/a.txt"}, copySet);
+    VYRExportData::setClipboard(copyData);
+    QCOMPARE(VYRExportData::onClipboard(), copyData);
+    QCOMPARE(ItemTransfer::internalPaths(clipboard->mimeData(), ItemTransfer::CopyFormat, true), QStringList{"V/a.txt"});
+
+    // Another client takes the clipboard: a copy's plain files go.
+    QPointer<VYRPlainCopies> watchCopy(copySet);
+    const QString copyFolder = copySet->folder();
+    clipboard->setText(QStringLiteral("someone else"));
+    QVERIFY(!VYRExportData::onClipboard());
+    QVERIFY(!QFileInfo::exists(copyFolder));
+    QTRY_VERIFY(!watchCopy); // deleted later
+
+    // A cut stays watched: file managers clear the clipboard as they start moving.
+    auto *cutSet = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/F"}), this);
+    QVERIFY(cutSet->make());
+    VYRExportData::setClipboard(new VYRExportData(VYRPlainCopies::Cut, {"V/F"}, cutSet));
+    clipboard->clear();
+    QVERIFY(!cutSet->isWiped());
+    QVERIFY(QFileInfo::exists(cutSet->tops().at(0).copyPath));
+    QSignalSpy moved(cutSet, &VYRPlainCopies::copiesMovedAway);
+    QVERIFY(moveAway(cutSet->tops().at(0).copyPath));
+    cutSet->checkCopies();
+    QCOMPARE(moved.count(), 1);
+
+    // The program's own replacement wipes even a cut.
+    auto *cut2 = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/a.txt"}), this);
+    QVERIFY(cut2->make());
+    VYRExportData::setClipboard(new VYRExportData(VYRPlainCopies::Cut, {"V/a.txt"}, cut2));
+    QSignalSpy moved2(cut2, &VYRPlainCopies::copiesMovedAway);
+    VYRExportData::setClipboard(nullptr);
+    QVERIFY(cut2->isWiped());
+    QCOMPARE(moved2.count(), 0);
+    QVERIFY(fx->item("V/a.txt"));
+}
+
+void TstExportData::watcherSeesAMoveAway()
+{
+    VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F"}));
+    QSignalSpy moved(&set, &VYRPlainCopies::copiesMovedAway);
+    QVERIFY(set.make());
+    QVERIFY(moveAway(set.tops().at(0).copyPath));
+    // Delivered by the file-system watch, however long it takes.
+    QVERIFY(moved.wait(30000));
+    QCOMPARE(moved.takeFirst().at(0).value<QList<int>>(), QList<int>{0});
+}
+
+QTEST_MAIN(TstExportData)
+#include "tst_exportdata.moc"
