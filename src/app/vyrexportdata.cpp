@@ -16,7 +16,7 @@ VYRExportData::~VYRExportData()
     if (!m_copies || m_mode == VYRPlainCopies::Drag)
         return;
     if (m_ownRelease)
-        m_copies->wipe(true);
+        m_copies->wipe();
     else
         m_copies->release();
     if (m_copies->isWiped())

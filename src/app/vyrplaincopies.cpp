@@ -1,11 +1,13 @@
 #include "vyrplaincopies.h"
 
+#include "filecipher.h"
 #include "fileutils.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyritemcontainer.h"
 #include "vyrlogging.h"
+#include "vyrvault.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,8 +66,14 @@ VYRPlainCopies::VYRPlainCopies(Kind kind, const QList<VYRItem *> &items, QObject
 
 VYRPlainCopies::~VYRPlainCopies()
 {
-    if (!m_wiped)
-        wipe(true);
+    if (m_wiped)
+        return;
+    // At exit the copies go before the program does.
+    m_wiped = true;
+    delete m_watcher;
+    m_watcher = nullptr;
+    if (!m_folder.isEmpty() && QFileInfo::exists(m_folder))
+        FileUtils::removeDir(m_folder, true);
 }
 
 QStringList VYRPlainCopies::itemPaths() const
@@ -100,7 +108,21 @@ bool VYRPlainCopies::writeEntry(Entry &e)
         if (!file)
             return false;
         VYRItemTryLocker locker(file, false, 20000);
-        file->decrypt(e.copyPath);
+        VYRVault *vault = nullptr;
+        if (file->getVault(&vault) != 0 || !vault)
+            throw VYRException(VYRException::VaultNotFound);
+        const QString data = file->getFullPhysicalFileName_imp();
+        if (data.isEmpty() || !QFileInfo::exists(data))
+            throw VYRException(VYRException::FileNotFound);
+        // A new file in a new private folder: no old content to keep, nothing
+        // to make durable, so no temporary file and no flush (VYRFile::decrypt
+        // does both, at two flushes a file).
+        const int r = FileCipher::decryptFile(data, e.copyPath, vault->getCipherId(), vault->key());
+        if (r != FileCipher::Ok) {
+            QFile::remove(e.copyPath);
+            throw VYRException(r == FileCipher::WriteFailed ? VYRException::WriteError : VYRException::ReadError);
+        }
+        FileUtils::setModificationTime(e.copyPath, file->getDateModified());
         return true;
     } catch (const VYRException &ex) {
         VYR_ERROR << "plain copy of" << e.itemPath << "failed:" << ex.what();
@@ -158,7 +180,7 @@ bool VYRPlainCopies::make(const Progress &progress)
         if (isFile && progress && !progress(done, total, e.itemPath)) {
             m_making = false;
             m_made = true;
-            wipe(true);
+            wipe();
             return false;
         }
         // Below a selected item whose own copy failed nothing can go.
@@ -239,7 +261,7 @@ void VYRPlainCopies::reportGone()
         emit copiesMovedAway(gone);
 }
 
-void VYRPlainCopies::wipe(bool overwrite)
+void VYRPlainCopies::wipe()
 {
     if (m_wiped)
         return;
@@ -247,14 +269,21 @@ void VYRPlainCopies::wipe(bool overwrite)
     // The watch ends before anything is removed: an own removal never counts.
     delete m_watcher;
     m_watcher = nullptr;
-    if (!m_folder.isEmpty() && QFileInfo::exists(m_folder))
-        FileUtils::removeDir(m_folder, overwrite);
+    if (m_folder.isEmpty() || !QFileInfo::exists(m_folder))
+        return;
+    // Gone from its place at once, so no one reads the copies any more; the
+    // overwrite (a flush per file) runs in the background.
+    const QString away = m_folder + QStringLiteral(".wiped");
+    if (QDir().rename(m_folder, away))
+        FileUtils::removeDelayed(away, true);
+    else
+        FileUtils::removeDir(m_folder, true);
 }
 
 void VYRPlainCopies::release()
 {
     if (m_kind == Copy || isSpent())
-        wipe(true);
+        wipe();
 }
 
 bool VYRPlainCopies::isSpent() const

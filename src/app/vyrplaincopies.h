@@ -81,9 +81,10 @@ public:
     // its target reported a move). Reports what went away before.
     void arm();
     bool isArmed() const { return m_armed; }
-    // Own removal: the watch stops first, so nothing of it is reported.
-    // overwrite: the files are overwritten before they are deleted.
-    void wipe(bool overwrite = true);
+    // Own removal: the watch stops first, so nothing of it is reported. The
+    // folder leaves its place at once and is overwritten and deleted in the
+    // background.
+    void wipe();
     bool isWiped() const { return m_wiped; }
     // The clipboard no longer holds the set because another client took
     // it. A copy is wiped; a cut stays watched: file managers clear the
