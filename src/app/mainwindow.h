@@ -34,6 +34,7 @@ class QDialog;
 class QFile;
 class QFileSystemModel;
 class QLockFile;
+class QMimeData;
 class QNetworkReply;
 class QProgressDialog;
 class QTimer;
@@ -45,6 +46,7 @@ class VYRExpiredDate;
 class VYRFileWatcher;
 class VYRItem;
 class VYRItemContainer;
+class VYRPlainCopies;
 class VYRVault;
 class WindowPresenter;
 
@@ -167,6 +169,22 @@ public:
     // ---- clipboard (mainwindow_clipboard.cpp) ----
     void copyItemsToClipboard(bool cut);
     bool updatePasteAction();
+    // Plain copies made for file managers (drags and the clipboard); wiped
+    // at lock and exit.
+    QObject *exportedCopies();
+    void wipeExportedCopies();
+
+    // ---- drag and drop (mainwindow_dnd.cpp) ----
+    // The drop procedures that the views run; each ends with
+    // unloadVaultsIfLocked().
+    bool canDropItems(const QStringList &paths, VYRItem *target);
+    void dropItemsIntoVault(QWidget *view, const QStringList &paths, const QString &targetPath, bool move);
+    void dropFilesIntoVault(const QStringList &localPaths, const QString &targetPath, bool move);
+    bool dropItemsOnPC(const QStringList &paths, const QString &folder, bool move);
+    void dropFilesOnPC(const QStringList &localPaths, const QString &folder, bool move);
+    // The drag of vault items out of a vault view, to file managers and to
+    // the program's own views.
+    void dragItemsOut(QWidget *view, const QList<VYRItem *> &items);
 
     // ---- vault commands (mainwindow_vaults.cpp) ----
     void newVault(int cipherId);
@@ -446,8 +464,14 @@ private:
     // ---- drive changes (mainwindow_devices.cpp) ----
 
     // ---- clipboard (mainwindow_clipboard.cpp) ----
+    void pasteItems(const QStringList &paths, const QString &targetPath, bool move);
+    void pasteFiles(const QMimeData *data, const QString &targetPath);
+    QStringList localDropSources(const QMimeData *data);
+    QPointer<QObject> m_exportedCopies;
 
     // ---- drag and drop (mainwindow_dnd.cpp) ----
+    void exportedCopiesMoved(VYRPlainCopies *copies, const QList<int> &tops);
+    bool sameKey(VYRItem *a, VYRItem *b);
 
     // ---- updates (mainwindow_update.cpp) ----
 

@@ -1,25 +1,288 @@
 #include "mainwindow.h"
 
-// The main window: clipboard: copy, cut and paste.
-// Placeholders until this concern's own code lands.
+#include "itemtransfer.h"
+#include "vyrexception.h"
+#include "vyrexportdata.h"
+#include "vyrfilesystem.h"
+#include "vyrfilesystemmodel.h"
+#include "vyrlogging.h"
+#include "vyrplaincopies.h"
+#include "vyrprogressdialog.h"
+#include "vyrvault.h"
 
-void MainWindow::copyItemsToClipboard(bool cut)
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMimeData>
+#include <QProgressDialog>
+
+// The main window: clipboard: copy, cut and paste. Towards file managers
+// the clipboard holds plain copies (VYRExportData); the program's own items
+// are pasted only from its own data object.
+
+namespace {
+QString classText(const char *text)
 {
+    return QCoreApplication::translate("MainWindowClass", text);
 }
 
-bool MainWindow::updatePasteAction()
+// The busy cursor for as long as the paste runs, whichever way it ends.
+struct BusyCursor
 {
-    return false;
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+bool canTakeFiles(VYRItem *item)
+{
+    const int t = item->getType();
+    return t != VYRItemType::FileSystem && t != VYRItemType::File;
+}
+} // namespace
+
+QObject *MainWindow::exportedCopies()
+{
+    if (!m_exportedCopies) {
+        m_exportedCopies = new QObject(this);
+        m_exportedCopies->setObjectName(QStringLiteral("exportedCopies"));
+        // The items behind the copies go with the lock; so do the copies.
+        connect(this, &MainWindow::appLocked, m_exportedCopies, [this] { wipeExportedCopies(); });
+        connect(m_exportedCopies, &QObject::destroyed, [] {
+            if (VYRExportData::onClipboard())
+                VYRExportData::setClipboard(nullptr);
+        });
+    }
+    return m_exportedCopies;
+}
+
+void MainWindow::wipeExportedCopies()
+{
+    if (VYRExportData::onClipboard())
+        VYRExportData::setClipboard(nullptr);
+    if (!m_exportedCopies)
+        return;
+    for (VYRPlainCopies *copies : m_exportedCopies->findChildren<VYRPlainCopies *>(QString(), Qt::FindDirectChildrenOnly)) {
+        copies->wipe();
+        copies->deleteLater();
+    }
 }
 
 void MainWindow::on_actionCopyItem_triggered()
 {
+    runCommand([this] { copyItemsToClipboard(false); });
 }
 
 void MainWindow::on_actionCutItem_triggered()
 {
+    runCommand([this] { copyItemsToClipboard(true); });
+}
+
+void MainWindow::copyItemsToClipboard(bool cut)
+{
+    const QList<VYRItem *> items = selectedItems();
+    if (items.isEmpty())
+        return;
+    // The key of the items' own vault: the paste compares it with the
+    // target's vault, not with the vault entered last.
+    VYRVault *vault = nullptr;
+    if (items.first()->getVault(&vault) == 0 && vault) {
+        clipboardCipherId = vault->getCipherId();
+        clipboardVaultKey = vault->key();
+    }
+    const VYRPlainCopies::Kind kind = cut ? VYRPlainCopies::Cut : VYRPlainCopies::Copy;
+    auto *copies = new VYRPlainCopies(kind, items, exportedCopies());
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    bool ok = false;
+    {
+        VYRProgressDialog dialog(this, &progressDialogs);
+        connect(this, &MainWindow::appLocked, &dialog, &VYRProgressDialog::cancel);
+        dialog.reset();
+        dialog.setMultipleFiles(true);
+        dialog.show();
+        ok = copies->make([&](int done, int total, const QString &path) {
+            dialog.setLabels(classText("Decrypting..."), path);
+            dialog.setProgressValue(total > 0 ? done * 100 / total : 100);
+            QCoreApplication::processEvents();
+            return !dialog.canceledFlag && !ticket.locked();
+        });
+    }
+    if (!ok || ticket.locked()) {
+        delete copies;
+        return;
+    }
+    if (!copies->errors().isEmpty())
+        showMessage(QMessageBox::Warning, productTitle(), copies->errors().join(QLatin1Char('\n')), {classText("OK")});
+    connect(copies, &VYRPlainCopies::copiesMovedAway, this,
+            [this, copies](const QList<int> &tops) { exportedCopiesMoved(copies, tops); });
+    VYRExportData::setClipboard(new VYRExportData(kind, copies->itemPaths(), copies));
+}
+
+bool MainWindow::updatePasteAction()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    VYRItem *item = currentItem();
+    if (!data || !item)
+        return false;
+    VYRExportData *own = VYRExportData::onClipboard();
+    if (!own) {
+        // A file manager's files.
+        if (!data->hasUrls())
+            return false;
+        if (item->getType() == VYRItemType::Vault) {
+            auto *v = static_cast<VYRVault *>(item);
+            return QDir(v->getPhysicalPath()).exists();
+        }
+        return canTakeFiles(item);
+    }
+    if (own->mode() == VYRPlainCopies::Drag || !canTakeFiles(item))
+        return false;
+    VYRVault *target = nullptr;
+    if (item->getVault(&target) != 0 || !target || target->getCipherId() != clipboardCipherId
+        || target->key().toHex() != clipboardVaultKey.toHex())
+        return false;
+    const QString t = item->getFullPath();
+    for (const QString &p : own->itemPaths()) {
+        // onto itself, into its own subtree, or into the folder it lies in
+        if (ItemTransfer::isSameOrInside(t, p) || t == p.section(QLatin1Char('/'), 0, -2))
+            return false;
+    }
+    return true;
 }
 
 void MainWindow::on_actionPasteItem_triggered()
 {
+    runCommand(
+        [this] {
+            if (!updatePasteAction())
+                return;
+            VYRItem *target = currentItem();
+            const QMimeData *data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
+            if (!target || !data)
+                return;
+            BusyCursor busy;
+            const QString targetPath = target->getFullPath();
+            if (VYRExportData *own = VYRExportData::onClipboard())
+                pasteItems(own->itemPaths(), targetPath, own->mode() == VYRPlainCopies::Cut);
+            else
+                pasteFiles(data, targetPath);
+        },
+        LongOperation);
+}
+
+void MainWindow::pasteItems(const QStringList &paths, const QString &targetPath, bool move)
+{
+    VYRFileSystem *fs = VYRFileSystem::instance();
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    QProgressDialog progress(move ? QStringLiteral("Moving Items...") : classText("Copying file..."),
+                             move ? QStringLiteral("Cancel") : classText("Cancel"), 0, paths.size(), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setFixedSize(400, 100);
+    connect(this, &MainWindow::appLocked, &progress, &QProgressDialog::cancel);
+    progress.show();
+    bool replaceAll = false;
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &p = paths.at(i);
+        progress.setValue(i);
+        if (progress.wasCanceled())
+            break;
+        progress.setLabelText((move ? tr("Moving Item...") : tr("Copying Item...")) + p);
+        QCoreApplication::processEvents();
+        if (ticket.locked())
+            break;
+        // Found again after every wait: a lock or a drive change can take it.
+        auto *target = qobject_cast<VYRItemContainer *>(fs->getItemByPath(targetPath));
+        VYRVault *targetVault = nullptr;
+        if (!target || target->getVault(&targetVault) != 0 || !targetVault) {
+            VYR_ERROR << "getVault failed";
+            break;
+        }
+        VYRItem *item = fs->getItemByPath(p);
+        // Removed since it was copied, or of a vault with another key.
+        if (!item || !sameKey(item, target))
+            continue;
+        QPointer<VYRItemContainer> source = item->getParent();
+        if (target->childByName(item->getName()) && !replaceAll) {
+            const int answer = showStandardMessage(
+                QMessageBox::Question, productTitle(),
+                tr("There is already a file with the same name in this location. Do you want to replace it?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (ticket.locked())
+                break;
+            if (answer != QMessageBox::Yes)
+                continue;
+            replaceAll = true;
+        }
+        if (move)
+            fs->moveItem(p, targetPath);
+        else
+            fs->copyItem(p, targetPath);
+        if (move && source)
+            saveAndRescanVault(source);
+    }
+    if (auto *target = qobject_cast<VYRItemContainer *>(fs->getItemByPath(targetPath)))
+        saveAndRescanVault(target);
+    progress.setValue(paths.size());
+    QCoreApplication::processEvents();
+    progress.close();
+    // A cut is pasted once.
+    if (move)
+        VYRExportData::setClipboard(new QMimeData);
+    VYRItemContainer *shown = VYRFileSystemModel::instance(nullptr)->getRoot();
+    if (!shown)
+        shown = qobject_cast<VYRItemContainer *>(fs->getItemByPath(targetPath));
+    if (shown && !ticket.locked())
+        updateView(shown);
+    syncDirView();
+}
+
+QStringList MainWindow::localDropSources(const QMimeData *data)
+{
+    const ItemTransfer::Sources sources = ItemTransfer::localSources(data->urls());
+    if (!sources.foreign.isEmpty())
+        showMessage(QMessageBox::Warning, productTitle(),
+                    tr("Only files on this computer can be added to a vault. These were left out:\n%1")
+                        .arg(sources.foreign.join(QLatin1Char('\n'))),
+                    {classText("OK")});
+    return sources.paths;
+}
+
+void MainWindow::pasteFiles(const QMimeData *data, const QString &targetPath)
+{
+    auto *target = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(targetPath));
+    if (!target)
+        return;
+    VYRVault *vault = nullptr;
+    {
+        VYRItemTryLocker locker(target, false, 20000);
+        if (target->getVault(&vault) != 0 || !vault) {
+            VYR_ERROR << "getVault failed";
+            return;
+        }
+    }
+    const bool move = ItemTransfer::isFileManagerCut(data);
+    const QStringList sources = localDropSources(data);
+    if (sources.isEmpty())
+        return;
+    // What the encryption will store, so that a move deletes only that.
+    const QList<ItemTransfer::SourceEntry> stored = move ? ItemTransfer::snapshotSources(sources)
+                                                         : QList<ItemTransfer::SourceEntry>();
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    const bool ok = encryptItems(targetPath, sources);
+    QCoreApplication::processEvents();
+    updateFolder(targetPath);
+    unloadVaultsIfLocked();
+    if (!ok || ticket.locked())
+        return;
+    VYR_DEBUG << "dropEffect: " << (move ? 2 : 1);
+    if (!move) {
+        VYR_DEBUG << "Copy items";
+        return;
+    }
+    VYR_DEBUG << "Move items";
+    if (!confirmFileDelete() || ticket.locked())
+        return;
+    ItemTransfer::removeStored(stored);
+    // The cut is done: a second paste would find every source missing.
+    VYRExportData::setClipboard(new QMimeData);
 }

@@ -1,4 +1,294 @@
 #include "mainwindow.h"
 
-// The main window: drag and drop, the window's side.
-// Placeholders until this concern's own code lands.
+#include "itemtransfer.h"
+#include "vyrexception.h"
+#include "vyrexportdata.h"
+#include "vyrfilesystem.h"
+#include "vyrfilesystemmodel.h"
+#include "vyrlogging.h"
+#include "vyrplaincopies.h"
+#include "vyrvault.h"
+
+#include <QCoreApplication>
+#include <QDrag>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QProgressDialog>
+
+// The main window: drag and drop, the window's side: the drop procedures
+// that the views run, and the drag of vault items out to file managers.
+
+namespace {
+QString classText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+VYRItemContainer *containerAt(const QString &path)
+{
+    return qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(path));
+}
+
+VYRItemContainer *shownContainer()
+{
+    return VYRFileSystemModel::instance(nullptr)->getRoot();
+}
+} // namespace
+
+bool MainWindow::sameKey(VYRItem *a, VYRItem *b)
+{
+    // A vault's data files are enciphered with its own key: items cannot go
+    // to a vault with another one.
+    VYRVault *va = nullptr;
+    VYRVault *vb = nullptr;
+    if (a->getVault(&va) != 0 || b->getVault(&vb) != 0 || !va || !vb)
+        return false;
+    return va == vb || (va->getCipherId() == vb->getCipherId() && va->key().toHex() == vb->key().toHex());
+}
+
+bool MainWindow::canDropItems(const QStringList &paths, VYRItem *target)
+{
+    if (!target || !target->canAddFile() || paths.isEmpty())
+        return false;
+    const QString t = target->getFullPath();
+    for (const QString &p : paths) {
+        // onto itself or into its own subtree
+        if (ItemTransfer::isSameOrInside(t, p))
+            return false;
+        VYRItem *item = VYRFileSystem::instance()->getItemByPath(p);
+        if (!item)
+            continue;
+        VYRItemContainer *parent = item->getParent();
+        if ((parent && parent->getFullPath() == t) || !sameKey(item, target))
+            return false;
+    }
+    return true;
+}
+
+void MainWindow::dropItemsIntoVault(QWidget *view, const QStringList &paths, const QString &targetPath, bool move)
+{
+    VYRFileSystem *fs = VYRFileSystem::instance();
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    QProgressDialog progress(tr("Processing Items..."), tr("Cancel"), 0, paths.size(), view,
+                             Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setFixedSize(400, 100);
+    connect(this, &MainWindow::appLocked, &progress, &QProgressDialog::cancel);
+    progress.show();
+    bool askReplace = true;
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &p = paths.at(i);
+        progress.setValue(i);
+        if (progress.wasCanceled())
+            break;
+        progress.setLabelText((move ? tr("Moving Item...") : tr("Copying Item...")) + p);
+        QCoreApplication::processEvents();
+        if (ticket.locked())
+            break;
+        if (ItemTransfer::isSameOrInside(targetPath, p)) {
+            showMessage(QMessageBox::Warning, productTitle(),
+                        QStringLiteral("%1 '%2' to '%3'!").arg(tr("can not move"), p, targetPath), {tr("OK")});
+            if (ticket.locked())
+                break;
+            continue;
+        }
+        // Found again after every wait: a lock can have taken them.
+        VYRItemContainer *target = containerAt(targetPath);
+        if (!target)
+            break;
+        VYRItem *item = fs->getItemByPath(p);
+        if (!item || !sameKey(item, target))
+            continue;
+        QString sourceFolder;
+        bool exists = false;
+        {
+            VYRItemTryLocker locker(item, false, 20000);
+            if (VYRItemContainer *parent = item->getParent())
+                sourceFolder = parent->getFullPath_imp();
+            exists = VYRFileSystem::itemExists(targetPath + QLatin1Char('/') + item->getName());
+        }
+        if (exists && askReplace) {
+            const int answer = showMessage(
+                QMessageBox::Question, productTitle(),
+                tr("There is already an item with the same name in this location. Do you want to replace it?"),
+                {classText(" Yes "), classText("Yes to All"), classText(" No ")});
+            if (ticket.locked())
+                break;
+            // Closed without an answer: the answer that changes nothing.
+            if (answer == 2 || answer < 0)
+                continue;
+            if (answer == 1)
+                askReplace = false;
+        }
+        const bool ok = move ? fs->moveItem(p, targetPath) : fs->copyItem(p, targetPath);
+        if (!ok) {
+            showMessage(QMessageBox::Warning, productTitle(),
+                        QStringLiteral("%1 '%2' to '%3'!").arg(move ? tr("Failed to move") : tr("Failed to copy"), p, targetPath),
+                        {tr("OK")});
+            if (ticket.locked())
+                break;
+            continue;
+        }
+        updateFolder(sourceFolder);
+    }
+    progress.setValue(paths.size());
+    QCoreApplication::processEvents();
+    progress.close();
+    if (!ticket.locked()) {
+        updateFolder(targetPath);
+        if (VYRItemContainer *shown = shownContainer())
+            updateView(shown);
+    }
+    unloadVaultsIfLocked();
+    syncDirView();
+}
+
+void MainWindow::dropFilesIntoVault(const QStringList &localPaths, const QString &targetPath, bool move)
+{
+    VYR_DEBUG << "Encrypt draged items. moveAction =" << move;
+    activateWindow();
+    raise();
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    // What the encryption will store, so that a move deletes only that.
+    const QList<ItemTransfer::SourceEntry> stored = move ? ItemTransfer::snapshotSources(localPaths)
+                                                         : QList<ItemTransfer::SourceEntry>();
+    const bool ok = encryptItems(targetPath, localPaths);
+    if (move && ok && !ticket.locked() && confirmFileDelete() && !ticket.locked())
+        ItemTransfer::removeStored(stored);
+    QCoreApplication::processEvents();
+    if (!ticket.locked()) {
+        updateFolder(targetPath);
+        if (VYRItemContainer *shown = shownContainer())
+            updateView(shown);
+    }
+    unloadVaultsIfLocked();
+    for (const QString &path : localPaths)
+        refreshLocalView(path);
+    syncDirView();
+}
+
+bool MainWindow::dropItemsOnPC(const QStringList &paths, const QString &folder, bool move)
+{
+    QList<VYRItem *> items;
+    for (const QString &p : paths) {
+        if (VYRItem *item = VYRFileSystem::instance()->getItemByPath(p))
+            items.append(item);
+    }
+    if (items.isEmpty())
+        return false;
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    QList<VYRPlainCopies::Entry> extracted = move ? VYRPlainCopies::recordItems(items) : QList<VYRPlainCopies::Entry>();
+    const bool ok = decryptItems(items, folder);
+    if (move && ok && !ticket.locked() && confirmFileDelete() && !ticket.locked()) {
+        // Only what was extracted leaves the vault: each file whose copy is
+        // there with the item's size and time, then its folders left empty.
+        for (VYRPlainCopies::Entry &e : extracted) {
+            const QFileInfo copy(folder + QLatin1Char('/') + e.copyPath);
+            if (e.type == VYRItemType::File)
+                e.written = e.item && copy.isFile() && copy.size() == e.item->getSize()
+                            && copy.lastModified().toSecsSinceEpoch() == e.modified.toSecsSinceEpoch();
+            else
+                e.written = copy.isDir();
+        }
+        QStringList errors;
+        for (VYRItemContainer *c : VYRPlainCopies::removeRecorded(extracted, &errors))
+            saveAndRescanVault(c);
+        if (!errors.isEmpty())
+            showMessage(QMessageBox::Warning, productTitle(), errors.join(QLatin1Char('\n')), {classText("OK")});
+        if (VYRItemContainer *shown = shownContainer())
+            updateView(shown);
+    }
+    refreshLocalView(folder);
+    unloadVaultsIfLocked();
+    syncDirView();
+    return ok;
+}
+
+void MainWindow::dropFilesOnPC(const QStringList &localPaths, const QString &folder, bool move)
+{
+    // Dropped where they already are: copying them onto themselves.
+    const QStringList sources = ItemTransfer::notDirectlyIn(localPaths, folder);
+    if (sources.isEmpty()) {
+        VYR_DEBUG << "drop in the same folder as it originates from";
+        return;
+    }
+    if (ItemTransfer::firstSourceAbove(sources, folder) >= 0)
+        return;
+    copyLocalItems(sources, folder, move);
+    unloadVaultsIfLocked();
+    refreshLocalView(folder);
+    syncDirView();
+}
+
+void MainWindow::dragItemsOut(QWidget *view, const QList<VYRItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    QPointer<VYRPlainCopies> copies = new VYRPlainCopies(VYRPlainCopies::Drag, items, exportedCopies());
+    connect(copies, &VYRPlainCopies::copiesMovedAway, this,
+            [this, copies](const QList<int> &tops) {
+                if (copies)
+                    exportedCopiesMoved(copies, tops);
+            });
+    auto *drag = new QDrag(view);
+    drag->setMimeData(new VYRExportData(VYRPlainCopies::Drag, copies->itemPaths(), copies));
+    const QPixmap pixmap(items.size() > 1 ? QStringLiteral(":/res/files_24.png") : QStringLiteral(":/res/file_24.png"));
+    if (!pixmap.isNull()) {
+        drag->setPixmap(pixmap);
+        drag->setHotSpot(QPoint(pixmap.width() - 20, 0));
+    }
+    const Qt::DropAction result = drag->exec(Qt::CopyAction | Qt::MoveAction);
+    drag->deleteLater();
+    // A lock meanwhile wiped them.
+    if (!copies)
+        return;
+    if (!copies->isMade()) {
+        // No file manager asked: dropped inside the program, or nowhere.
+        delete copies;
+        return;
+    }
+    if (!copies->errors().isEmpty())
+        showMessage(QMessageBox::Warning, productTitle(), copies->errors().join(QLatin1Char('\n')), {classText("OK")});
+    if (result == Qt::MoveAction || result == Qt::TargetMoveAction) {
+        // The file manager may still be moving: each item goes when its
+        // copy has gone.
+        copies->arm();
+    } else if (result == Qt::IgnoreAction) {
+        copies->wipe();
+        copies->deleteLater();
+    }
+    // A copy stays until lock or exit: the file manager may still be reading.
+}
+
+void MainWindow::exportedCopiesMoved(VYRPlainCopies *copies, const QList<int> &tops)
+{
+    if (isLocked())
+        return;
+    // A drag asks once, at its first item moved away; a cut was the user's
+    // own choice to take them away.
+    if (copies->kind() == VYRPlainCopies::Drag) {
+        if (!copies->property("removalAsked").toBool()) {
+            copies->setProperty("removalAsked", true);
+            copies->setProperty("removalAllowed", confirmFileDelete());
+        }
+        if (!copies->property("removalAllowed").toBool() || isLocked())
+            return;
+    }
+    const QList<VYRItemContainer *> changed = copies->removeExported(tops);
+    for (VYRItemContainer *c : changed)
+        saveAndRescanVault(c);
+    if (!changed.isEmpty()) {
+        if (VYRItemContainer *shown = shownContainer())
+            updateView(shown);
+        syncDirView();
+    }
+    if (copies->isSpent()) {
+        if (VYRExportData *own = VYRExportData::onClipboard()) {
+            if (own->copies() == copies)
+                VYRExportData::setClipboard(nullptr);
+        }
+        copies->wipe();
+        copies->deleteLater();
+    }
+    unloadVaultsIfLocked();
+}

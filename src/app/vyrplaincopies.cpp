@@ -38,14 +38,25 @@ int depth(const QString &path)
 VYRPlainCopies::VYRPlainCopies(Kind kind, const QList<VYRItem *> &items, QObject *parent)
     : QObject(parent), m_kind(kind)
 {
+    m_entries = recordItems(items);
+    for (const Entry &e : qAsConst(m_entries)) {
+        if (e.top < m_tops.size())
+            continue;
+        Top top;
+        top.itemPath = e.itemPath;
+        top.type = e.type;
+        m_tops.append(top);
+    }
+}
+
+QList<VYRPlainCopies::Entry> VYRPlainCopies::recordItems(const QList<VYRItem *> &items)
+{
+    QList<Entry> out;
+    int index = 0;
     for (VYRItem *item : items) {
         if (!item)
             continue;
-        Top top;
-        top.itemPath = item->getFullPath();
-        top.type = item->getType();
-        const int index = m_tops.size();
-        m_tops.append(top);
+        const bool vault = item->getType() == VYRItemType::Vault || item->getType() == VYRItemType::FileSystem;
         // One selected item at a time, so every entry knows its own.
         QStringList relative;
         const QList<VYRItem *> flat = VYRItemContainer::flattenItems({item}, QString(), &relative);
@@ -57,11 +68,14 @@ VYRPlainCopies::VYRPlainCopies(Kind kind, const QList<VYRItem *> &items, QObject
             e.id = f->getId();
             e.modified = f->getDateModified();
             e.type = f->getType();
-            e.copyPath = QDir::fromNativeSeparators(relative.at(i)); // made absolute by make()
+            e.copyPath = QDir::fromNativeSeparators(relative.at(i));
             e.top = index;
-            m_entries.append(e);
+            e.inVault = vault;
+            out.append(e);
         }
+        ++index;
     }
+    return out;
 }
 
 VYRPlainCopies::~VYRPlainCopies()
@@ -84,7 +98,7 @@ QStringList VYRPlainCopies::itemPaths() const
     return out;
 }
 
-VYRItem *VYRPlainCopies::resolve(Entry &e)
+static VYRItem *resolveEntry(VYRPlainCopies::Entry &e)
 {
     if (e.item && e.item->getId() == e.id)
         return e.item;
@@ -99,7 +113,7 @@ VYRItem *VYRPlainCopies::resolve(Entry &e)
 bool VYRPlainCopies::writeEntry(Entry &e)
 {
     try {
-        VYRItem *item = resolve(e);
+        VYRItem *item = resolveEntry(e);
         if (!item)
             throw VYRException(VYRException::ItemNotFound);
         if (isContainerType(e.type))
@@ -301,6 +315,22 @@ bool VYRPlainCopies::isSpent() const
 
 QList<VYRItemContainer *> VYRPlainCopies::removeExported(const QList<int> &tops)
 {
+    QList<Entry> chosen;
+    for (const Entry &e : qAsConst(m_entries)) {
+        if (tops.contains(e.top))
+            chosen.append(e);
+    }
+    const QList<VYRItemContainer *> changed = removeRecorded(chosen, &m_errors);
+    // The items are gone: later calls find nothing to remove.
+    for (Entry &e : m_entries) {
+        if (tops.contains(e.top))
+            e.written = false;
+    }
+    return changed;
+}
+
+QList<VYRItemContainer *> VYRPlainCopies::removeRecorded(QList<Entry> &entries, QStringList *errors)
+{
     QList<QPointer<VYRItemContainer>> changed;
     auto note = [&changed](VYRItemContainer *c) {
         for (const QPointer<VYRItemContainer> &p : qAsConst(changed)) {
@@ -321,45 +351,42 @@ QList<VYRItemContainer *> VYRPlainCopies::removeExported(const QList<int> &tops)
         if (removed)
             note(parent);
     };
+    auto failed = [errors](const Entry &e, const VYRException &ex) {
+        VYR_ERROR << "removing" << e.itemPath << "failed:" << ex.what();
+        if (errors)
+            errors->append(ex.message());
+    };
 
-    for (int t : tops) {
-        if (t < 0 || t >= m_tops.size())
-            continue;
+    QList<Entry *> folders;
+    for (Entry &e : entries) {
         // A vault itself is never removed by a drag or a cut.
-        if (m_tops.at(t).type == VYRItemType::Vault || m_tops.at(t).type == VYRItemType::FileSystem)
+        if (!e.written || e.inVault)
             continue;
-        QList<Entry *> folders;
-        for (Entry &e : m_entries) {
-            if (e.top != t || !e.written)
-                continue;
-            if (isContainerType(e.type)) {
-                folders.append(&e);
-                continue;
-            }
-            try {
-                VYRItem *item = resolve(e);
-                // Changed since it was copied: what moved away is not what it holds now.
-                if (!item || item->getDateModified() != e.modified)
-                    continue;
-                removeChild(item);
-            } catch (const VYRException &ex) {
-                VYR_ERROR << "removing" << e.itemPath << "failed:" << ex.what();
-                m_errors.append(ex.message());
-            }
+        if (isContainerType(e.type)) {
+            folders.append(&e);
+            continue;
         }
-        std::sort(folders.begin(), folders.end(),
-                  [](const Entry *a, const Entry *b) { return depth(a->itemPath) > depth(b->itemPath); });
-        for (Entry *e : qAsConst(folders)) {
-            try {
-                auto *c = qobject_cast<VYRItemContainer *>(resolve(*e));
-                // Anything added to it meanwhile keeps it.
-                if (!c || c->getType() == VYRItemType::Vault || c->getChildCount() != 0)
-                    continue;
-                removeChild(c);
-            } catch (const VYRException &ex) {
-                VYR_ERROR << "removing" << e->itemPath << "failed:" << ex.what();
-                m_errors.append(ex.message());
-            }
+        try {
+            VYRItem *item = resolveEntry(e);
+            // Changed since it was copied: what moved away is not what it holds now.
+            if (!item || item->getDateModified() != e.modified)
+                continue;
+            removeChild(item);
+        } catch (const VYRException &ex) {
+            failed(e, ex);
+        }
+    }
+    std::sort(folders.begin(), folders.end(),
+              [](const Entry *a, const Entry *b) { return depth(a->itemPath) > depth(b->itemPath); });
+    for (Entry *e : qAsConst(folders)) {
+        try {
+            auto *c = qobject_cast<VYRItemContainer *>(resolveEntry(*e));
+            // Anything added to it meanwhile keeps it.
+            if (!c || c->getType() != VYRItemType::Folder || c->getChildCount() != 0)
+                continue;
+            removeChild(c);
+        } catch (const VYRException &ex) {
+            failed(*e, ex);
         }
     }
     QList<VYRItemContainer *> out;

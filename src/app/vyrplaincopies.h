@@ -42,6 +42,7 @@ public:
         QString copyPath;
         int top = 0;          // the selected item it belongs to
         bool written = false; // its plain copy was made
+        bool inVault = false; // a selected vault or below one: never removed
     };
     // One selected item: one URL.
     struct Top
@@ -99,6 +100,15 @@ public:
     // Returns the containers that changed.
     QList<VYRItemContainer *> removeExported(const QList<int> &tops);
 
+    // The items with everything below them, each entry's copyPath relative
+    // to the selected item's own folder ("F/G/c.txt").
+    static QList<Entry> recordItems(const QList<VYRItem *> &items);
+    // Removes the written entries: the files unchanged since they were
+    // recorded, then the folders left empty, deepest first; nothing of or
+    // in a selected vault. Returns the containers that changed; failures go
+    // to errors when given.
+    static QList<VYRItemContainer *> removeRecorded(QList<Entry> &entries, QStringList *errors = nullptr);
+
 public slots:
     // The watch; also called by tests instead of waiting for the watcher.
     void checkCopies();
@@ -108,7 +118,6 @@ signals:
     void copiesMovedAway(const QList<int> &tops);
 
 private:
-    VYRItem *resolve(Entry &e);
     bool writeEntry(Entry &e);
     void watch();
     void reportGone();
