@@ -228,7 +228,7 @@ void MainWindow::pasteItems(const QStringList &paths, const QString &targetPath,
     // A cut is pasted once.
     if (move)
         VYRExportData::setClipboard(new QMimeData);
-    VYRItemContainer *shown = VYRFileSystemModel::instance(nullptr)->getRoot();
+    VYRItemContainer *shown = shownContainer();
     if (!shown)
         shown = qobject_cast<VYRItemContainer *>(fs->getItemByPath(targetPath));
     if (shown && !ticket.locked())

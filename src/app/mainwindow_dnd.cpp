@@ -28,11 +28,6 @@ VYRItemContainer *containerAt(const QString &path)
 {
     return qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(path));
 }
-
-VYRItemContainer *shownContainer()
-{
-    return VYRFileSystemModel::instance(nullptr)->getRoot();
-}
 } // namespace
 
 bool MainWindow::sameKey(VYRItem *a, VYRItem *b)
