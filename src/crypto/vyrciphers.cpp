@@ -404,11 +404,11 @@ bool VYRCrypto::randomBytes(char *buffer, int length)
 
 // ----------------------------------------------------------------------- header
 
-int VYRCrypto::writeFileHeader(QIODevice *device, const char *iv8, QDateTime time, QString name, int cipherId,
-                               VYRKey *key)
+int VYRCrypto::encodeFileHeader(char *header512, const char *iv8, QDateTime time, QString name, int cipherId,
+                                VYRKey *key)
 {
     const int passes = VYRCipherProps::passesOf(cipherId);
-    if (!device || !iv8 || passes == 0 || !keyFits(key, passes)) {
+    if (!header512 || !iv8 || passes == 0 || !keyFits(key, passes)) {
         VYR_ERROR << "invalid cipher or key during writeFileHeader" << cipherId;
         return 14;
     }
@@ -417,7 +417,8 @@ int VYRCrypto::writeFileHeader(QIODevice *device, const char *iv8, QDateTime tim
     const QByteArray latin = name.toLatin1();
     const int n = latin.size();
 
-    uchar header[HeaderSize] = {};
+    uchar *header = reinterpret_cast<uchar *>(header512);
+    std::memset(header, 0, HeaderSize);
     std::memcpy(header, iv8, 8);
     header[8] = 1;
     header[9] = uchar(cipherId & 0xff);
@@ -426,11 +427,18 @@ int VYRCrypto::writeFileHeader(QIODevice *device, const char *iv8, QDateTime tim
     qToLittleEndian<quint32>(stored, header + 10);
     qToLittleEndian<quint16>(quint16(n), header + 14);
     std::memcpy(header + 16, latin.constData(), size_t(n));
-    char *h = reinterpret_cast<char *>(header);
-    if (encryptStream(h + 10, 4, 10, iv8, cipherId, key) != 0
-        || encryptStream(h + 16, n, 16, iv8, cipherId, key) != 0)
+    if (encryptStream(header512 + 10, 4, 10, iv8, cipherId, key) != 0
+        || encryptStream(header512 + 16, n, 16, iv8, cipherId, key) != 0)
         return 14;
+    return 0;
+}
 
+int VYRCrypto::writeFileHeader(QIODevice *device, const char *iv8, QDateTime time, QString name, int cipherId,
+                               VYRKey *key)
+{
+    char h[HeaderSize];
+    if (!device || encodeFileHeader(h, iv8, time, name, cipherId, key) != 0)
+        return 14;
     // Every byte of the header is checked, not only the IV and the name.
     if (!device->seek(0) || device->write(h, HeaderSize) != HeaderSize)
         return 14;
@@ -443,18 +451,10 @@ int VYRCrypto::writeFileHeader(QIODevice *device, const char *iv8, QDateTime tim
     return 0;
 }
 
-int VYRCrypto::readFileHeader(QIODevice *device, char *iv8, QDateTime *time, QString *name, int cipherId,
-                              VYRKey *key)
+int VYRCrypto::decodeFileHeader(char *header512, char *iv8, QDateTime *time, QString *name, int cipherId,
+                                VYRKey *key)
 {
-    if (!device || device->size() < HeaderSize) {
-        VYR_ERROR << "invalid file during readFileHeader";
-        return 1;
-    }
-    uchar header[HeaderSize];
-    if (!device->seek(0) || device->read(reinterpret_cast<char *>(header), HeaderSize) != HeaderSize) {
-        VYR_ERROR << "invalid file during readFileHeader";
-        return 1;
-    }
+    uchar *header = reinterpret_cast<uchar *>(header512);
     if (header[8] != 1) {
         VYR_ERROR << "unknown version field during readFileHeader" << int(header[8]);
         return 3;
@@ -469,8 +469,25 @@ int VYRCrypto::readFileHeader(QIODevice *device, char *iv8, QDateTime *time, QSt
         return 2;
     if (iv8)
         std::memcpy(iv8, header, 8);
-    device->seek(HeaderSize);
     return 0;
+}
+
+int VYRCrypto::readFileHeader(QIODevice *device, char *iv8, QDateTime *time, QString *name, int cipherId,
+                              VYRKey *key)
+{
+    if (!device || device->size() < HeaderSize) {
+        VYR_ERROR << "invalid file during readFileHeader";
+        return 1;
+    }
+    char header[HeaderSize];
+    if (!device->seek(0) || device->read(header, HeaderSize) != HeaderSize) {
+        VYR_ERROR << "invalid file during readFileHeader";
+        return 1;
+    }
+    const int rc = decodeFileHeader(header, iv8, time, name, cipherId, key);
+    if (rc == 0)
+        device->seek(HeaderSize);
+    return rc;
 }
 
 int VYRCrypto::readFileHeader(QString path, QDateTime *time, QString *name, int *cipherId, VYRKey *key)

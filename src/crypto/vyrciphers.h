@@ -115,10 +115,17 @@ public:
     // back short or the cipher id is outside 1-4.
     static int writeFileHeader(QIODevice *device, const char *iv8, QDateTime time, QString name,
                                int cipherId, VYRKey *key);
+    // The same header built in memory, for a caller that writes it with
+    // the first content block.
+    static int encodeFileHeader(char *header512, const char *iv8, QDateTime time, QString name,
+                                int cipherId, VYRKey *key);
     // 0 ok, 1 smaller than 512 bytes, 2 cipher byte not cipherId (or not a
     // cipher id 1-4), 3 version not 1.
     static int readFileHeader(QIODevice *device, char *iv8, QDateTime *time, QString *name,
                               int cipherId, VYRKey *key);
+    // A header already read into memory (deciphered in place): 2 or 3 as above.
+    static int decodeFileHeader(char *header512, char *iv8, QDateTime *time, QString *name,
+                                int cipherId, VYRKey *key);
     // 0 ok, 1 smaller than 512 bytes, 2 version not 1 (or a stored cipher id
     // outside 1-4), 3 cannot be opened. Reports the stored cipher id.
     static int readFileHeader(QString path, QDateTime *time, QString *name, int *cipherId,

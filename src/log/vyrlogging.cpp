@@ -122,6 +122,11 @@ int VYRLogger::logLevel()
     return state().minLevel.load();
 }
 
+bool VYRLogger::isEnabled(int level)
+{
+    return level >= state().minLevel.load(std::memory_order_relaxed);
+}
+
 void VYRLogger::enableFileLogging()
 {
     LoggerState &s = state();

@@ -57,6 +57,8 @@ public:
     static QString logFileName();
     static void setLogLevel(int level);
     static int logLevel();
+    // Whether a statement of that level reaches any output.
+    static bool isEnabled(int level);
     static void enableFileLogging();
     static bool isFileLogging();
     static void LogPlatformInfo();
@@ -68,11 +70,16 @@ public:
 };
 
 #define VYR_LOG(level) VYRLogger::log((level), __FILE__, __LINE__, Q_FUNC_INFO)
-#define VYR_TRACE VYR_LOG(VYRLogger::Trace)
-#define VYR_DEBUG VYR_LOG(VYRLogger::Debug)
-#define VYR_INFO VYR_LOG(VYRLogger::Info)
-#define VYR_WARNING VYR_LOG(VYRLogger::Warning)
-#define VYR_ERROR VYR_LOG(VYRLogger::Error)
-#define VYR_FATAL VYR_LOG(VYRLogger::Fatal)
+// A statement below the minimum level is not formatted at all; the loop runs
+// its statement once or never and, unlike an "if", binds no "else".
+#define VYR_LOG_IF_ENABLED(level)                                                         \
+    for (bool vyr_enabled = VYRLogger::isEnabled(level); vyr_enabled; vyr_enabled = false) \
+    VYR_LOG(level)
+#define VYR_TRACE VYR_LOG_IF_ENABLED(VYRLogger::Trace)
+#define VYR_DEBUG VYR_LOG_IF_ENABLED(VYRLogger::Debug)
+#define VYR_INFO VYR_LOG_IF_ENABLED(VYRLogger::Info)
+#define VYR_WARNING VYR_LOG_IF_ENABLED(VYRLogger::Warning)
+#define VYR_ERROR VYR_LOG_IF_ENABLED(VYRLogger::Error)
+#define VYR_FATAL VYR_LOG_IF_ENABLED(VYRLogger::Fatal)
 
 #endif // VYRLOGGING_H

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStorageInfo>
 
 #include <cerrno>
@@ -45,6 +46,12 @@ bool fsyncFolderOf(const QString &path)
     const bool ok = fsyncFd(fd);
     ::close(fd);
     return ok;
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
 }
 
 const unsigned long kMsdosSuperMagic = 0x4d44; // vfat and msdos
@@ -131,6 +138,114 @@ bool PlatformFiles::renameOver(const QString &from, const QString &to)
     return true;
 }
 
+namespace {
+QString errnoText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QString notRegularText()
+{
+    return QStringLiteral("not a regular file");
+}
+} // namespace
+
+int PlatformFiles::openRegularForRead(const QString &path, Status *status, QString *error)
+{
+    // O_NONBLOCK: opening a FIFO or a device must not hang; they are refused below.
+    const int fd = openRetry(QFile::encodeName(path), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, errnoText(keepErrno()));
+        return -1;
+    }
+    struct statx stx;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME, &stx) != 0) {
+        setError(error, errnoText(keepErrno()));
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(stx.stx_mode)) {
+        t_lastError = EINVAL;
+        setError(error, notRegularText());
+        ::close(fd);
+        return -1;
+    }
+    // Regular files ignore O_NONBLOCK; cleared all the same so reads stay plain.
+    ::fcntl(fd, F_SETFL, 0);
+    if (status) {
+        status->size = qint64(stx.stx_size);
+        status->modifiedMs = qint64(stx.stx_mtime.tv_sec) * 1000 + stx.stx_mtime.tv_nsec / 1000000;
+        status->bornMs = (stx.stx_mask & STATX_BTIME)
+            ? qint64(stx.stx_btime.tv_sec) * 1000 + stx.stx_btime.tv_nsec / 1000000
+            : -1;
+    }
+    return fd;
+}
+
+int PlatformFiles::createNewFile(const QString &path)
+{
+    const int fd = openRetry(QFile::encodeName(path), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        keepErrno();
+    return fd;
+}
+
+int PlatformFiles::openRegularForWrite(const QString &path, QString *error)
+{
+    const int fd = openRetry(QFile::encodeName(path),
+                             O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        setError(error, errnoText(keepErrno()));
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        t_lastError = EINVAL;
+        setError(error, notRegularText());
+        ::close(fd);
+        return -1;
+    }
+    if (retryOnEintr([fd] { return ::ftruncate(fd, 0); }) != 0) {
+        setError(error, errnoText(keepErrno()));
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, 0);
+    return fd;
+}
+
+bool PlatformFiles::syncFiles(const QStringList &paths)
+{
+    bool ok = true;
+    QSet<QString> folders;
+    for (const QString &path : paths) {
+        const int fd = openRetry(QFile::encodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 || !fsyncFd(fd)) {
+            keepErrno();
+            ok = false;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        folders.insert(QFileInfo(path).absolutePath());
+    }
+    for (const QString &folder : qAsConst(folders)) {
+        if (!fsyncFolderOf(folder + QStringLiteral("/."))) {
+            keepErrno();
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool PlatformFiles::renameUnsynced(const QString &from, const QString &to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        keepErrno();
+        return false;
+    }
+    return true;
+}
+
 bool PlatformFiles::syncFileSystem(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -209,13 +324,6 @@ bool PlatformFiles::diskSpace(const QString &root, qint64 *available, qint64 *to
     return true;
 }
 
-namespace {
-void setError(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-}
-} // namespace
 
 bool PlatformFiles::makePrivateFolder(const QString &path, QString *error)
 {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // File-system calls that need more than Qt offers: no-follow overwriting,
 // exact file times, volume figures, private folders.
@@ -24,10 +25,34 @@ public:
     // Renames over an existing target in one step (rename(2)), after
     // flushing the source; false with errno kept on failure.
     static bool renameOver(const QString &from, const QString &to);
+    // rename(2) alone, nothing flushed: for a caller that flushes later.
+    static bool renameUnsynced(const QString &from, const QString &to);
     // Flushes every written but unflushed file and folder change of the
     // file system that holds the path (syncfs(2)); false on a write-back
     // error or when the path cannot be opened.
     static bool syncFileSystem(const QString &path);
+
+    // What one statx of an open file tells; bornMs is -1 where the file
+    // system keeps no birth time.
+    struct Status
+    {
+        qint64 size = 0;
+        qint64 modifiedMs = 0;
+        qint64 bornMs = -1;
+    };
+    // Opens a regular file read-only and reads its status with the same
+    // handle. A FIFO, device or folder is refused without blocking (-1,
+    // with the reason in error). Returns the descriptor, -1 on failure.
+    static int openRegularForRead(const QString &path, Status *status, QString *error);
+    // Creates a file that must not exist yet, never through a link: -1
+    // with errno kept (EEXIST when anything, a link too, is there).
+    static int createNewFile(const QString &path);
+    // Opens a regular file for writing with truncation, never through a
+    // link, a FIFO or a device; -1 with the reason in error.
+    static int openRegularForWrite(const QString &path, QString *error);
+    // fsync of every listed file (not following links) and then of each
+    // folder that holds one, once; false when any of them failed.
+    static bool syncFiles(const QStringList &paths);
 
     // errno of the last failed call of this thread, as text.
     static QString lastErrorText();

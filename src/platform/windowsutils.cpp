@@ -297,20 +297,25 @@ bool WindowsUtils::openFileInEditor(const QString &path)
 
 bool WindowsUtils::setFileTimes(const QString &path, const QDateTime &created, const QDateTime &modified)
 {
-    Q_UNUSED(created) // Linux file systems keep the birth time to themselves.
     const QByteArray native = QFile::encodeName(path);
     const int fd = retryOnEintr([&] { return ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0)
         return false;
+    const bool ok = setFileTimes(fd, created, modified);
+    ::close(fd);
+    return ok;
+}
+
+bool WindowsUtils::setFileTimes(int fd, const QDateTime &created, const QDateTime &modified)
+{
+    Q_UNUSED(created) // Linux file systems keep the birth time to themselves.
     const QDateTime local(modified.date(), modified.time(), Qt::LocalTime);
     const qint64 ms = local.toMSecsSinceEpoch();
     struct timespec times[2];
     times[0].tv_sec = time_t(ms / 1000 - (ms % 1000 < 0 ? 1 : 0));
     times[0].tv_nsec = long(((ms % 1000) + 1000) % 1000) * 1000000L;
     times[1] = times[0];
-    const bool ok = local.isValid() && ::futimens(fd, times) == 0;
-    ::close(fd);
-    return ok;
+    return local.isValid() && ::futimens(fd, times) == 0;
 }
 
 bool WindowsUtils::fileAttributes(const QString &path, quint32 *attributes)

@@ -62,6 +62,8 @@ public:
     // Sets access and modification time to modified (the fields taken as
     // local time). The creation time cannot be set on Linux and is ignored.
     static bool setFileTimes(const QString &path, const QDateTime &created, const QDateTime &modified);
+    // The same for an open file.
+    static bool setFileTimes(int fd, const QDateTime &created, const QDateTime &modified);
 
     // Sets the FAT attributes in the global thread pool; not awaited.
     // Only vfat volumes have attributes; elsewhere nothing changes.

@@ -9,16 +9,20 @@
 #include "vyritemcontainer.h"
 #include "vyrlogging.h"
 #include "vyrvault.h"
+#include "platformfiles.h"
 #include "windowsutils.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <memory>
 #include <new>
+#include <unistd.h>
 
 namespace {
 const qint64 Chunk = 65536;
@@ -49,27 +53,120 @@ bool isContainedPath(const QString &path)
 VYRCryptoThread::VYRCryptoThread()
 {
     writeBlock = [](QFileDevice &f, const char *data, qint64 size) { return f.write(data, size); };
-    freeDisk = [](const QString &path, qint64 &bytes) { return Utils::getFreeDisk(path, bytes); };
+    // statvfs of the vault folder, which exists, without the walk to its volume root
+    freeDisk = [](const QString &path, qint64 &bytes) {
+        return PlatformFiles::diskSpace(path, &bytes, nullptr) || Utils::getFreeDisk(path, bytes);
+    };
     largeFileFlag = [](VYRVault *v) { return v->getFileSystemType(); };
+    connect(this, &VYRCryptoThread::fileFinished, this, &VYRCryptoThread::onFileFinished, Qt::QueuedConnection);
 }
 
 VYRCryptoThread::~VYRCryptoThread()
 {
     cancel = true;
+    if (endJob() != 0)
+        VYR_ERROR << "the extracted files of a job could not be flushed";
+}
+
+void VYRCryptoThread::startFile()
+{
+    QMutexLocker lock(&m_mutex);
+    cancel = false;
+    result = 0;
+    m_pending = true;
+    m_busy = true;
+    m_jobThread = true;
+    ++m_started;
+    if (isRunning())
+        m_wake.wakeAll();
+    else
+        start(QThread::InheritPriority);
+}
+
+int VYRCryptoThread::waitForFile()
+{
+    if (m_delivered != m_started) {
+        QEventLoop loop;
+        QEventLoop *outer = m_waitLoop;
+        m_waitLoop = &loop;
+        loop.exec();
+        m_waitLoop = outer;
+    }
+    return result;
+}
+
+void VYRCryptoThread::onFileFinished()
+{
+    ++m_delivered;
+    if (m_waitLoop && m_delivered == m_started)
+        m_waitLoop->quit();
+}
+
+int VYRCryptoThread::endJob()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = true;
+        m_wake.wakeAll();
+    }
     wait();
+    QStringList replaced;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = false;
+        m_jobThread = false;
+        replaced.swap(m_replaced);
+    }
+    if (replaced.isEmpty() || PlatformFiles::syncFiles(replaced))
+        return 0;
+    VYR_ERROR << "cannot flush extracted files:" << PlatformFiles::lastErrorText();
+    return VYRException::WriteError;
 }
 
 void VYRCryptoThread::progress_canceled()
 {
     cancel = true;
-    if (QThread::currentThread() != this)
+    if (QThread::currentThread() == this)
+        return;
+    QMutexLocker lock(&m_mutex);
+    while (m_busy)
+        m_idle.wait(&m_mutex);
+    const bool perFile = !m_jobThread;
+    lock.unlock();
+    // a job started with start(): its one file ends with the thread
+    if (perFile)
         wait();
 }
 
 void VYRCryptoThread::run()
 {
+    QMutexLocker lock(&m_mutex);
+    if (!m_pending) {
+        lock.unlock();
+        cancel = false;
+        runFile();
+        return;
+    }
+    for (;;) {
+        while (!m_pending && !m_stop)
+            m_wake.wait(&m_mutex);
+        if (!m_pending)
+            return;
+        m_pending = false;
+        lock.unlock();
+        const int r = runFile();
+        lock.relock();
+        m_busy = false;
+        m_idle.wakeAll();
+        lock.unlock();
+        emit fileFinished(r);
+        lock.relock();
+    }
+}
+
+int VYRCryptoThread::runFile()
+{
     result = 0;
-    cancel = false;
     replacing = false;
     try {
         if (function == 0)
@@ -85,6 +182,7 @@ void VYRCryptoThread::run()
         VYR_ERROR << "crypto job out of memory";
         result = VYRException::GeneralError;
     }
+    return result;
 }
 
 VYRItem *VYRCryptoThread::itemAtPath(const QString &path)
@@ -110,12 +208,50 @@ VYRItem *VYRCryptoThread::itemAtPath(const QString &path)
     return nullptr;
 }
 
+namespace {
+QDateTime fromMs(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+// An open descriptor as an unbuffered QFile that closes it.
+bool adopt(QFile &file, int fd, QIODevice::OpenMode mode)
+{
+    if (file.open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+}
+
+// A new data file, or the temporary file beside an existing one; its
+// folder (one of 256 per vault) is made when missing.
+int createDataFile(const QString &path, QString *error)
+{
+    int fd = PlatformFiles::createNewFile(path);
+    if (fd < 0 && PlatformFiles::lastError() == ENOENT && FileUtils::mkpath(FileUtils::getDirPath(path)))
+        fd = PlatformFiles::createNewFile(path);
+    if (fd < 0 && PlatformFiles::lastError() == EEXIST)
+        return PlatformFiles::openRegularForWrite(path, error); // a stray file of a new id
+    if (fd < 0)
+        *error = PlatformFiles::lastErrorText();
+    return fd;
+}
+} // namespace
+
 int VYRCryptoThread::runEncrypt()
 {
     const QString source = entry.path;
-    const QFileInfo sourceInfo(source);
-    if (!sourceInfo.exists())
+    PlatformFiles::Status status;
+    QString why;
+    // One open and one statx give existence, type, size and both dates.
+    const int inFd = PlatformFiles::openRegularForRead(source, &status, &why);
+    if (inFd < 0 && PlatformFiles::lastError() == ENOENT)
         return VYRException::FileNotFound;
+    QFile in;
+    const bool readable = inFd >= 0 && adopt(in, inFd, QIODevice::ReadOnly);
+    const QDateTime modified = fromMs(status.modifiedMs);
+    const QDateTime created = status.bornMs >= 0 ? fromMs(status.bornMs) : modified;
+
     const QString name = FileUtils::getFileName(QDir::fromNativeSeparators(source));
     auto *container = qobject_cast<VYRItemContainer *>(itemAtPath(targetContainerPath));
     if (!container || container->getType() == VYRItemType::FileSystem) {
@@ -139,7 +275,7 @@ int VYRCryptoThread::runEncrypt()
     cipherId = vault->getCipherId();
 
     // The file as it is now counts, should it have grown since it was listed.
-    const qint64 size = qMax(entry.size, sourceInfo.size());
+    const qint64 size = qMax(entry.size, status.size);
     qint64 free = 0;
     if (!freeDisk(vault->getPhysicalPath_imp(), free))
         return VYRException::CannotEncrypt;
@@ -150,9 +286,16 @@ int VYRCryptoThread::runEncrypt()
     if (largeFileFlag(vault) == 0 && size + HeaderSize > Fat32Limit)
         return VYRException::CannotEncrypt;
 
+    // Reported where the enciphering would have failed on it, before the
+    // container gets an item that would only be taken out again.
+    if (!readable) {
+        emit VYRFileAccessDeny(tr_("Cannot open file for read %1\nError: %2").arg(source, why));
+        return VYRException::CannotEncrypt;
+    }
+
     bool isNew = false;
     if (!item && container->canAddFile()) {
-        item = container->addFile(source);
+        item = container->addFile_imp(name, created, modified);
         isNew = true;
     }
     if (!item || item->getType() != VYRItemType::File)
@@ -163,11 +306,16 @@ int VYRCryptoThread::runEncrypt()
     auto itemLock = std::make_unique<VYRItemTryLocker>(file, true, -1);
     containerLock.reset();
 
-    // a new item made its folder already
-    if (!isNew)
-        FileUtils::mkpath(FileUtils::getDirPath(target));
     const QString writePath = isNew ? target : AtomicFile::temporaryPathFor(target);
-    int r = encryptTo(source, writePath, target, headerName);
+    int r = 0;
+    const int outFd = createDataFile(writePath, &why);
+    QFile out;
+    if (outFd < 0 || !adopt(out, outFd, QIODevice::WriteOnly)) {
+        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, why));
+        r = VYRException::WriteError;
+    } else {
+        r = encryptTo(source, in, size, writePath, target, headerName, out);
+    }
     if (r == 0 && !cancel && !isNew) {
         QString error;
         if (!AtomicFile::commit(writePath, target, &error)) {
@@ -176,7 +324,8 @@ int VYRCryptoThread::runEncrypt()
         }
     }
     if (r != 0 || cancel) {
-        QFile::remove(writePath);
+        if (outFd >= 0)
+            QFile::remove(writePath);
         const int code = cancel ? int(VYRException::Cancelled)
                                 : (r == VYRException::DiskFull || r == VYRException::WriteError
                                        ? r
@@ -198,10 +347,8 @@ int VYRCryptoThread::runEncrypt()
             v->noteNewData();
     }
     file->setSize(m_plainBytes);
-    file->setSizeOnDisk(QFileInfo(target).size());
-    const QFileInfo after(source); // one stat for both dates
-    const QDateTime birth = after.birthTime();
-    file->takeSourceDates(birth.isValid() ? birth : after.lastModified(), after.lastModified());
+    file->setSizeOnDisk(m_plainBytes + HeaderSize);
+    file->takeSourceDates(created, modified);
     if (VYRItemContainer *parent = file->getParent()) {
         parent->setModified_imp();
         parent->markSizeStale();
@@ -227,34 +374,38 @@ int VYRCryptoThread::runDecrypt()
     }
     key = vault->key();
     cipherId = vault->getCipherId();
+    // set on the open target before it is closed; an old file kept after a
+    // failure keeps its own times
+    m_targetCreated = file->getDateCreated();
+    m_targetModified = file->getDateModified();
     const int r = decrypt(file->getFullPhysicalFileName_imp(), entry.path);
-    // An old file kept after a failure keeps its own times.
-    if (r == 0)
-        WindowsUtils::setFileTimes(entry.path, file->getDateCreated(), file->getDateModified());
+    m_targetCreated = m_targetModified = QDateTime();
     return r;
 }
 
 int VYRCryptoThread::encrypt(QString source, QString target, QString headerName)
 {
-    return encryptTo(source, target, target, headerName);
+    QString why;
+    const int inFd = PlatformFiles::openRegularForRead(source, nullptr, &why);
+    QFile in;
+    if (inFd < 0 || !adopt(in, inFd, QIODevice::ReadOnly)) {
+        emit VYRFileAccessDeny(tr_("Cannot open file for read %1\nError: %2").arg(source, why));
+        return VYRException::AccessDenied;
+    }
+    const int outFd = PlatformFiles::openRegularForWrite(target, &why);
+    QFile out;
+    if (outFd < 0 || !adopt(out, outFd, QIODevice::WriteOnly)) {
+        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, why));
+        return VYRException::WriteError;
+    }
+    return encryptTo(source, in, in.size(), target, target, headerName, out);
 }
 
-int VYRCryptoThread::encryptTo(const QString &source, const QString &writePath, const QString &target,
-                               const QString &headerName)
+int VYRCryptoThread::encryptTo(const QString &source, QFileDevice &in, qint64 size, const QString &writePath,
+                               const QString &target, const QString &headerName, QFileDevice &out)
 {
     VYR_DEBUG << "threaded encrypting" << source << "to" << target;
     m_plainBytes = 0;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        emit VYRFileAccessDeny(tr_("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
-        return VYRException::AccessDenied;
-    }
-    // Unbuffered: each write reaches the system at once, so a short one is seen.
-    QFile out(writePath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, out.errorString()));
-        return VYRException::WriteError;
-    }
     char iv[8];
     if (!VYRCrypto::randomBytes(iv, 8)) {
         VYR_ERROR << "Could not create random bytes.";
@@ -262,64 +413,85 @@ int VYRCryptoThread::encryptTo(const QString &source, const QString &writePath, 
         QFile::remove(writePath);
         return VYRException::EncryptionError;
     }
-    if (VYRCrypto::writeFileHeader(&out, iv, date, headerName, cipherId, &key) != 0) {
+    // The header goes out with the first block, in one write.
+    char *b = buffer();
+    if (VYRCrypto::encodeFileHeader(b, iv, date, headerName, cipherId, &key) != 0) {
         VYR_ERROR << "error during writeFileHeader";
-        const int code = writeFailure(writePath, HeaderSize);
         out.close();
         QFile::remove(writePath);
-        return code;
+        return VYRException::WriteError;
     }
-    return cipherLoop(in, out, writePath, in.size() + HeaderSize, iv, true);
+    return cipherLoop(in, out, writePath, size + HeaderSize, iv, true, int(HeaderSize));
 }
 
 int VYRCryptoThread::decrypt(QString source, QString target)
 {
     VYR_DEBUG << "threaded decrypting" << source << "to" << target;
     m_plainBytes = 0;
-    if (!QFileInfo::exists(source))
+    PlatformFiles::Status status;
+    QString why;
+    const int inFd = PlatformFiles::openRegularForRead(source, &status, &why);
+    if (inFd < 0 && PlatformFiles::lastError() == ENOENT)
         return VYRException::FileNotFound;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        emit VYRFileAccessDeny(tr_("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+    QFile in;
+    if (inFd < 0 || !adopt(in, inFd, QIODevice::ReadOnly)) {
+        emit VYRFileAccessDeny(tr_("Cannot open file for read %1\nError: %2").arg(source, why));
         return VYRException::AccessDenied;
     }
     char iv[8] = {};
-    const qint64 size = in.size();
+    const qint64 size = status.size;
     if (size != 0) {
-        QDateTime time;
-        QString name;
-        if (VYRCrypto::readFileHeader(&in, iv, &time, &name, cipherId, &key) != 0 || !in.seek(HeaderSize)) {
+        char *header = buffer();
+        if (in.read(header, HeaderSize) != HeaderSize
+            || VYRCrypto::decodeFileHeader(header, iv, nullptr, nullptr, cipherId, &key) != 0) {
             VYR_ERROR << "Error during readFileHeader" << source;
             return VYRException::ReadError;
         }
     }
-    // The old target stays until the new content is complete; a link there
-    // is replaced, never written through.
-    const QString tmp = AtomicFile::temporaryPathFor(target);
-    QFile out(tmp);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, out.errorString()));
+    // A new target is written in place, as a copy would be; an old one stays
+    // until the new content is complete. A link there is replaced, never
+    // written through.
+    QString writePath = target;
+    int outFd = PlatformFiles::createNewFile(target);
+    if (outFd < 0 && PlatformFiles::lastError() == EEXIST) {
+        writePath = AtomicFile::temporaryPathFor(target);
+        outFd = PlatformFiles::createNewFile(writePath);
+    }
+    QFile out;
+    if (outFd < 0 || !adopt(out, outFd, QIODevice::WriteOnly)) {
+        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, PlatformFiles::lastErrorText()));
         return VYRException::WriteError;
     }
     int r = 0;
     if (size != 0)
-        r = cipherLoop(in, out, tmp, size, iv, false);
+        r = cipherLoop(in, out, writePath, size, iv, false, 0);
     else
-        out.close();
-    if (r == 0 && !FileUtils::replaceFile(tmp, target)) {
-        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, qt_error_string()));
-        r = VYRException::WriteError;
-    }
+        r = closeOutput(out, writePath);
     if (r != 0)
-        QFile::remove(tmp);
-    return r;
+        return r;
+    if (writePath != target) {
+        if (!PlatformFiles::renameUnsynced(writePath, target)) {
+            emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, PlatformFiles::lastErrorText()));
+            QFile::remove(writePath);
+            return VYRException::WriteError;
+        }
+        QMutexLocker lock(&m_mutex);
+        m_replaced << target;
+    }
+    return 0;
+}
+
+char *VYRCryptoThread::buffer()
+{
+    if (m_buffer.isEmpty())
+        m_buffer = QByteArray(int(HeaderSize + Chunk), Qt::Uninitialized);
+    return m_buffer.data();
 }
 
 int VYRCryptoThread::cipherLoop(QFileDevice &in, QFileDevice &out, const QString &outPath, qint64 total,
-                                const char *iv8, bool encrypting)
+                                const char *iv8, bool encrypting, int prefix)
 {
-    QByteArray buffer(int(Chunk), Qt::Uninitialized);
-    char *b = buffer.data();
+    char *const start = buffer();
     qint64 position = HeaderSize; // of the data file, in either direction
     emit progress(0);
     QElapsedTimer timer;
@@ -332,6 +504,7 @@ int VYRCryptoThread::cipherLoop(QFileDevice &in, QFileDevice &out, const QString
         return code;
     };
     for (;;) {
+        char *b = start + prefix;
         const qint64 n = in.read(b, Chunk);
         if (n < 0) {
             VYR_ERROR << "error reading file" << in.errorString();
@@ -342,14 +515,17 @@ int VYRCryptoThread::cipherLoop(QFileDevice &in, QFileDevice &out, const QString
                                       : VYRCrypto::decryptStream(b, int(n), position, iv8, cipherId, &key);
             if (rc != 0)
                 return fail(VYRException::EncryptionError);
-            const qint64 w = writeBlock(out, b, n);
-            if (w != n) {
+        }
+        if (n > 0 || prefix > 0) {
+            const qint64 w = writeBlock(out, start, prefix + n);
+            if (w != prefix + n) {
                 VYR_ERROR << "error writing file" << out.errorString();
                 // asked before the partial file goes and frees its room
-                return fail(writeFailure(outPath, n - qMax<qint64>(w, 0)));
+                return fail(writeFailure(outPath, prefix + n - qMax<qint64>(w, 0)));
             }
             position += n;
             m_plainBytes += n;
+            prefix = 0;
         }
         const int percent = int(qMin<quint64>(100, quint64(position) * 100 / quint64(qMax<qint64>(total, 1))));
         if (percent != last && (timer.elapsed() > 100 || percent == 100)) {
@@ -359,12 +535,25 @@ int VYRCryptoThread::cipherLoop(QFileDevice &in, QFileDevice &out, const QString
         }
         if (cancel)
             return fail(VYRException::Cancelled);
-        if (n < Chunk) {
+        // a short read, or all the file held when it was opened
+        if (n < Chunk || position >= total) {
             in.close();
-            out.close();
-            return 0;
+            return closeOutput(out, outPath);
         }
     }
+}
+
+int VYRCryptoThread::closeOutput(QFileDevice &out, const QString &outPath)
+{
+    if (m_targetModified.isValid())
+        WindowsUtils::setFileTimes(out.handle(), m_targetCreated, m_targetModified);
+    out.close();
+    if (out.error() == QFileDevice::NoError)
+        return 0;
+    VYR_ERROR << "error closing file" << outPath << out.errorString();
+    const int code = writeFailure(outPath, 0);
+    QFile::remove(outPath);
+    return code;
 }
 
 int VYRCryptoThread::writeFailure(const QString &path, qint64 missing)

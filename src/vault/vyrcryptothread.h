@@ -5,33 +5,64 @@
 #include "vyrfilesystementry.h"
 
 #include <QDateTime>
+#include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
 
+class QEventLoop;
 class QFileDevice;
 class VYRItem;
 class VYRVault;
 
 // One encrypt (adding a file to a vault) or decrypt (extracting a file item)
-// in a thread of its own. The caller fills the job fields, starts the thread,
-// waits until it has stopped and reads the result, a VYRException code.
+// per file, on the job's own thread. The caller fills the job fields, runs
+// the file and reads the result, a VYRException code, then goes on with the
+// next file of the same command:
+//
+//     job.entry = ...;
+//     job.startFile();
+//     if (job.waitForFile() != 0) ...
+//
+// The thread is started by the first file and lives until endJob() (or the
+// destructor), so a command of many small files pays for one thread. A job
+// started with QThread::start() instead runs the fields as one file and
+// stops, as a thread per file.
 class VYRCryptoThread : public QThread
 {
     Q_OBJECT
 public:
     VYRCryptoThread();
+    // Cancels the current file and ends the job (endJob()).
     ~VYRCryptoThread() override;
 
     // Encrypt: the new content is written beside the data file and only
     // moved over it when complete. Returns a result code; the text signals
     // report the open failures.
     int encrypt(QString source, QString target, QString headerName);
-    // Decrypt: written to a temporary file beside the target, renamed over
-    // it when complete.
+    // Decrypt: a new target is written in place, an existing one through a
+    // temporary file renamed over it when complete.
     int decrypt(QString source, QString target);
+
+    // Runs the job fields as the next file on the job's thread (started
+    // when not yet running) and returns at once. Clears cancel and result.
+    void startFile();
+    // Waits for the file begun by startFile() to end and returns its result
+    // (also left in result). It runs the calling thread's event loop until
+    // the job's fileFinished signal arrives, without polling, so progress and
+    // messages are delivered and the window stays responsive meanwhile; every
+    // signal the file emitted has been delivered when it returns. Call it
+    // from the thread that created the job.
+    int waitForFile();
+    // Ends the job: the thread stops after the current file, and the
+    // targets that extractions replaced are flushed to the disk, once for
+    // the whole job. 0, or WriteError when the flush failed. A later
+    // startFile() begins a new job.
+    int endJob();
 
     std::atomic<bool> cancel{false}; // set by progress_canceled() from another thread
     int result = 0;
@@ -54,26 +85,53 @@ signals:
     void progress(int percentDone);
     void VYRCryptToError(QString msg);
     void VYRFileAccessDeny(QString msg);
+    // A file begun by startFile() has ended with this result.
+    void fileFinished(int result);
 
 public slots:
-    // Asks the job to stop and returns once run() has returned.
+    // Asks the job to stop and returns once the current file has ended.
     void progress_canceled();
 
 protected:
     void run() override;
 
+private slots:
+    void onFileFinished();
+
 private:
+    int runFile();
     int runEncrypt();
     int runDecrypt();
-    int encryptTo(const QString &source, const QString &writePath, const QString &target,
-                  const QString &headerName);
+    int encryptTo(const QString &source, QFileDevice &in, qint64 size, const QString &writePath,
+                  const QString &target, const QString &headerName, QFileDevice &out);
+    // Streams in to out through the job's buffer; the first prefix bytes of
+    // the buffer (the header of a data file) go out with the first block.
     int cipherLoop(QFileDevice &in, QFileDevice &out, const QString &outPath, qint64 total,
-                   const char *iv8, bool encrypting);
+                   const char *iv8, bool encrypting, int prefix);
+    char *buffer();
+    // Closes an unbuffered output and tells whether everything reached the system.
+    int closeOutput(QFileDevice &out, const QString &outPath);
     // 2 when the volume of path has no room left for what a write missed, else 14.
     int writeFailure(const QString &path, qint64 missing);
     VYRItem *itemAtPath(const QString &path);
 
     qint64 m_plainBytes = 0;
+    QByteArray m_buffer;
+    QDateTime m_targetCreated; // an extraction's times, set before the target closes
+    QDateTime m_targetModified;
+
+    QMutex m_mutex;
+    QWaitCondition m_wake;  // a file or the stop is pending
+    QWaitCondition m_idle;  // the current file has ended
+    bool m_pending = false;
+    bool m_busy = false;
+    bool m_stop = false;
+    bool m_jobThread = false; // files run by startFile(), not by start()
+    QStringList m_replaced; // targets renamed over without a flush yet
+    // owner thread only
+    quint64 m_started = 0;
+    quint64 m_delivered = 0;
+    QEventLoop *m_waitLoop = nullptr;
 };
 
 #endif // VYRCRYPTOTHREAD_H

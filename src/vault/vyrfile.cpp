@@ -32,6 +32,20 @@ VYRFile::VYRFile(VYRItemContainer *parent, NoInit)
     m_parent = parent;
 }
 
+VYRFile::VYRFile(VYRItemContainer *parent, const QString &name, const QDateTime &created, const QDateTime &modified)
+    : VYRFile(parent)
+{
+    if (!FileUtils::isValidFileName(name))
+        throw VYRException(VYRException::InvalidFileName);
+    m_name = name;
+    if (parent->childByName(name)) {
+        VYR_ERROR << "Name already exists" << name;
+        m_name = parent->uniqueName(name);
+    }
+    m_modified = modified;
+    m_created = created;
+}
+
 VYRFile::VYRFile(VYRItemContainer *parent, const QString &sourceFile)
     : VYRFile(parent)
 {

@@ -21,6 +21,9 @@ public:
     // container's free variant when the name is taken), dated like it; the
     // folder of the data file is created.
     VYRFile(VYRItemContainer *parent, const QString &sourceFile);
+    // The same with the name and dates a caller has already read; no folder
+    // is made (the caller makes it when it writes the data file).
+    VYRFile(VYRItemContainer *parent, const QString &name, const QDateTime &created, const QDateTime &modified);
     ~VYRFile() override;
 
     int getType() const override { return VYRItemType::File; }

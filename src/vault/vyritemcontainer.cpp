@@ -511,6 +511,15 @@ VYRFile *VYRItemContainer::addFile_imp(const QString &sourceFile)
     return file;
 }
 
+VYRFile *VYRItemContainer::addFile_imp(const QString &name, const QDateTime &created, const QDateTime &modified)
+{
+    requireLoaded();
+    auto *file = new VYRFile(this, name, created, modified);
+    m_children.append(file);
+    setModified_imp();
+    return file;
+}
+
 void VYRItemContainer::addChild(VYRItem *item)
 {
     VYRItemTryLocker locker(this, true, 20000);

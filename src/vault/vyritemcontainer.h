@@ -47,6 +47,9 @@ public:
     virtual VYRFile *addFile(const QString &sourceFile);
     VYRFile *addEmptyFile_imp();
     VYRFile *addFile_imp(const QString &sourceFile);
+    // A file item of that name (the free variant when taken) with dates the
+    // caller has read; its data file's folder is left to the caller.
+    VYRFile *addFile_imp(const QString &name, const QDateTime &created, const QDateTime &modified);
     int getChildCount_imp();
     int getChildCount();
     int getFolderCount_imp();

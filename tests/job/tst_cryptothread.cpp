@@ -8,6 +8,7 @@
 #include "vyrexception.h"
 
 #include <QDirIterator>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -69,6 +70,9 @@ private slots:
     void treeRoundTripWithTimes();
     void cancelDuringTree();
     void cancelFromOtherThread();
+    void filesOfOneJobShareOneThread();
+    void cancelWhileWaiting();
+    void extractNewAndReplacedTargets();
 
 private:
     std::unique_ptr<TestSupport::TempFolder> m_tmp;
@@ -690,6 +694,96 @@ void TestCryptoThread::cancelFromOtherThread()
     QVERIFY(job.isFinished());
     QCOMPARE(job.result, 16);
     QVERIFY(!m_vault->findItem(QStringLiteral("/big.bin")));
+}
+
+// One thread for the whole job, and every signal of a file delivered by
+// the time waitForFile() returns.
+void TestCryptoThread::filesOfOneJobShareOneThread()
+{
+    VYRCryptoThread job;
+    QSet<Qt::HANDLE> threads;
+    QMutex mutex;
+    connect(&job, &VYRCryptoThread::progress, this, [&] {
+        QMutexLocker l(&mutex);
+        threads.insert(QThread::currentThreadId());
+    }, Qt::DirectConnection);
+    QList<int> delivered;
+    connect(&job, &VYRCryptoThread::progress, this, [&](int p) { delivered << p; });
+    for (int i = 0; i < 5; ++i) {
+        const QString src = m_scratch + QStringLiteral("/s%1.bin").arg(i);
+        QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(1000 * i, quint32(i))));
+        delivered.clear();
+        job.function = 0;
+        job.overwrite = false;
+        job.targetContainerPath = QStringLiteral("V/F");
+        job.entry = VYRFileSystemEntry(src, QString(), false, 1000 * i);
+        job.startFile();
+        QCOMPARE(job.waitForFile(), 0);
+        QCOMPARE(job.result, 0);
+        QCOMPARE(delivered, (QList<int>{0, 100}));
+        QVERIFY(job.isRunning());
+    }
+    // a second wait for the same file returns at once
+    QCOMPARE(job.waitForFile(), 0);
+    QCOMPARE(threads.size(), 1);
+    QVERIFY(!threads.contains(QThread::currentThreadId()));
+    QCOMPARE(job.endJob(), 0);
+    QVERIFY(job.isFinished());
+    // a later file starts the thread again, for a new job
+    QCOMPARE(plainOf(job, QStringLiteral("V/F/s3.bin"), m_scratch), TestSupport::pseudoRandomBytes(3000, 3));
+    QVERIFY(job.isRunning());
+}
+
+// A cancel from a slot run inside waitForFile() ends that file alone; the
+// same job goes on with the next one.
+void TestCryptoThread::cancelWhileWaiting()
+{
+    const QString big = m_scratch + QStringLiteral("/big.bin");
+    const QString small = m_scratch + QStringLiteral("/small.bin");
+    QVERIFY(TestSupport::writeFile(big, TestSupport::pseudoRandomBytes(1 << 20, 8)));
+    QVERIFY(TestSupport::writeFile(small, QByteArray("small")));
+    VYRCryptoThread job;
+    std::atomic<int> blocks{0};
+    QSemaphore blocked;
+    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+        // the second block of the big file waits for the cancel
+        if (++blocks == 2 && n > 1000)
+            blocked.acquire();
+        return f.write(d, n);
+    };
+    connect(&job, &VYRCryptoThread::progress, this, [&](int p) {
+        if (p == 0 && blocks.load() < 3) {
+            QTimer::singleShot(0, &job, [&] {
+                job.cancel = true; // before the blocked write goes on
+                blocked.release();
+                job.progress_canceled();
+            });
+        }
+    });
+    QCOMPARE(JobDriver::addFile(job, big, QStringLiteral("V")), 16);
+    QVERIFY(!m_vault->findItem(QStringLiteral("/big.bin")));
+    blocks = 100;
+    QCOMPARE(JobDriver::addFile(job, small, QStringLiteral("V")), 0);
+    QCOMPARE(plainOf(job, QStringLiteral("V/small.bin"), m_scratch), QByteArray("small"));
+}
+
+// A new target is written in place; an existing one is replaced through a
+// temporary file that never stays behind, and the job's end flushes it.
+void TestCryptoThread::extractNewAndReplacedTargets()
+{
+    const QString src = m_scratch + QStringLiteral("/a.bin");
+    QVERIFY(TestSupport::writeFile(src, QByteArray("new content")));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+    const QString out = m_tmp->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(TestSupport::writeFile(out + QStringLiteral("/old.bin"), QByteArray("an older and longer content")));
+    QCOMPARE(JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out + QStringLiteral("/new.bin")), 0);
+    QCOMPARE(JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out + QStringLiteral("/old.bin")), 0);
+    QCOMPARE(job.endJob(), 0);
+    QCOMPARE(filesBelow(out), (QStringList{QStringLiteral("new.bin"), QStringLiteral("old.bin")}));
+    QCOMPARE(TestSupport::readFile(out + QStringLiteral("/new.bin")), QByteArray("new content"));
+    QCOMPARE(TestSupport::readFile(out + QStringLiteral("/old.bin")), QByteArray("new content"));
 }
 
 QTEST_GUILESS_MAIN(TestCryptoThread)

@@ -113,7 +113,7 @@ void TestLogging::longMessageBecomesSeveralLines()
     VYRLogger::setLogLevel(VYRLogger::Info);
     TestSupport::StreamCapture cap(stdout);
     {
-        VYRLogStream s = VYR_INFO;
+        VYRLogStream s = VYR_LOG(VYRLogger::Info);
         const QByteArray chunk(1000, 'x');
         for (int i = 0; i < 40; ++i)
             s << chunk.constData();

@@ -11,21 +11,16 @@
 #include "vyritemcontainer.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QObject>
 
 namespace JobDriver {
 
-// Starts the job and keeps this thread's events going until it stopped.
+// Runs the job fields as the next file of the job, with this thread's
+// events going until it ended.
 inline int run(VYRCryptoThread &job)
 {
-    QEventLoop loop;
-    QObject::connect(&job, &QThread::finished, &loop, &QEventLoop::quit);
-    job.start(QThread::InheritPriority);
-    if (!job.isFinished())
-        loop.exec();
-    job.wait();
-    return job.result;
+    job.startFile();
+    return job.waitForFile();
 }
 
 inline int addFile(VYRCryptoThread &job, const QString &source, const QString &containerPath,
