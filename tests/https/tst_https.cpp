@@ -2,6 +2,7 @@
 #include "vyrlogging.h"
 
 #include "testsupport.h"
+#include "tlstestserver.h"
 
 #include <QNetworkReply>
 #include <QProcess>
@@ -13,71 +14,27 @@
 
 namespace {
 
-// A small HTTPS server on 127.0.0.1: /hello answers, /late answers after
-// 400 ms, /slow never answers, anything else is 404.
-class TlsServer : public QTcpServer
+// /hello answers, /late answers after 400 ms, /slow never answers,
+// anything else is 404.
+class TlsServer : public TestTls::Server
 {
 public:
-    TlsServer(const QSslCertificate &cert, const QSslKey &key) : m_cert(cert), m_key(key)
-    {
-        listen(QHostAddress::LocalHost);
-    }
-    QStringList requests;
-    int handshakes = 0;
-
-protected:
-    void incomingConnection(qintptr fd) override
-    {
-        auto *s = new QSslSocket(this);
-        if (!s->setSocketDescriptor(fd)) {
-            delete s;
-            return;
-        }
-        s->setLocalCertificate(m_cert);
-        s->setPrivateKey(m_key);
-        s->setProtocol(QSsl::TlsV1_2OrLater);
-        connect(s, &QSslSocket::encrypted, this, [this] { ++handshakes; });
-        connect(s, &QSslSocket::readyRead, this, [this, s] { onRead(s); });
-        connect(s, &QSslSocket::disconnected, s, &QObject::deleteLater);
-        s->startServerEncryption();
-    }
+    TlsServer(const QSslCertificate &cert, const QSslKey &key) : TestTls::Server(cert, key, answer) {}
 
 private:
-    void onRead(QSslSocket *s)
+    static void answer(QSslSocket *s, const QByteArray &target)
     {
-        QByteArray &buf = m_buffers[s];
-        buf += s->readAll();
-        if (!buf.contains("\r\n\r\n"))
-            return;
-        const QList<QByteArray> first = buf.left(buf.indexOf("\r\n")).split(' ');
-        const QByteArray target = first.value(1);
-        requests << QString::fromLatin1(target);
-        buf.clear();
-        QByteArray status, body;
         if (target.startsWith("/hello")) {
-            status = "200 OK";
             static const char text[] = "hello \xc3\xa4 world\0after the zero";
-            body = QByteArray(text, int(sizeof text) - 1);
+            reply(s, "200 OK", QByteArray(text, int(sizeof text) - 1), "Content-Type: text/plain\r\n");
         } else if (target.startsWith("/slow")) {
             return;
         } else if (target.startsWith("/late")) {
-            QTimer::singleShot(400, s, [s] {
-                s->write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\nlate");
-                s->disconnectFromHost();
-            });
-            return;
+            QTimer::singleShot(400, s, [s] { reply(s, "200 OK", "late"); });
         } else {
-            status = "404 Not Found";
-            body = "not here";
+            reply(s, "404 Not Found", "not here");
         }
-        s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
-                 + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        s->disconnectFromHost();
     }
-
-    QSslCertificate m_cert;
-    QSslKey m_key;
-    QHash<QSslSocket *, QByteArray> m_buffers;
 };
 
 // The caller's protocol: poll while it runs.
@@ -105,78 +62,29 @@ private slots:
     void unreachable();
 
 private:
-    bool openssl(const QStringList &args);
-    QSslCertificate cert(const QString &name);
-    QSslKey key(const QString &name);
-    QUrl url(const TlsServer &server, const QString &path, const QString &host = QStringLiteral("localhost"));
+    QSslCertificate cert(const QString &name) { return m_auth.certificate(name.chopped(4)); }
+    QSslKey key(const QString &name) { return m_auth.key(name.chopped(4)); }
+    QUrl url(const TlsServer &server, const QString &path, const QString &host = QStringLiteral("localhost"))
+    {
+        return QUrl(server.url(path, host));
+    }
 
-    TestSupport::TempFolder m_dir;
+    TestTls::Authority m_auth;
     QSslCertificate m_ca;
 };
-
-bool TestHttps::openssl(const QStringList &args)
-{
-    QProcess p;
-    p.setWorkingDirectory(m_dir.path());
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("openssl"), args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning() << "openssl" << args << p.readAll();
-        return false;
-    }
-    return true;
-}
-
-QSslCertificate TestHttps::cert(const QString &name)
-{
-    return QSslCertificate(TestSupport::readFile(m_dir.filePath(name)), QSsl::Pem);
-}
-
-QSslKey TestHttps::key(const QString &name)
-{
-    return QSslKey(TestSupport::readFile(m_dir.filePath(name)), QSsl::Ec, QSsl::Pem);
-}
-
-QUrl TestHttps::url(const TlsServer &server, const QString &path, const QString &host)
-{
-    return QUrl(QStringLiteral("https://%1:%2%3").arg(host).arg(server.serverPort()).arg(path));
-}
 
 void TestHttps::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
         QFAIL("the openssl tool is needed to make the test certificates");
     QVERIFY(QSslSocket::supportsSsl());
-    const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                            QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
-    // The test authority and a server certificate it signs.
-    QVERIFY(openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec
-                    + QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
-                                  QStringLiteral("ca.crt"), QStringLiteral("-days"), QStringLiteral("2"),
-                                  QStringLiteral("-subj"), QStringLiteral("/CN=VYR Test CA"),
-                                  QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
-                                  QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")}));
-    QVERIFY(m_dir.writeFile(QStringLiteral("server.ext"),
-                            "subjectAltName=DNS:localhost\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n"));
-    QVERIFY(m_dir.writeFile(QStringLiteral("other.ext"),
-                            "subjectAltName=DNS:other.example\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n"));
-    for (const QString &name : {QStringLiteral("server"), QStringLiteral("other")}) {
-        QVERIFY(openssl(QStringList{QStringLiteral("req")} + ec
-                        + QStringList{QStringLiteral("-keyout"), name + QStringLiteral(".key"), QStringLiteral("-out"),
-                                      name + QStringLiteral(".csr"), QStringLiteral("-subj"), QStringLiteral("/CN=") + name}));
-        QVERIFY(openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), name + QStringLiteral(".csr"),
-                         QStringLiteral("-CA"), QStringLiteral("ca.crt"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
-                         QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("2"),
-                         QStringLiteral("-extfile"), name + QStringLiteral(".ext"), QStringLiteral("-out"),
-                         name + QStringLiteral(".crt")}));
-    }
-    // A certificate for the right name that no trusted authority signed.
-    QVERIFY(openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec
-                    + QStringList{QStringLiteral("-keyout"), QStringLiteral("rogue.key"), QStringLiteral("-out"),
-                                  QStringLiteral("rogue.crt"), QStringLiteral("-days"), QStringLiteral("2"),
-                                  QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
-                                  QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost")}));
-    m_ca = cert(QStringLiteral("ca.crt"));
+    // The test authority, certificates it signs, and one for the right name
+    // that no trusted authority signed.
+    QVERIFY(m_auth.create());
+    QVERIFY(m_auth.issue(QStringLiteral("server"), QStringLiteral("DNS:localhost")));
+    QVERIFY(m_auth.issue(QStringLiteral("other"), QStringLiteral("DNS:other.example")));
+    QVERIFY(m_auth.issue(QStringLiteral("rogue"), QStringLiteral("DNS:localhost"), true));
+    m_ca = m_auth.ca();
     QVERIFY(!m_ca.isNull());
     QVERIFY(!key(QStringLiteral("server.key")).isNull());
 }

@@ -1,0 +1,136 @@
+#include "updatecheck.h"
+
+#include "httphelper.h"
+#include "updateconfig.h"
+#include "vyrlogging.h"
+#include "vyrsettings.h"
+#include "windowsutils.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QProgressDialog>
+#include <QSysInfo>
+#include <QTimer>
+
+QUrl UpdateCheck::requestUrl(const QString &host, const QString &version, const QString &os,
+                             const QString &language)
+{
+    return QUrl(QStringLiteral("https://%1/cfu_quillbox.php?ver=%2&os=%3&lang=%4&rel=brindle")
+                    .arg(host, version, os, language),
+                QUrl::TolerantMode);
+}
+
+QString UpdateCheck::osText()
+{
+    const QString bits = WindowsUtils::is64BitWindows() ? QCoreApplication::translate("MainWindow", "64 bit")
+                                                       : QCoreApplication::translate("MainWindow", "32 bit");
+    return QStringLiteral("%1 %2 %3").arg(QSysInfo::productType(), QSysInfo::productVersion(), bits);
+}
+
+int UpdateCheck::parseReply(const QByteArray &body, QString *version, QString *releaseNote, QString *url)
+{
+    QDomDocument doc;
+    if (!doc.setContent(body)) {
+        VYR_DEBUG << "setContent returned" << "false";
+        return NotXml;
+    }
+    auto first = [&doc](const char *tag) {
+        const QDomNodeList nodes = doc.elementsByTagName(QLatin1String(tag));
+        return nodes.isEmpty() ? QString() : nodes.at(0).toElement().text();
+    };
+    *releaseNote = first("ReleaseNote");
+    *version = first("version");
+    *url = first("url");
+    return Offered;
+}
+
+int UpdateCheck::run(const QString &language)
+{
+    const QUrl url = requestUrl(UpdateConfig::updateHost(), UpdateConfig::programVersion(), osText(), language);
+    HttpHelper http;
+    if (UpdateConfig::hasOwnCaCertificates())
+        http.setCaCertificates(UpdateConfig::caCertificates());
+    http.get(url);
+
+    QProgressDialog progress(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+    progress.setWindowTitle(UpdateConfig::productTitle());
+    progress.setFixedSize(380, 80);
+    progress.setLabelText(QCoreApplication::translate("MainWindow", "Checking for updates... please wait"));
+    progress.setCancelButton(nullptr);
+    progress.setRange(0, 100);
+    progress.setValue(0);
+    progress.show();
+    // The window's other commands keep running while the service answers.
+    QEventLoop loop;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (!http.isRunning()) {
+            loop.quit();
+            return;
+        }
+        progress.setValue(qMin(progress.value() + 1, 99));
+    });
+    tick.start(100);
+    if (http.isRunning())
+        loop.exec();
+    tick.stop();
+    progress.setValue(100);
+    progress.close();
+
+    if (http.status() != 0) {
+        VYR_INFO << "update check failed:" << http.errorString();
+        return http.status() == QNetworkReply::ProxyConnectionRefusedError ? ProxyRefused : Failed;
+    }
+    QString version, note, link;
+    const int r = parseReply(http.body().toUtf8(), &version, &note, &link);
+    if (r == Offered) {
+        updateVersion = version;
+        updateReleaseNote = note;
+        updateUrl = link;
+    }
+    return r;
+}
+
+bool UpdateCheck::isDue(int checkUpdate, const QDate &lastCheck, const QDate &today, int *newSetting)
+{
+    *newSetting = checkUpdate;
+    int period = 0;
+    switch (checkUpdate) {
+    case 0:
+        *newSetting = 1;
+        return true;
+    case 1:
+        period = 7;
+        break;
+    case 2:
+        period = 14;
+        break;
+    case 3:
+        period = 30;
+        break;
+    default:
+        return false;
+    }
+    // The program never stores a period without a date; such a pair checks.
+    return !lastCheck.isValid() || lastCheck.daysTo(today) >= period;
+}
+
+bool UpdateCheck::takeScheduledTurn(const QDate &today)
+{
+    VYRSettings *s = VYRSettings::instance();
+    s->beginGroup(QStringLiteral("Settings"));
+    const int checkUpdate = s->value(QStringLiteral("CheckUpdate"), 0).toInt();
+    const QDate last = s->value(QStringLiteral("DateCheckUpdate")).toDate();
+    int newSetting = checkUpdate;
+    const bool due = isDue(checkUpdate, last, today, &newSetting);
+    if (due) {
+        s->setValue(QStringLiteral("DateCheckUpdate"), today);
+        s->setValue(QStringLiteral("CheckUpdate"), newSetting);
+    }
+    s->endGroup();
+    if (due && s->isDirty())
+        s->write();
+    return due;
+}
