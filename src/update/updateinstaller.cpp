@@ -121,7 +121,12 @@ bool UpdateInstaller::replaceEntries(const QString &source, const QString &drive
         }
     };
     for (Step &s : steps) {
-        if (QFileInfo(s.target).exists() || QFileInfo(s.target).isSymLink()) {
+        const QFileInfo current(s.target);
+        if (current.isDir() && !current.isSymLink()) {
+            rollBack();
+            return failWith(error, QStringLiteral("a folder holds the name %1").arg(s.target));
+        }
+        if (current.exists() || current.isSymLink()) {
             if (!QFile::rename(s.target, s.old)) {
                 rollBack();
                 return failWith(error, QStringLiteral("cannot move %1 aside").arg(s.target));
