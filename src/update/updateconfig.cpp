@@ -15,7 +15,10 @@ bool g_ownCa = false;
 
 QString hostSetting(const char *key, const char *fallback)
 {
-    const QString v = VYRSettings::instance()->value(QStringLiteral("Settings/") + QLatin1String(key)).toString().trimmed();
+    VYRSettings *s = VYRSettings::instance();
+    s->beginGroup(QStringLiteral("Settings"));
+    const QString v = s->value(QLatin1String(key)).toString().trimmed();
+    s->endGroup();
     return v.isEmpty() ? QString::fromLatin1(fallback) : v;
 }
 
