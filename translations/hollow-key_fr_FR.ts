@@ -373,6 +373,54 @@ p, li { white-space: pre-wrap; }
         <source>Failed to copy</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A download is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only HTTPS addresses are downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address names no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No private folder for the download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many redirections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redirection to an address that is not HTTPS refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for updates... please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -720,6 +768,86 @@ p, li { white-space: pre-wrap; }
         <source>Add a file or create a folder here</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished">Taille</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished">Suivant</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Hollowkey is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>This drive already holds a vault folder &quot;VYRQuillbox&quot; and cannot be made a new portable drive. Please choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set-up package does not carry the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program could not be copied to the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation type="unfinished">Impossible d&apos;écrire la structure du coffre-fort. Le programme ne peut pas continuer.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -1044,6 +1172,74 @@ Cliquez sur « Précédent » si des modifications sont nécessaires avant de co
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Hollowkey - New Version Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateConfigDialog</name>
+    <message>
+        <source>Hollowkey - Updates configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often do you want to check for updates?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for using %1
+You are using %1 %2. There are currently no updates available.
+Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
     </message>
 </context>
 <context>
