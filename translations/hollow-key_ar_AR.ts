@@ -146,287 +146,288 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إضافة ملفات هنا.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - تحديد الملفات المراد تشفيرها</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>تشفير</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار مجلد لاستخراج الملف (الملفات) إليه:</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك إنشاء مجلد هنا.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم للمجلد الجديد:</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي المجلد %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية.</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد مجلد بالاسم الذي حددته بالفعل. حدد اسمًا مختلفًا للمجلد ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاء الدليل «%1»</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم جديد:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية.</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم تغيير امتداد اسم الملف. هل تريد بالتأكيد إعادة تسميته؟</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد عنصر بالاسم الذي حددته بالفعل. يرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد اخترت حذف الخزنة المسماة [%1]. سيتم أيضًا حذف جميع الملفات الموجودة في هذه الخزنة. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف العنصر (العناصر) المحدد؟</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إزالة المجلد المحدد؟</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر المحدد ليس مجلدًا.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل ملف بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - تأكيد حذف الملف</translation>
     </message>
     <message>
         <source>%1 is or holds a vault or the settings of the program and cannot be copied or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 هو خزنة أو إعدادات البرنامج أو يحتوي عليها، ولا يمكن نسخه أو نقله.</translation>
     </message>
     <message>
         <source>Files cannot be put into %1: it lies inside a vault or the settings of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع ملفات في %1: فهو يقع داخل خزنة أو داخل إعدادات البرنامج.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي %1 بالفعل على ملف باسم «</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>». هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشفير الملف المحدد. قد يرجع ذلك إلى قيد في نظام ملفات محرك أقراص USB المحمول أو إلى امتلاء محرك الأقراص.</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر على %1 استخراج بعض العناصر المحددة.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر على %1 إنشاء دليل في المسار المحدد.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي المجلد بالفعل على ملف «%1». هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية، ولا يمكن نسخه.</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>يتم استخراج الملفات المحددة إلى: [%1]</translation>
     </message>
     <message>
         <source>%1 is neither a file nor a folder and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس ملفًا ولا مجلدًا، ولا يمكن نسخه.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاء المجلد %1.</translation>
     </message>
     <message>
         <source>The file %1 could not be copied to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر نسخ الملف %1 إلى %2.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل هذه الخزنة، فقد تكون موجودة على كمبيوتر آخر أو تمت إزالة ملف الخزنة الأصلي يدويًا. الخطأ: %1</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل هذه الخزنة، فقد تكون موجودة على كمبيوتر آخر أو تمت إزالة ملف الخزنة الأصلي يدويًا.</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل الخزنة</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن الوصول إلى موقع الخزنة ولكن تعذر تحميل الخزنة. هل تريد محاولة إصلاح الخزنة؟</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر على التطبيق فتح الملف لأنه لا يجد أي محرر لهذا النوع من الملفات.</translation>
     </message>
     <message>
         <source>This file is already open or being used. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف مفتوح بالفعل أو قيد الاستخدام. الخطأ: %1</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر على التطبيق إعادة تسمية ملف</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة تالفة!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف تلف في الخزنة. هل تريد محاولة إصلاح الخزنة الآن؟</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسترداد الآن</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسترداد لاحقًا</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الملفات اليتيمة</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>، حماية الخزنة: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1% مستخدمة)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>متاحة على القرص من أصل</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نقل العنصر...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ العنصر...</translation>
     </message>
     <message>
         <source>Only files on this computer can be added to a vault. These were left out:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن إضافة الملفات الموجودة على هذا الكمبيوتر فقط إلى خزنة. تم استبعاد ما يلي:
+%1</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ معالجة العناصر...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر النقل</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل عنصر بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النقل</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النسخ</translation>
     </message>
     <message>
         <source>A download is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد تنزيل قيد التشغيل بالفعل.</translation>
     </message>
     <message>
         <source>Only HTTPS addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتم تنزيل عناوين HTTPS فقط.</translation>
     </message>
     <message>
         <source>The address names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يشير العنوان إلى أي ملف.</translation>
     </message>
     <message>
         <source>No private folder for the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مجلد خاص للتنزيل.</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ الملف %1: %2.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من توقيع التنزيل.</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل: %1.</translation>
     </message>
     <message>
         <source>Too many redirections.</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات إعادة توجيه كثيرة جدًا.</translation>
     </message>
     <message>
         <source>Redirection to an address that is not HTTPS refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض إعادة التوجيه إلى عنوان لا يستخدم HTTPS.</translation>
     </message>
     <message>
         <source>64 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 بت</translation>
     </message>
     <message>
         <source>32 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>32 بت</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من وجود تحديثات... يرجى الانتظار</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>Enter Your Password</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
@@ -434,83 +435,83 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل نسيت كلمة المرور؟</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفاتي المحمية</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث...</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز الكمبيوتر</translation>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات الرئيسي</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملف (ملفات)</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملف (الملفات) في</translation>
     </message>
     <message>
         <source>New Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>خزنة جديدة</translation>
     </message>
     <message>
         <source>Add Existing Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خزنة موجودة</translation>
     </message>
     <message>
         <source>Disconnect Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل الخزنة</translation>
     </message>
     <message>
         <source>New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك أقراص محمول جديد</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد جديد</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المجلد</translation>
     </message>
     <message>
         <source>Change Password</source>
@@ -518,27 +519,27 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -546,75 +547,75 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى مجلد...</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الإصدارات السابقة</translation>
     </message>
     <message>
         <source>Open with Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح باستخدام المستكشف</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>خصائص</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>سطح المكتب</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>المستندات</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>الكمبيوتر</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة الرئيسية</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>أيقونات</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الخزنة احتياطيًا</translation>
     </message>
     <message>
         <source>Backup Vault Data</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ بيانات الخزنة احتياطيًا</translation>
     </message>
     <message>
         <source>Restore Vault Data</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة بيانات الخزنة</translation>
     </message>
     <message>
         <source>Synchronize</source>
@@ -622,35 +623,35 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Add Sync Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نظير مزامنة</translation>
     </message>
     <message>
         <source>Sync Status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة المزامنة</translation>
     </message>
     <message>
         <source>Versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة الإصدارات</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات...</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>الحصول على الدعم عبر الإنترنت...</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>[Select Language]</source>
-        <translation type="unfinished"></translation>
+        <translation>[تحديد اللغة]</translation>
     </message>
     <message>
         <source>Name</source>
@@ -710,143 +711,148 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نقل العنصر...</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر النقل</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> نعم </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم للكل</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> لا </translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">جارٍ التشفير...</translation>
+        <translation>جارٍ التشفير...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن للتطبيق إضافة المزيد من الملفات لأن قرص الخزنة ممتلئ.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فك التشفير...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف مرجع الملف</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نقل الملف...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ الملف...</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خزنة هنا</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملف أو إنشاء مجلد هنا</translation>
     </message>
     <message>
         <source>Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص المحمول</translation>
     </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <source>Welcome to the new device wizard.
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في معالج الأجهزة الجديدة.
+
+سيرشدك هذا المعالج خلال عملية تكوين محرك أقراص محمول مستقل جديد.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد محرك أقراص USB من القائمة أدناه </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الجهاز</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">الحجم</translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">التالي</translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Hollowkey is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>يقوم Hollowkey بتنزيل البيانات ونسخها لجعل محرك أقراص USB المحمول قابلاً للنقل. قد تستغرق هذه العملية عدة دقائق</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل ملفات الإعداد</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ البيانات إلى محرك الأقراص المحمول</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تكوين الجهاز بنجاح!
+
+يمكنك الآن إغلاق هذا المعالج وإزالة الجهاز.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>This drive already holds a vault folder &quot;VYRQuillbox&quot; and cannot be made a new portable drive. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي محرك الأقراص هذا بالفعل على مجلد خزنة &quot;VYRQuillbox&quot; ولا يمكن جعله محرك أقراص محمولاً جديدًا. يرجى اختيار محرك أقراص آخر.</translation>
     </message>
     <message>
         <source>The set-up package does not carry the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي حزمة الإعداد على البرنامج.</translation>
     </message>
     <message>
         <source>The program could not be copied to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر نسخ البرنامج إلى محرك الأقراص.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished">تعذرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
+        <translation>تعذرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
 </context>
 <context>
@@ -1178,68 +1184,70 @@ Click &apos;Back&apos; if any changes are needed before proceeding.</source>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Hollowkey - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey - تكوين التحديثات</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>كم مرة تريد التحقق من وجود تحديثات؟</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة في الأسبوع</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>كل أسبوعين</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة في الشهر</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>أبدًا</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات الآن</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لاستخدامك %1
+أنت تستخدم %1 %2. لا توجد تحديثات متاحة حاليًا.
+يرجى المحاولة مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -1272,19 +1280,19 @@ Please try again later.</source>
     <name>VYRFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 غير موجود</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف [%1] غير صالح ولا يمكن فتحه أو فك تشفيره.</translation>
     </message>
     <message>
         <source>The file may be corrupt or has been tampered with.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يكون الملف تالفًا أو تم العبث به.</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك إما حذف مرجع الملف أو التحقق من توصيل محرك الأقراص ثم المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -146,287 +146,288 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにはファイルを追加できません。</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - 暗号化するファイルの選択</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの展開先フォルダーを選択してください:</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにはフォルダーを作成できません。</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダーの名前を入力してください:</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前のフォルダーは既に存在します。別のフォルダー名を指定して、もう一度やり直してください。</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ「%1」を作成できませんでした</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい名前を入力してください:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名の拡張子が変更されます。名前を変更してもよろしいですか?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前の項目は既に存在します。もう一度やり直してください。</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 [%1] を削除しようとしています。この保管庫内のすべてのファイルも削除されます。続行しますか?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目を削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダーを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目はフォルダーではありません。</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>この場所には同じ名前のファイルが既にあります。置き換えますか?</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ファイル削除の確認</translation>
     </message>
     <message>
         <source>%1 is or holds a vault or the settings of the program and cannot be copied or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は保管庫またはプログラムの設定であるか、それらを含んでいるため、コピーまたは移動できません。</translation>
     </message>
     <message>
         <source>Files cannot be put into %1: it lies inside a vault or the settings of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にはファイルを置けません: 保管庫またはプログラムの設定の内部にあります。</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には「</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>」という名前のファイルが既にあります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルを暗号化できません。USB フラッシュ ドライブのファイル システムの制限によるものか、ドライブがいっぱいになっている可能性があります。</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は、選択した項目の一部を展開できません。</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は、指定したパスにディレクトリを作成できません。</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーには既にファイル「%1」があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれているため、コピーできません。</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルの展開先: [%1]</translation>
     </message>
     <message>
         <source>%1 is neither a file nor a folder and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はファイルでもフォルダーでもないため、コピーできません。</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
     </message>
     <message>
         <source>The file %1 could not be copied to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を %2 にコピーできませんでした。</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫を読み込めませんでした。別のコンピューター上にあるか、元の保管庫ファイルが手動で削除された可能性があります。エラー: %1</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫を読み込めませんでした。別のコンピューター上にあるか、元の保管庫ファイルが手動で削除された可能性があります。</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の読み込み</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の場所にはアクセスできますが、保管庫を読み込めませんでした。保管庫の修復を試みますか?</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>この種類のファイルに対応するエディターが見つからないため、アプリケーションはファイルを開けません。</translation>
     </message>
     <message>
         <source>This file is already open or being used. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは既に開かれているか、使用中です。エラー: %1</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションはファイルの名前を変更できません</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫が破損しています!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の破損が検出されました。今すぐ保管庫の修復を試みますか?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ回復</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で回復</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>孤立したファイルを削除</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>、保管庫の保護: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1% 使用中)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>空き / ディスク全体</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を移動しています...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目をコピーしています...</translation>
     </message>
     <message>
         <source>Only files on this computer can be added to a vault. These were left out:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫に追加できるのは、このコンピューター上のファイルだけです。次の項目は除外されました:
+%1</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を処理しています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動できません</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動できませんでした</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピーできませんでした</translation>
     </message>
     <message>
         <source>A download is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードは既に実行中です。</translation>
     </message>
     <message>
         <source>Only HTTPS addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードできるのは HTTPS アドレスだけです。</translation>
     </message>
     <message>
         <source>The address names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアドレスはファイルを指していません。</translation>
     </message>
     <message>
         <source>No private folder for the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード用のプライベート フォルダーがありません。</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を保存できません: %2。</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードの署名の検証に失敗しました。</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗しました: %1。</translation>
     </message>
     <message>
         <source>Too many redirections.</source>
-        <translation type="unfinished"></translation>
+        <translation>リダイレクトが多すぎます。</translation>
     </message>
     <message>
         <source>Redirection to an address that is not HTTPS refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS ではないアドレスへのリダイレクトを拒否しました。</translation>
     </message>
     <message>
         <source>64 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 ビット</translation>
     </message>
     <message>
         <source>32 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>32 ビット</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムを確認しています... しばらくお待ちください</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>Enter Your Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力してください</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
@@ -434,83 +435,83 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードをお忘れですか?</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>保護されたファイル</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索...</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ コンピューター</translation>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>メイン ツールバー</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規作成</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの追加</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの保存先を指定</translation>
     </message>
     <message>
         <source>New Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい保管庫</translation>
     </message>
     <message>
         <source>Add Existing Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>既存の保管庫の追加</translation>
     </message>
     <message>
         <source>Disconnect Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の切断</translation>
     </message>
     <message>
         <source>New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフラッシュ ドライブ</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダー</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの削除</translation>
     </message>
     <message>
         <source>Change Password</source>
@@ -518,27 +519,27 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -546,75 +547,75 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーへ移動...</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンを表示</translation>
     </message>
     <message>
         <source>Open with Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスプローラーで開く</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップ</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>進む</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のバックアップ</translation>
     </message>
     <message>
         <source>Backup Vault Data</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫データのバックアップ</translation>
     </message>
     <message>
         <source>Restore Vault Data</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫データの復元</translation>
     </message>
     <message>
         <source>Synchronize</source>
@@ -622,35 +623,35 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Add Sync Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先の追加</translation>
     </message>
     <message>
         <source>Sync Status</source>
-        <translation type="unfinished"></translation>
+        <translation>同期状態</translation>
     </message>
     <message>
         <source>Versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン管理</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション...</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン サポート...</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムの確認</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>[Select Language]</source>
-        <translation type="unfinished"></translation>
+        <translation>[言語の選択]</translation>
     </message>
     <message>
         <source>Name</source>
@@ -710,143 +711,148 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を移動しています...</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動できません</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> はい </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてはい</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> いいえ </translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">暗号化しています...</translation>
+        <translation>暗号化しています...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のディスクがいっぱいのため、アプリケーションはこれ以上ファイルを追加できません。</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>復号しています...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル参照を削除</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを移動しています...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしています...</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに保管庫を追加</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにファイルを追加するか、フォルダーを作成</translation>
     </message>
     <message>
         <source>Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブ</translation>
     </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Welcome to the new device wizard.
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>新しいデバイス ウィザードへようこそ。
+
+このウィザードでは、新しいスタンドアロンのフラッシュ ドライブを構成する手順をご案内します。
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>以下の一覧から USB ドライブを選択してください </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェア ID</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">サイズ</translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">次へ</translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Hollowkey is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey は、USB フラッシュ ドライブをポータブルにするためのデータをダウンロードしてコピーしています。この処理には数分かかることがあります</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップ ファイルをダウンロードしています</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブにデータをコピーしています</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスは正常に構成されました!
+
+このウィザードを閉じて、デバイスを取り外すことができます。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>This drive already holds a vault folder &quot;VYRQuillbox&quot; and cannot be made a new portable drive. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>このドライブには既に保管庫フォルダー &quot;VYRQuillbox&quot; があるため、新しいポータブル ドライブにすることはできません。別のドライブを選択してください。</translation>
     </message>
     <message>
         <source>The set-up package does not carry the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップ パッケージにプログラムが含まれていません。</translation>
     </message>
     <message>
         <source>The program could not be copied to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムをドライブにコピーできませんでした。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished">保管庫の構造を書き込めません。プログラムを続行できません。</translation>
+        <translation>保管庫の構造を書き込めません。プログラムを続行できません。</translation>
     </message>
 </context>
 <context>
@@ -1178,68 +1184,70 @@ Click &apos;Back&apos; if any changes are needed before proceeding.</source>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey - 新しいバージョンがあります</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Hollowkey - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey - 更新の構成</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>更新プログラムを確認する頻度を選択してください。</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>週に 1 回</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 週間に 1 回</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>月に 1 回</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>確認しない</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ更新プログラムを確認</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - 新しいバージョンがあります</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をご利用いただきありがとうございます
+%1 %2 をご使用中です。現在、利用できる更新プログラムはありません。
+後でもう一度お試しください。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1272,19 +1280,19 @@ Please try again later.</source>
     <name>VYRFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 は存在しません</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル [%1] は無効なため、開くことも復号することもできません。</translation>
     </message>
     <message>
         <source>The file may be corrupt or has been tampered with.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが破損しているか、改ざんされている可能性があります。</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル参照を削除するか、ドライブが接続されていることを確認してから、もう一度やり直してください。</translation>
     </message>
 </context>
 <context>

@@ -146,287 +146,288 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier kunnen geen bestanden worden toegevoegd.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - Bestanden selecteren om te versleutelen</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelen</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een map waarin u de bestand(en) wilt uitpakken:</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt hier geen map maken.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een naam in voor de nieuwe map:</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een map met de opgegeven naam. Geef een andere mapnaam op en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map &apos;%1&apos; niet maken</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een nieuwe naam in:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsextensie wordt gewijzigd. Wilt u de naam echt wijzigen?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een item met de opgegeven naam. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt ervoor gekozen de kluis [%1] te verwijderen. Alle bestanden in deze kluis worden ook verwijderd. Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de geselecteerde item(s) echt verwijderen?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de geselecteerde map echt verwijderen?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde item is geen map.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat al een bestand met dezelfde naam op deze locatie. Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Verwijderen van bestand bevestigen</translation>
     </message>
     <message>
         <source>%1 is or holds a vault or the settings of the program and cannot be copied or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is of bevat een kluis of de instellingen van het programma en kan niet worden gekopieerd of verplaatst.</translation>
     </message>
     <message>
         <source>Files cannot be put into %1: it lies inside a vault or the settings of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kunnen geen bestanden in %1 worden geplaatst: deze locatie ligt binnen een kluis of de instellingen van het programma.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat al een bestand met de naam &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde bestand kan niet worden versleuteld. Dit kan komen door een beperking van het bestandssysteem van het USB-flashstation of doordat het station vol is.</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan sommige van de geselecteerde items niet uitpakken.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan geen map maken in het opgegeven pad.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bevat al een bestand &apos;%1&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan en kan niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde bestanden zijn uitgepakt naar: [%1]</translation>
     </message>
     <message>
         <source>%1 is neither a file nor a folder and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand en geen map en kan niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
     </message>
     <message>
         <source>The file %1 could not be copied to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet naar %2 worden gekopieerd.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kluis kan niet worden geladen. Mogelijk bevindt deze zich op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd. De fout is: %1</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze kluis kan niet worden geladen. Mogelijk bevindt deze zich op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd.</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis laden</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>De locatie van de kluis is toegankelijk, maar de kluis kan niet worden geladen. Wilt u proberen de kluis te repareren?</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing kan het bestand niet openen omdat er geen editor voor dit bestandstype is gevonden.</translation>
     </message>
     <message>
         <source>This file is already open or being used. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is al geopend of in gebruik. De fout is: %1</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing kan een bestand niet hernoemen</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis beschadigd!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is schade aan de kluis gevonden. Wilt u nu proberen de kluis te repareren?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu herstellen</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later herstellen</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweesde bestanden verwijderen</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Kluisbeveiliging: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1% gebruikt)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>vrij op schijf van</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Item verplaatsen...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Item kopiëren...</translation>
     </message>
     <message>
         <source>Only files on this computer can be added to a vault. These were left out:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen bestanden op deze computer kunnen aan een kluis worden toegevoegd. Deze zijn overgeslagen:
+%1</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Items verwerken...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet worden verplaatst</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat al een item met dezelfde naam op deze locatie. Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen mislukt</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren mislukt</translation>
     </message>
     <message>
         <source>A download is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt al een download uitgevoerd.</translation>
     </message>
     <message>
         <source>Only HTTPS addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen HTTPS-adressen worden gedownload.</translation>
     </message>
     <message>
         <source>The address names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres verwijst niet naar een bestand.</translation>
     </message>
     <message>
         <source>No private folder for the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen privémap voor de download.</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand %1 niet opslaan: %2.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle van de handtekening van de download mislukt.</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download mislukt: %1.</translation>
     </message>
     <message>
         <source>Too many redirections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel omleidingen.</translation>
     </message>
     <message>
         <source>Redirection to an address that is not HTTPS refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omleiding naar een adres dat geen HTTPS is, geweigerd.</translation>
     </message>
     <message>
         <source>64 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64-bits</translation>
     </message>
     <message>
         <source>32 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>32-bits</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates... even geduld</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>Enter Your Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer uw wachtwoord in</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
@@ -434,83 +435,83 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord vergeten?</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn beveiligde bestanden</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken...</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn computer</translation>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdwerkbalk</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand(en) toevoegen</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand(en) opslaan in</translation>
     </message>
     <message>
         <source>New Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe kluis</translation>
     </message>
     <message>
         <source>Add Existing Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestaande kluis toevoegen</translation>
     </message>
     <message>
         <source>Disconnect Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis loskoppelen</translation>
     </message>
     <message>
         <source>New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw flashstation</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe map</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map verwijderen</translation>
     </message>
     <message>
         <source>Change Password</source>
@@ -518,27 +519,27 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -546,75 +547,75 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen naar map...</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige versies weergeven</translation>
     </message>
     <message>
         <source>Open with Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen met Verkenner</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenten</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar begin</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogrammen</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van kluis maken</translation>
     </message>
     <message>
         <source>Backup Vault Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van kluisgegevens maken</translation>
     </message>
     <message>
         <source>Restore Vault Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluisgegevens herstellen</translation>
     </message>
     <message>
         <source>Synchronize</source>
@@ -622,35 +623,35 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Add Sync Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatiepartner toevoegen</translation>
     </message>
     <message>
         <source>Sync Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatiestatus</translation>
     </message>
     <message>
         <source>Versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiebeheer</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties...</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Online ondersteuning...</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>[Select Language]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Taal selecteren]</translation>
     </message>
     <message>
         <source>Name</source>
@@ -710,143 +711,148 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Item verplaatsen...</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet worden verplaatst</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> Ja </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja op alles</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> Nee </translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">Versleutelen...</translation>
+        <translation>Versleutelen...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing kan geen bestanden meer toevoegen omdat de schijf van de kluis vol is.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontsleutelen...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsverwijzing verwijderen</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand verplaatsen...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kopiëren...</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg hier een kluis toe</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg hier een bestand toe of maak een map</translation>
     </message>
     <message>
         <source>Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashstation</translation>
     </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <source>Welcome to the new device wizard.
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij de wizard Nieuw apparaat.
+
+Deze wizard begeleidt u bij het configureren van een nieuw zelfstandig flashstation.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een USB-station in de onderstaande lijst </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-ID</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Grootte</translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Volgende</translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Hollowkey is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey downloadt en kopieert gegevens om uw USB-flashstation draagbaar te maken. Dit kan enkele minuten duren</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatiebestanden downloaden</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens naar flashstation kopiëren</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is geconfigureerd!
+
+U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>This drive already holds a vault folder &quot;VYRQuillbox&quot; and cannot be made a new portable drive. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit station bevat al een kluismap &quot;VYRQuillbox&quot; en kan geen nieuw draagbaar station worden. Kies een ander station.</translation>
     </message>
     <message>
         <source>The set-up package does not carry the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het installatiepakket bevat het programma niet.</translation>
     </message>
     <message>
         <source>The program could not be copied to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma kan niet naar het station worden gekopieerd.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished">Kan de kluisstructuur niet schrijven. Dit programma kan niet doorgaan.</translation>
+        <translation>Kan de kluisstructuur niet schrijven. Dit programma kan niet doorgaan.</translation>
     </message>
 </context>
 <context>
@@ -1178,68 +1184,70 @@ Klik op &apos;Vorige&apos; als er nog iets moet worden gewijzigd voordat u verde
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey - Nieuwe versie beschikbaar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Hollowkey - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey - Instellingen voor updates</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak wilt u controleren op updates?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal per week</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de twee weken</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal per maand</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu controleren op updates</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nieuwe versie beschikbaar</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt voor het gebruik van %1
+U gebruikt %1 %2. Er zijn momenteel geen updates beschikbaar.
+Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -1272,19 +1280,19 @@ Please try again later.</source>
     <name>VYRFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand %1 bestaat niet</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand [%1] is ongeldig en kan niet worden geopend of ontsleuteld.</translation>
     </message>
     <message>
         <source>The file may be corrupt or has been tampered with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is mogelijk beschadigd of gemanipuleerd.</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt de bestandsverwijzing verwijderen of controleren of het station is aangesloten en het opnieuw proberen.</translation>
     </message>
 </context>
 <context>

@@ -146,287 +146,288 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att lägga till filer här.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - Välj filer att kryptera</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryptera</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en mapp att extrahera filen/filerna till:</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan inte skapa en mapp här.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett namn på den nya mappen:</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 innehåller tecken som inte är tillåtna på alla plattformar.</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns redan en mapp med det angivna namnet. Ange ett annat mappnamn och försök igen.</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skapa mappen &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett nytt namn:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnet %1 innehåller tecken som inte är tillåtna på alla plattformar.</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnstillägget kommer att ändras. Vill du verkligen byta namn?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns redan ett objekt med det angivna namnet. Försök igen.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valt att ta bort valvet [%1]. Alla filer i valvet tas också bort. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort de markerade objekten?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort den markerade mappen?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det markerade objektet är inte en mapp.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns redan en fil med samma namn på den här platsen. Vill du ersätta den?</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Bekräfta borttagning av fil</translation>
     </message>
     <message>
         <source>%1 is or holds a vault or the settings of the program and cannot be copied or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är eller innehåller ett valv eller programmets inställningar och kan inte kopieras eller flyttas.</translation>
     </message>
     <message>
         <source>Files cannot be put into %1: it lies inside a vault or the settings of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer kan inte placeras i %1: platsen ligger inuti ett valv eller programmets inställningar.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 innehåller redan en fil med namnet &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;. Vill du ersätta den befintliga filen?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att kryptera den markerade filen. Det kan bero på en begränsning i USB-minnets filsystem eller på att enheten är full.</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte extrahera vissa av de markerade objekten.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte skapa en mapp i den angivna sökvägen.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen innehåller redan en fil &apos;%1&apos;. Vill du ersätta den befintliga filen?</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnet %1 innehåller tecken som inte är tillåtna på alla plattformar och kan inte kopieras.</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>De markerade filerna har extraherats till: [%1]</translation>
     </message>
     <message>
         <source>%1 is neither a file nor a folder and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är varken en fil eller en mapp och kan inte kopieras.</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kunde inte skapas.</translation>
     </message>
     <message>
         <source>The file %1 could not be copied to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 kunde inte kopieras till %2.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet kunde inte läsas in. Det kan finnas på en annan dator, eller så har den ursprungliga valvfilen tagits bort manuellt. Felet är: %1</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet kunde inte läsas in. Det kan finnas på en annan dator, eller så har den ursprungliga valvfilen tagits bort manuellt.</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in valv</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvets plats är tillgänglig, men valvet kunde inte läsas in. Vill du försöka reparera valvet?</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kan inte öppna filen eftersom det inte hittar något program för att redigera den här filtypen.</translation>
     </message>
     <message>
         <source>This file is already open or being used. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är redan öppen eller används. Felet är: %1</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kan inte byta namn på en fil</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet är skadat!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skador på valvet har upptäckts. Vill du försöka reparera valvet nu?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ nu</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ senare</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort överblivna filer</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Valvskydd: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 % använt)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>ledigt på disken av</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar objekt...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar objekt...</translation>
     </message>
     <message>
         <source>Only files on this computer can be added to a vault. These were left out:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast filer på den här datorn kan läggas till i ett valv. Följande hoppades över:
+%1</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbetar objekt...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte flyttas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns redan ett objekt med samma namn på den här platsen. Vill du ersätta det?</translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att flytta</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att kopiera</translation>
     </message>
     <message>
         <source>A download is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>En hämtning pågår redan.</translation>
     </message>
     <message>
         <source>Only HTTPS addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast HTTPS-adresser hämtas.</translation>
     </message>
     <message>
         <source>The address names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen anger ingen fil.</translation>
     </message>
     <message>
         <source>No private folder for the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen privat mapp för hämtningen.</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara filen %1: %2.</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollen av hämtningens signatur misslyckades.</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtningen misslyckades: %1.</translation>
     </message>
     <message>
         <source>Too many redirections.</source>
-        <translation type="unfinished"></translation>
+        <translation>För många omdirigeringar.</translation>
     </message>
     <message>
         <source>Redirection to an address that is not HTTPS refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdirigering till en adress som inte är HTTPS nekades.</translation>
     </message>
     <message>
         <source>64 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bitar</translation>
     </message>
     <message>
         <source>32 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bitar</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker efter uppdateringar... vänta</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>Enter Your Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ditt lösenord</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
@@ -434,83 +435,83 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har du glömt lösenordet?</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mina skyddade filer</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök...</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorn</translation>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudverktygsfält</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Verktyg</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till filer</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara filer till</translation>
     </message>
     <message>
         <source>New Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt valv</translation>
     </message>
     <message>
         <source>Add Existing Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till befintligt valv</translation>
     </message>
     <message>
         <source>Disconnect Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppla från valv</translation>
     </message>
     <message>
         <source>New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt USB-minne</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny mapp</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort mapp</translation>
     </message>
     <message>
         <source>Change Password</source>
@@ -518,27 +519,27 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ut</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -546,75 +547,75 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta till mapp...</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera allt</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa tidigare versioner</translation>
     </message>
     <message>
         <source>Open with Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna i Utforskaren</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaper</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivbord</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dator</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakåt</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Framåt</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till start</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaljer</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikoner</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappar</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopiera valv</translation>
     </message>
     <message>
         <source>Backup Vault Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopiera valvdata</translation>
     </message>
     <message>
         <source>Restore Vault Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ valvdata</translation>
     </message>
     <message>
         <source>Synchronize</source>
@@ -622,35 +623,35 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Add Sync Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till synkroniseringspartner</translation>
     </message>
     <message>
         <source>Sync Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringsstatus</translation>
     </message>
     <message>
         <source>Versioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshantering</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ...</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta support online...</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>[Select Language]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Välj språk]</translation>
     </message>
     <message>
         <source>Name</source>
@@ -710,143 +711,148 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar objekt...</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte flyttas</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> Ja </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja till alla</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> Nej </translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">Krypterar...</translation>
+        <translation>Krypterar...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kan inte lägga till fler filer eftersom valvets disk är full.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorera</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekrypterar...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort filreferens</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar fil...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar fil...</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till ett valv här</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en fil eller skapa en mapp här</translation>
     </message>
     <message>
         <source>Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-minne</translation>
     </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogruta</translation>
     </message>
     <message>
         <source>Welcome to the new device wizard.
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Välkommen till guiden för ny enhet.
+
+Den här guiden hjälper dig att konfigurera ett nytt fristående USB-minne.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en USB-enhet i listan nedan </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinvaru-ID</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Storlek</translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Nästa</translation>
+        <translation>Nästa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Hollowkey is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey hämtar och kopierar data för att göra ditt USB-minne portabelt. Det kan ta flera minuter</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtar installationsfiler</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar data till USB-minnet</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten har konfigurerats!
+
+Du kan nu stänga guiden och ta bort enheten.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>This drive already holds a vault folder &quot;VYRQuillbox&quot; and cannot be made a new portable drive. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten innehåller redan en valvmapp &quot;VYRQuillbox&quot; och kan inte göras till en ny portabel enhet. Välj en annan enhet.</translation>
     </message>
     <message>
         <source>The set-up package does not carry the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationspaketet innehåller inte programmet.</translation>
     </message>
     <message>
         <source>The program could not be copied to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kunde inte kopieras till enheten.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished">Det gick inte att skriva valvets struktur. Programmet kan inte fortsätta.</translation>
+        <translation>Det gick inte att skriva valvets struktur. Programmet kan inte fortsätta.</translation>
     </message>
 </context>
 <context>
@@ -1178,68 +1184,70 @@ Klicka på &apos;Tillbaka&apos; om något behöver ändras innan du fortsätter.
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey - Ny version tillgänglig</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Hollowkey - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollowkey - Inställningar för uppdateringar</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur ofta vill du söka efter uppdateringar?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>En gång i veckan</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Varannan vecka</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>En gång i månaden</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldrig</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar nu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Ny version tillgänglig</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tack för att du använder %1
+Du använder %1 %2. Det finns inga uppdateringar tillgängliga just nu.
+Försök igen senare.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -1272,19 +1280,19 @@ Please try again later.</source>
     <name>VYRFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 finns inte</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen [%1] är ogiltig och kan inte öppnas eller dekrypteras.</translation>
     </message>
     <message>
         <source>The file may be corrupt or has been tampered with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kan vara skadad eller ha manipulerats.</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan antingen ta bort filreferensen eller kontrollera att enheten är ansluten och försöka igen.</translation>
     </message>
 </context>
 <context>
