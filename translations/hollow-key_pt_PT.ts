@@ -422,6 +422,38 @@ p, li { white-space: pre-wrap; }
         <source>Checking for updates... please wait</source>
         <translation>A procurar atualizações... aguarde</translation>
     </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This copy of the program does not run from its drive and cannot install an update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

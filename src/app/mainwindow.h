@@ -19,6 +19,7 @@
 
 #include "lockgeneration.h"
 #include "mainwindowservices.h"
+#include "updateservices.h"
 #include "vyrciphers.h"
 #include "vyrsync.h"
 
@@ -49,10 +50,11 @@ class VYRItemContainer;
 class VYRPlainCopies;
 class VYRVault;
 class WindowPresenter;
+class PackageDownload;
 
 // The main window: one class whose code is split over mainwindow_<concern>.cpp
 // files; each group below belongs to one concern.
-class MainWindow : public QMainWindow, public MainWindowServices
+class MainWindow : public QMainWindow, public MainWindowServices, public UpdateServices
 {
     Q_OBJECT
 
@@ -192,8 +194,15 @@ public:
 
     // ---- updates (mainwindow_update.cpp) ----
     void autoCheckForUpdate();
-    void checkForUpdate();
+    static int checkForUpdate();
     void notifyNewVersion();
+    // What ends the program once the updater runs; tests put in their own.
+    void setUpdateQuit(const std::function<void()> &quit);
+    int showUpdateMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                          const QStringList &buttons) override;
+    int execUpdateDialog(QDialog *dialog) override;
+    QString updateLanguage() const override;
+    QString programSettingsFolder() const override;
 
     // The form, for the views and the tests.
     MainWindowForm *form() const { return ui; }
@@ -474,6 +483,9 @@ private:
     bool sameKey(VYRItem *a, VYRItem *b);
 
     // ---- updates (mainwindow_update.cpp) ----
+    PackageDownload *packageDownload();
+    QPointer<PackageDownload> m_packageDownload;
+    std::function<void()> m_updateQuit;
 
     std::unique_ptr<WindowPresenter> m_presenter;
     LockGeneration m_lockGeneration;
