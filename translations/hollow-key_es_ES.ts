@@ -424,7 +424,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> - Nueva versión disponible</translation>
     </message>
     <message>
         <source> - Update Configuration</source>

@@ -424,7 +424,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> - 새 버전 사용 가능</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
