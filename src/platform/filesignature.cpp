@@ -1,5 +1,7 @@
 #include "filesignature.h"
 
+#include "opensslhandles.h"
+
 #include <QFile>
 
 #include <openssl/bio.h>
@@ -9,16 +11,6 @@
 #include <memory>
 
 namespace {
-
-struct PkeyFree {
-    void operator()(EVP_PKEY *k) const { EVP_PKEY_free(k); }
-};
-struct MdCtxFree {
-    void operator()(EVP_MD_CTX *c) const { EVP_MD_CTX_free(c); }
-};
-struct BioFree {
-    void operator()(BIO *b) const { BIO_free(b); }
-};
 
 bool fail(QString *error, const QString &why)
 {

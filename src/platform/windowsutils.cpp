@@ -1,5 +1,7 @@
 #include "windowsutils.h"
 
+#include "opensslhandles.h"
+
 #include "atomicfile.h"
 #include "eintr.h"
 #include "platformresources.h"
@@ -58,16 +60,6 @@ Qt::MouseButtons defaultMouseButtons()
 }
 
 std::atomic<WindowsUtils::MouseButtonsSource> g_mouseSource{nullptr};
-
-struct PkeyFree {
-    void operator()(EVP_PKEY *k) const { EVP_PKEY_free(k); }
-};
-struct MdCtxFree {
-    void operator()(EVP_MD_CTX *c) const { EVP_MD_CTX_free(c); }
-};
-struct BioFree {
-    void operator()(BIO *b) const { BIO_free(b); }
-};
 
 std::unique_ptr<EVP_PKEY, PkeyFree> readPublicKey(const QByteArray &pem)
 {
