@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,7 +38,13 @@ void setError(QString *error, const QString &text)
 QString AtomicFile::temporaryPathFor(const QString &target)
 {
     const QFileInfo fi(target);
-    return fi.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + fi.fileName() + QLatin1String(".tmp-")
+    // "." + name + ".tmp-" + 12 must stay within the 255 bytes of a name:
+    // a long name is shortened, by whole characters.
+    const int extra = 18;
+    QString name = fi.fileName();
+    while (!name.isEmpty() && QFile::encodeName(name).size() + extra > NAME_MAX)
+        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    return fi.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + name + QLatin1String(".tmp-")
         + QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 

@@ -69,7 +69,13 @@ int VYRIndexFile::read(const QString &path, const QString &headerName, const VYR
         return Damaged;
     }
     const quint32 length = qFromBigEndian<quint32>(body.constData());
-    if (length == 0xFFFFFFFFu || length == 0)
+    // A written payload is never empty (the packed form holds its own
+    // length), so 0 can only come from damage.
+    if (length == 0) {
+        setError(error, QStringLiteral("the payload length is 0"));
+        return Damaged;
+    }
+    if (length == 0xFFFFFFFFu)
         return Ok;
     if (quint64(length) > quint64(body.size() - 4)) {
         setError(error, QStringLiteral("the payload is truncated"));

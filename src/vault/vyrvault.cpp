@@ -830,9 +830,9 @@ void VYRVault::addIndexWatcher_imp(VYRItemContainer *container, const QString &p
         if (m_watchedIndexes.contains(path))
             return;
     }
-    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i)
-        QThread::msleep(1);
-    if (getFormatVersion(false) < 3)
+    // Recorded at once: after a failed write (a full disk) the index may not
+    // exist, and waiting for it would only stall the save.
+    if (getFormatVersion(false) < 3 && QFileInfo::exists(path))
         watchPath(path, true);
     QMutexLocker l(&m_indexMutex);
     m_watchedIndexes.insert(path, container);

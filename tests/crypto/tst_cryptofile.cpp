@@ -461,6 +461,12 @@ void TestCryptoFile::newFileNeverReplaces()
     QVERIFY2(AtomicFile::commitNew(tmp, target, &error), qPrintable(error));
     QCOMPARE(readFile(target), QByteArray("first"));
     QVERIFY(!QFileInfo::exists(tmp));
+    // names of 238 to 255 bytes still get a temporary name within the limit
+    for (const QString &name : {QString(255, QLatin1Char('n')), QString(120, QChar(0x00e9)) + QStringLiteral("xyz")}) {
+        const QString longTmp = AtomicFile::temporaryPathFor(m_folder.filePath(name));
+        QVERIFY(QFile::encodeName(QFileInfo(longTmp).fileName()).size() <= 255);
+        QVERIFY(TestSupport::writeFile(longTmp, "x"));
+    }
     tmp = AtomicFile::temporaryPathFor(target);
     QVERIFY(TestSupport::writeFile(tmp, "second"));
     QVERIFY(!AtomicFile::commitNew(tmp, target, &error));
