@@ -186,8 +186,11 @@ void MainWindow::saveAndRescanVault(VYRItemContainer *container)
     try {
         VYRFileSystem *root = VYRFileSystem::instance();
         if (container && container->getType() == VYRItemType::FileSystem) {
-            if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), &passwordKey) != 0)
-                showWarning(windowTitle(), tr("The list of vaults could not be written."));
+            // no settings folder (a window that never started): nothing to write into
+            if (settingsPath.isEmpty())
+                VYR_WARNING << "no settings folder: the vault list is not written";
+            else if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), &passwordKey) != 0)
+                VYR_ERROR << "error saving vault list";
             const QList<VYRItem *> children = root->getChildren();
             for (VYRItem *child : children) {
                 QPointer<VYRVault> vault = qobject_cast<VYRVault *>(child);
