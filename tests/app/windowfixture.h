@@ -36,6 +36,12 @@ public:
     MainWindow *newWindow();
     // Ends the window as the program's end does.
     void closeWindow();
+    // Hands the window over to the caller (the screenshots delete it).
+    MainWindow *takeWindow()
+    {
+        m_presenter = nullptr;
+        return m_window.release();
+    }
 
     // The first start: the agreement accepted, the password (and hint)
     // given; init()'s result.
