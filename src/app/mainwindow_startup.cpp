@@ -121,12 +121,14 @@ int MainWindow::init()
     readSettings();
     if (!languageForced)
         setLanguage();
+    // recognised before anything else may write the settings (the update check)
+    const bool firstStart = !QFile::exists(settingFilePath);
 
     FileUtils::remove(QDir::tempPath() + QStringLiteral("/vuziUpdater"), false);
     autoCheckForUpdate();
     backupRoot = backupFolderForLocation(backupLocation);
 
-    if (!QFile::exists(settingFilePath)) {
+    if (firstStart) {
         if (!runFirstStart())
             return 1;
     }
