@@ -3,7 +3,7 @@
 set -e
 PKGS="build-essential cmake pkg-config git ca-certificates openssl libssl-dev \
 qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools \
-clang libclang-rt-14-dev xdg-utils fonts-dejavu-core xauth xvfb xclip"
+clang libclang-rt-14-dev xdg-utils fonts-dejavu-core xauth xvfb xclip xdotool"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -9,5 +9,5 @@ dir=${1:-$root/translations}
 LUPDATE=$(command -v lupdate || command -v lupdate-qt5 || echo /usr/lib/qt5/bin/lupdate)
 set -- "$dir"/*.ts
 [ -e "$1" ] || { echo "no .ts files in $dir" >&2; exit 1; }
-"$LUPDATE" -silent -no-obsolete -locations none -extensions cpp,h,ui \
+"$LUPDATE" -silent -no-obsolete -locations none -disable-heuristic similartext -extensions cpp,h,ui \
     "$root/src" "$root/forms" -ts "$@"

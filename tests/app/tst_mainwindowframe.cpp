@@ -33,7 +33,8 @@ void TestMainWindowFrame::newWindowShowsLoginPage()
     QVERIFY(w.form()->passwordHint->isHidden());
     QVERIFY(w.form()->dirView->isHidden());
     QVERIFY(w.form()->lblStatusIcon->isHidden());
-    QCOMPARE(w.form()->cboLanguage->count(), 1);
+    QCOMPARE(w.form()->cboLanguage->count(), 10);
+    QCOMPARE(w.form()->cboLanguage->itemText(1), QStringLiteral("Deutsch"));
     QVERIFY(w.form()->actionDetails->isChecked());
     QVERIFY(!w.form()->actionSynchronize->isEnabled());
     QVERIFY(!w.form()->actionArchive->isEnabled());

@@ -1,0 +1,62 @@
+// Screens of the main window: the login page, the first-start dialogs and
+// the vault page in English, German and Arabic.
+
+#include "screens.h"
+
+#include "eula.h"
+#include "mainwindow.h"
+#include "mainwindowform.h"
+#include "windowfixture.h"
+#include "xovuzicreatepassworddialog.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// A fresh drive per screen; it lives until the program ends.
+WindowFixture &drive()
+{
+    return *new WindowFixture;
+}
+
+MainWindow *vaultPage(const QString &language, Qt::LayoutDirection direction)
+{
+    WindowFixture &f = drive();
+    f.firstStart();
+    MainWindow *w = f.window();
+    if (!language.isEmpty())
+        w->installTranslator(QStringLiteral(":/res/hollow-key_") + language + QStringLiteral(".qm"));
+    QGuiApplication::setLayoutDirection(direction);
+    w->resize(900, 580);
+    return f.takeWindow();
+}
+
+Screens::Registrar loginPage("window_login", [] {
+    WindowFixture &f = drive();
+    f.firstStart(WindowFixture::defaultPassword(), QStringLiteral("the usual one"));
+    f.start();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    MainWindow *w = f.takeWindow();
+    w->resize(900, 580);
+    return static_cast<QWidget *>(w);
+});
+
+Screens::Registrar vaultEnglish("window_vault_en", [] { return static_cast<QWidget *>(vaultPage(QString(), Qt::LeftToRight)); });
+Screens::Registrar vaultGerman("window_vault_de", [] { return static_cast<QWidget *>(vaultPage("de_DE", Qt::LeftToRight)); });
+Screens::Registrar vaultArabic("window_vault_ar", [] { return static_cast<QWidget *>(vaultPage("ar_AR", Qt::RightToLeft)); });
+
+Screens::Registrar agreement("firststart_agreement", [] {
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    auto *d = new eula;
+    d->setWindowTitle(MainWindow::productTitle() + MainWindow::tr(" - End User License Agreement"));
+    return static_cast<QWidget *>(d);
+});
+
+Screens::Registrar createPassword("firststart_password", [] {
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    auto *d = new XOVuziCreatePasswordDialog;
+    d->setWindowTitle(MainWindow::productTitle() + MainWindow::tr(" - Create Password"));
+    return static_cast<QWidget *>(d);
+});
+
+} // namespace
