@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <memory>
@@ -135,6 +136,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
 
     const QString title = windowTitle();
     bool yesToAll = false;
+    QElapsedTimer statusShown;
     try {
         for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
             bool yes = false;
@@ -185,6 +187,11 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 dialog->setRemainingSize(dialog->remainingSize() - entry.size);
                 switch (r) {
                 case 0: {
+                    // The status line walks the whole vault: refreshed a few
+                    // times a second and after the last file, not per file.
+                    if (statusShown.isValid() && statusShown.elapsed() < 250 && &entry != &entries.constLast())
+                        break;
+                    statusShown.start();
                     auto *c = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(containerPath));
                     if (c) {
                         VYRItemTryLocker lock(c, false);

@@ -17,6 +17,9 @@
 #include <QHash>
 #include <QVector>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 QString tr_(const char *context, const char *text)
 {
@@ -865,16 +868,20 @@ void VYRItemContainer::sortChildren_imp(int column, int order)
                 return isFile.at(ia) ? 1 : -1;
             return upper.at(ia).compare(upper.at(ib), Qt::CaseSensitive);
         };
-        for (int i = 0; i < n - 1; ++i) {
-            for (int j = i + 1; j < n; ++j) {
-                const int c = compare(i, j);
-                if ((order == 0 && c > 0) || (order == 1 && c < 0)) {
-                    m_children.swapItemsAt(i, j);
-                    upper.swapItemsAt(i, j);
-                    std::swap(isFile[i], isFile[j]);
-                }
-            }
-        }
+        // Names are unique in a container, ignoring case: any sort gives the
+        // one order, and this one takes n log n compares instead of n^2 / 2.
+        std::vector<int> at(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            at[size_t(i)] = i;
+        std::stable_sort(at.begin(), at.end(), [&](int a, int b) {
+            const int c = compare(a, b);
+            return order == 0 ? c < 0 : c > 0;
+        });
+        QList<VYRItem *> sorted;
+        sorted.reserve(n);
+        for (int i : at)
+            sorted.append(m_children.at(i));
+        m_children = sorted;
         return;
     }
     if (column < 1 || column > 5)
