@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <memory>
 
@@ -86,14 +85,9 @@ bool MainWindow::refuseProgramFolders(const QStringList &sources, const QString 
 
 int MainWindow::runJob(VYRCryptoThread &job)
 {
-    // The event loop keeps running and wakes as soon as the file is done.
-    QEventLoop loop;
-    connect(&job, &QThread::finished, &loop, &QEventLoop::quit);
-    job.start(QThread::InheritPriority);
-    if (!job.isFinished())
-        loop.exec();
-    job.wait();
-    return job.result;
+    // The job's own wait runs the event loop and wakes when the file is done.
+    job.startFile();
+    return job.waitForFile();
 }
 
 void MainWindow::wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog)
@@ -400,6 +394,12 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
         go = false;
     }
     dialog->setProgressValue(100);
+    // The replaced files are flushed once for the whole run.
+    if (job->endJob() != 0 && go) {
+        showMessage(QMessageBox::Warning, title, VYRException::messageForCode(VYRException::WriteError),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        go = false;
+    }
     unloadVaultsIfLocked();
     const bool cancelled = dialog->canceledFlag;
     dialog->close();

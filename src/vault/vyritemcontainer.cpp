@@ -868,20 +868,36 @@ void VYRItemContainer::sortChildren_imp(int column, int order)
                 return isFile.at(ia) ? 1 : -1;
             return upper.at(ia).compare(upper.at(ib), Qt::CaseSensitive);
         };
-        // Names are unique in a container, ignoring case: any sort gives the
-        // one order, and this one takes n log n compares instead of n^2 / 2.
+        // With keys that are all different any sort gives the one order:
+        // n log n compares instead of the exchange sort's n^2 / 2. Equal keys
+        // (a damaged index) keep the exchange sort's order.
         std::vector<int> at(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             at[size_t(i)] = i;
-        std::stable_sort(at.begin(), at.end(), [&](int a, int b) {
-            const int c = compare(a, b);
-            return order == 0 ? c < 0 : c > 0;
-        });
-        QList<VYRItem *> sorted;
-        sorted.reserve(n);
-        for (int i : at)
-            sorted.append(m_children.at(i));
-        m_children = sorted;
+        std::sort(at.begin(), at.end(), [&](int a, int b) { return compare(a, b) < 0; });
+        bool distinct = true;
+        for (int i = 1; i < n && distinct; ++i)
+            distinct = compare(at[size_t(i - 1)], at[size_t(i)]) != 0;
+        if (distinct) {
+            if (order == 1)
+                std::reverse(at.begin(), at.end());
+            QList<VYRItem *> sorted;
+            sorted.reserve(n);
+            for (int i : at)
+                sorted.append(m_children.at(i));
+            m_children = sorted;
+            return;
+        }
+        for (int i = 0; i < n - 1; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                const int c = compare(i, j);
+                if ((order == 0 && c > 0) || (order == 1 && c < 0)) {
+                    m_children.swapItemsAt(i, j);
+                    upper.swapItemsAt(i, j);
+                    std::swap(isFile[i], isFile[j]);
+                }
+            }
+        }
         return;
     }
     if (column < 1 || column > 5)
