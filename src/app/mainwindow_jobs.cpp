@@ -15,7 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <memory>
 
@@ -85,14 +85,9 @@ bool MainWindow::refuseProgramFolders(const QStringList &sources, const QString 
 
 int MainWindow::runJob(VYRCryptoThread &job)
 {
-    // The event loop keeps running and wakes as soon as the file is done.
-    QEventLoop loop;
-    connect(&job, &QThread::finished, &loop, &QEventLoop::quit);
-    job.start(QThread::InheritPriority);
-    if (!job.isFinished())
-        loop.exec();
-    job.wait();
-    return job.result;
+    // The job's own wait runs the event loop and wakes when the file is done.
+    job.startFile();
+    return job.waitForFile();
 }
 
 void MainWindow::wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog)
@@ -135,6 +130,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
 
     const QString title = windowTitle();
     bool yesToAll = false;
+    QElapsedTimer statusShown;
     try {
         for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
             bool yes = false;
@@ -185,6 +181,11 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 dialog->setRemainingSize(dialog->remainingSize() - entry.size);
                 switch (r) {
                 case 0: {
+                    // The status line walks the whole vault: refreshed a few
+                    // times a second and after the last file, not per file.
+                    if (statusShown.isValid() && statusShown.elapsed() < 250 && &entry != &entries.constLast())
+                        break;
+                    statusShown.start();
                     auto *c = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(containerPath));
                     if (c) {
                         VYRItemTryLocker lock(c, false);
@@ -393,6 +394,12 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
         go = false;
     }
     dialog->setProgressValue(100);
+    // The replaced files are flushed once for the whole run.
+    if (job->endJob() != 0 && go) {
+        showMessage(QMessageBox::Warning, title, VYRException::messageForCode(VYRException::WriteError),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        go = false;
+    }
     unloadVaultsIfLocked();
     const bool cancelled = dialog->canceledFlag;
     dialog->close();

@@ -17,6 +17,9 @@
 #include <QHash>
 #include <QVector>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 QString tr_(const char *context, const char *text)
 {
@@ -865,6 +868,26 @@ void VYRItemContainer::sortChildren_imp(int column, int order)
                 return isFile.at(ia) ? 1 : -1;
             return upper.at(ia).compare(upper.at(ib), Qt::CaseSensitive);
         };
+        // With keys that are all different any sort gives the one order:
+        // n log n compares instead of the exchange sort's n^2 / 2. Equal keys
+        // (a damaged index) keep the exchange sort's order.
+        std::vector<int> at(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            at[size_t(i)] = i;
+        std::sort(at.begin(), at.end(), [&](int a, int b) { return compare(a, b) < 0; });
+        bool distinct = true;
+        for (int i = 1; i < n && distinct; ++i)
+            distinct = compare(at[size_t(i - 1)], at[size_t(i)]) != 0;
+        if (distinct) {
+            if (order == 1)
+                std::reverse(at.begin(), at.end());
+            QList<VYRItem *> sorted;
+            sorted.reserve(n);
+            for (int i : at)
+                sorted.append(m_children.at(i));
+            m_children = sorted;
+            return;
+        }
         for (int i = 0; i < n - 1; ++i) {
             for (int j = i + 1; j < n; ++j) {
                 const int c = compare(i, j);
