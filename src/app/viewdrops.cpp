@@ -86,6 +86,19 @@ void setDragPixmap(QDrag *drag, bool multiple)
     drag->setHotSpot(QPoint(pixmap.width() - 20, 0));
 }
 
+QList<QFileInfo> selectedPcFiles(QAbstractItemView *view)
+{
+    QList<QFileInfo> infos;
+    auto *local = qobject_cast<LocalFileSystemModel *>(view->model());
+    if (!local || !view->selectionModel())
+        return infos;
+    for (const QModelIndex &i : view->selectionModel()->selectedIndexes()) {
+        if (i.column() == 0)
+            infos.append(local->fileInfo(i));
+    }
+    return infos;
+}
+
 void startPcDrag(QAbstractItemView *view, const QList<QFileInfo> &infos)
 {
     QList<QUrl> urls;

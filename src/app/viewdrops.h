@@ -36,6 +36,8 @@ VYRItem *vaultItemAt(QAbstractItemView *view, const QPoint &pos);
 QFileInfo pcTargetAt(QAbstractItemView *view, const QPoint &pos);
 
 void setDragPixmap(QDrag *drag, bool multiple);
+// The PC side's selected files and folders.
+QList<QFileInfo> selectedPcFiles(QAbstractItemView *view);
 // A drag of PC files and folders (drive roots have no name and are left out).
 void startPcDrag(QAbstractItemView *view, const QList<QFileInfo> &infos);
 

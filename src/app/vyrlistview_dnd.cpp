@@ -28,13 +28,7 @@ void VYRListView::startDrag()
 {
     VYR_DEBUG << "start drag";
     if (ViewHelpers::isLocalModel(model())) {
-        QList<QFileInfo> infos;
-        auto *local = qobject_cast<LocalFileSystemModel *>(model());
-        for (const QModelIndex &i : selectionModel()->selectedIndexes()) {
-            if (i.column() == 0 && local)
-                infos.append(local->fileInfo(i));
-        }
-        ViewDrops::startPcDrag(this, infos);
+        ViewDrops::startPcDrag(this, ViewDrops::selectedPcFiles(this));
         return;
     }
     VYRItemContainer *shown = VYRFileSystemModel::instance(nullptr)->getRoot();

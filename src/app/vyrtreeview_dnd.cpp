@@ -34,13 +34,7 @@ void VYRTreeView::startDrag()
 {
     VYR_DEBUG << "startDrag";
     if (ViewHelpers::isLocalModel(model())) {
-        QList<QFileInfo> infos;
-        auto *local = qobject_cast<LocalFileSystemModel *>(model());
-        for (const QModelIndex &i : selectionModel()->selectedIndexes()) {
-            if (i.column() == 0 && local)
-                infos.append(local->fileInfo(i));
-        }
-        ViewDrops::startPcDrag(this, infos);
+        ViewDrops::startPcDrag(this, ViewDrops::selectedPcFiles(this));
     } else if (mainWindow) {
         mainWindow->dragItemsOut(this, selectedItems());
     }
