@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QObject>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -53,13 +52,6 @@ QStringList ItemTransfer::internalPaths(const QMimeData *data, const QString &fo
     if (!data || !fromProgram || !data->hasFormat(format))
         return QStringList();
     return decodePaths(data->data(format));
-}
-
-bool ItemTransfer::isOwnDragSource(const QObject *source)
-{
-    return source
-           && (source->inherits("VYRTreeView") || source->inherits("VYRListView")
-               || source->inherits("LocalDirTreeView"));
 }
 
 ItemTransfer::Sources ItemTransfer::localSources(const QList<QUrl> &urls)

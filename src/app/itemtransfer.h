@@ -9,7 +9,6 @@
 #include <QUrl>
 
 class QMimeData;
-class QObject;
 
 // What drags, drops and the clipboard carry, read and check, without a
 // window: the program's item formats, file URLs from file managers, the
@@ -36,9 +35,6 @@ public:
     // any format on X11 and Wayland, so only data that comes from this
     // program itself counts (fromProgram); otherwise empty.
     static QStringList internalPaths(const QMimeData *data, const QString &format, bool fromProgram);
-    // A drag started by one of the program's views (QDropEvent::source() is
-    // set only for drags of this process).
-    static bool isOwnDragSource(const QObject *source);
 
     // Dropped or pasted URLs: local files by their local path; every other
     // URL (smb://, sftp://, ...) in foreign, as the user would read it.

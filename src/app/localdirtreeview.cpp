@@ -27,10 +27,6 @@ void LocalDirTreeView::setModel(QAbstractItemModel *model)
     header()->setFixedHeight(header()->sizeHint().height());
 }
 
-void LocalDirTreeView::startDrag()
-{
-}
-
 void LocalDirTreeView::mousePressEvent(QMouseEvent *event)
 {
     QTreeView::mousePressEvent(event);

@@ -193,6 +193,8 @@ public:
     // The drag of vault items out of a vault view, to file managers and to
     // the program's own views.
     void dragItemsOut(QWidget *view, const QList<VYRItem *> &items);
+    // The local files of dropped or pasted URLs; the others get a message.
+    QStringList localDropSources(const QMimeData *data);
 
     // ---- vault commands (mainwindow_vaults.cpp) ----
     void newVault(int cipherId);
@@ -525,7 +527,6 @@ private:
     // ---- clipboard (mainwindow_clipboard.cpp) ----
     void pasteItems(const QStringList &paths, const QString &targetPath, bool move);
     void pasteFiles(const QMimeData *data, const QString &targetPath);
-    QStringList localDropSources(const QMimeData *data);
     QPointer<QObject> m_exportedCopies;
 
     // ---- drag and drop (mainwindow_dnd.cpp) ----

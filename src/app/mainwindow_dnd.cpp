@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "itemtransfer.h"
+#include "viewdrops.h"
 #include "vyrexception.h"
 #include "vyrexportdata.h"
 #include "vyrfilesystem.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDrag>
 #include <QFileInfo>
-#include <QPixmap>
 #include <QProgressDialog>
 
 // The main window: drag and drop, the window's side: the drop procedures
@@ -227,11 +227,7 @@ void MainWindow::dragItemsOut(QWidget *view, const QList<VYRItem *> &items)
             });
     auto *drag = new QDrag(view);
     drag->setMimeData(new VYRExportData(VYRPlainCopies::Drag, copies->itemPaths(), copies));
-    const QPixmap pixmap(items.size() > 1 ? QStringLiteral(":/res/files_24.png") : QStringLiteral(":/res/file_24.png"));
-    if (!pixmap.isNull()) {
-        drag->setPixmap(pixmap);
-        drag->setHotSpot(QPoint(pixmap.width() - 20, 0));
-    }
+    ViewDrops::setDragPixmap(drag, items.size() > 1);
     const Qt::DropAction result = drag->exec(Qt::CopyAction | Qt::MoveAction);
     drag->deleteLater();
     // A lock meanwhile wiped them.

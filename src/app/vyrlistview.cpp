@@ -33,10 +33,6 @@ QList<VYRItem *> VYRListView::selectedItems()
     return ViewHelpers::itemsOf(selectionModel()->selectedIndexes());
 }
 
-void VYRListView::startDrag()
-{
-}
-
 void VYRListView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex at = indexAt(event->pos());

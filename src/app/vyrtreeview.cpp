@@ -42,10 +42,6 @@ QList<VYRItem *> VYRTreeView::selectedItems()
     return ViewHelpers::itemsOf(selectionModel()->selectedIndexes());
 }
 
-void VYRTreeView::startDrag()
-{
-}
-
 void VYRTreeView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex at = indexAt(event->pos());

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
-#include <QWidget>
 
 class TstItemTransfer : public QObject
 {
@@ -63,11 +62,6 @@ void TstItemTransfer::internalPathsOnlyFromTheProgram()
     QVERIFY(ItemTransfer::internalPaths(&data, ItemTransfer::ItemFormat, false).isEmpty());
     QVERIFY(ItemTransfer::internalPaths(&data, ItemTransfer::CopyFormat, true).isEmpty());
     QVERIFY(ItemTransfer::internalPaths(nullptr, ItemTransfer::ItemFormat, true).isEmpty());
-
-    // Only drags of the program's own views count as its own.
-    QVERIFY(!ItemTransfer::isOwnDragSource(nullptr));
-    QWidget other;
-    QVERIFY(!ItemTransfer::isOwnDragSource(&other));
 }
 
 void TstItemTransfer::localSourcesKeepLocalFilesOnly()

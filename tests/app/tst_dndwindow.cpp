@@ -1,0 +1,401 @@
+// Drags, drops and the clipboard of the window: synthetic drag and drop
+// events on the views (a real QDrag::exec returns at once offscreen), and
+// the clipboard in-process.
+
+#include "browsefixture.h"
+#include "itemtransfer.h"
+#include "localfilesystemmodel.h"
+#include "testsupport.h"
+#include "vyrexportdata.h"
+#include "vyrplaincopies.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFileSystemModel>
+#include <QMimeData>
+#include <QtTest>
+
+class TestDndWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void internalDropMovesWithShiftAndNeverDecrypts();
+    void dragMoveRefusals();
+    void filesDroppedIntoAVaultMoveOnlyWhatWasStored();
+    void pcPaneDropExtractsAndKeepsTheItems();
+    void folderTreeShiftDropMovesOut();
+    void copyAndPasteInsideTheProgram();
+    void cutIsPastedOnce();
+    void pasteKeyRuleUsesTheItemsOwnVault();
+    void fileManagerCutPastedIntoAVault();
+    void cutMovedAwayByAFileManagerRemovesTheItem();
+    void lockWipesTheCopies();
+};
+
+namespace {
+VYRFile *addFile(BrowseWindow &f, VYRItemContainer *c, const QString &name, const QByteArray &content)
+{
+    const QString src = f.dir.path() + "/src/" + name;
+    QDir().mkpath(f.dir.path() + "/src");
+    if (!TestSupport::writeFile(src, content))
+        return nullptr;
+    VYRFile *file = c->addFile(src);
+    file->encrypt(src);
+    QFile::remove(src);
+    return file;
+}
+
+VYRItem *at(const QString &path)
+{
+    return VYRFileSystem::instance()->getItemByPath(path);
+}
+
+// Sends enter, move and drop; returns whether the move was accepted. The
+// drop is sent only when it was.
+struct DropResult
+{
+    bool moveAccepted = false;
+    Qt::DropAction moveAction = Qt::IgnoreAction;
+    bool dropAccepted = false;
+    Qt::DropAction dropAction = Qt::IgnoreAction;
+};
+
+DropResult dragAndDrop(QAbstractItemView *view, const QMimeData *data, const QPoint &pos,
+                       Qt::KeyboardModifiers mods, bool drop = true)
+{
+    DropResult r;
+    QWidget *vp = view->viewport();
+    QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, mods);
+    QApplication::sendEvent(vp, &enter);
+    if (!enter.isAccepted())
+        return r;
+    QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, mods);
+    QApplication::sendEvent(vp, &move);
+    r.moveAccepted = move.isAccepted();
+    r.moveAction = move.dropAction();
+    if (!r.moveAccepted || !drop)
+        return r;
+    QDropEvent ev(pos, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, mods);
+    QApplication::sendEvent(vp, &ev);
+    r.dropAccepted = ev.isAccepted();
+    r.dropAction = ev.dropAction();
+    return r;
+}
+
+// What a drag of vault items from one of the program's views carries.
+VYRExportData *ownDrag(MainWindow *w, const QStringList &paths)
+{
+    QList<VYRItem *> items;
+    for (const QString &p : paths)
+        items << at(p);
+    auto *copies = new VYRPlainCopies(VYRPlainCopies::Drag, items, w->exportedCopies());
+    return new VYRExportData(VYRPlainCopies::Drag, paths, copies);
+}
+
+QPoint rowCenter(QAbstractItemView *view, const QModelIndex &index)
+{
+    return view->visualRect(index).center();
+}
+} // namespace
+
+// V: a.txt, F/ (with G/), b.txt
+static VYRVault *standardVault(BrowseWindow &f)
+{
+    VYRVault *v = f.addVault("V");
+    addFile(f, v, "a.txt", "alpha");
+    VYRFolder *folder = v->addFolder("F");
+    folder->addFolder("G");
+    addFile(f, v, "b.txt", "beta");
+    // Written, so that a rescan of the vault finds what was added.
+    v->save();
+    f.window->show();
+    f.window->updateView(v);
+    f.ui()->actionDetails->trigger();
+    return v;
+}
+
+void TestDndWindow::internalDropMovesWithShiftAndNeverDecrypts()
+{
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    QTreeView *view = f.ui()->treeView;
+    std::unique_ptr<VYRExportData> data(ownDrag(w, {"V/a.txt"}));
+    VYRPlainCopies *copies = data->copies();
+
+    // Over its own folder (the file's row gives the shown container): refused.
+    QVERIFY(!dragAndDrop(view, data.get(), rowCenter(view, f.indexOf("b.txt")), Qt::NoModifier, false).moveAccepted);
+    const DropResult r = dragAndDrop(view, data.get(), rowCenter(view, f.indexOf("F")), Qt::ShiftModifier);
+    QVERIFY(r.moveAccepted);
+    QCOMPARE(r.moveAction, Qt::MoveAction);
+    QVERIFY(at("V/F/a.txt"));
+    QVERIFY(!at("V/a.txt"));
+    // The drag's source is told of no move, and nothing was decrypted.
+    QVERIFY(!r.dropAccepted);
+    QCOMPARE(r.dropAction, Qt::CopyAction);
+    QVERIFY(!copies->isMade());
+
+    // Without Shift a copy.
+    f.window->updateView(static_cast<VYRItemContainer *>(at("V")));
+    std::unique_ptr<VYRExportData> second(ownDrag(w, {"V/b.txt"}));
+    QVERIFY(dragAndDrop(view, second.get(), rowCenter(view, f.indexOf("F")), Qt::NoModifier).moveAccepted);
+    QVERIFY(at("V/F/b.txt"));
+    QVERIFY(at("V/b.txt"));
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestDndWindow::dragMoveRefusals()
+{
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    QTreeView *view = f.ui()->treeView;
+    f.window->updateView(static_cast<VYRItemContainer *>(at("V/F")));
+
+    // A folder over its own sub-folder.
+    std::unique_ptr<VYRExportData> folder(ownDrag(w, {"V/a.txt", "V/F"}));
+    QVERIFY(!dragAndDrop(view, folder.get(), rowCenter(view, f.indexOf("G")), Qt::NoModifier, false).moveAccepted);
+
+    // Any other client's item format counts for nothing.
+    QMimeData forged;
+    forged.setData(ItemTransfer::ItemFormat, ItemTransfer::encodePaths({"V/a.txt"}));
+    QVERIFY(!dragAndDrop(view, &forged, rowCenter(view, f.indexOf("G")), Qt::ShiftModifier).moveAccepted);
+    QVERIFY(at("V/a.txt"));
+
+    // dirView refuses empty space.
+    std::unique_ptr<VYRExportData> file(ownDrag(w, {"V/a.txt"}));
+    QTreeView *dir = f.ui()->dirView;
+    dir->show();
+    QVERIFY(!dragAndDrop(dir, file.get(), QPoint(dir->viewport()->width() - 2, dir->viewport()->height() - 2),
+                         Qt::NoModifier, false)
+                 .moveAccepted);
+}
+
+void TestDndWindow::filesDroppedIntoAVaultMoveOnlyWhatWasStored()
+{
+    BrowseWindow f;
+    standardVault(f);
+    QTreeView *view = f.ui()->treeView;
+    const QString pc = f.makeTree("pc", {"dir/one.txt", "dir/sub/two.txt", "loose.txt"});
+    QVERIFY(TestSupport::writeFile(pc + "/dir/.hidden", "not stored"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(pc + "/dir"), QUrl::fromLocalFile(pc + "/loose.txt"),
+                  QUrl("sftp://host/etc/passwd")});
+    f.presenter->clickButton("OK"); // the other scheme's message
+    f.presenter->accept();          // the delete confirmation
+    const DropResult r = dragAndDrop(view, &data, rowCenter(view, f.indexOf("F")), Qt::ShiftModifier);
+    QVERIFY(r.moveAccepted);
+    QVERIFY(at("V/F/dir/sub/two.txt"));
+    QVERIFY(at("V/F/loose.txt"));
+    QVERIFY(!QFileInfo::exists(pc + "/loose.txt"));
+    QVERIFY(!QFileInfo::exists(pc + "/dir/sub"));
+    // The hidden file was not stored, so it and its folder stay.
+    QCOMPARE(TestSupport::readFile(pc + "/dir/.hidden"), QByteArray("not stored"));
+    QVERIFY(f.askedTexts().value(0).contains("sftp://host/etc/passwd"));
+    QCOMPARE(f.presenter->unanswered, 0);
+    QCOMPARE(f.presenter->pending(), 0);
+}
+
+void TestDndWindow::pcPaneDropExtractsAndKeepsTheItems()
+{
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"x.txt"});
+    w->localFileModel->setRootPath(pc);
+    QTreeView *view = f.ui()->fsTreeView;
+    view->show();
+    std::unique_ptr<VYRExportData> data(ownDrag(w, {"V/a.txt"}));
+    f.presenter->clickButton("OK"); // the closing summary
+    const QPoint empty(view->viewport()->width() - 2, view->viewport()->height() - 2);
+    const DropResult r = dragAndDrop(view, data.get(), empty, Qt::ShiftModifier);
+    QVERIFY(r.moveAccepted);
+    QCOMPARE(TestSupport::readFile(pc + "/a.txt"), QByteArray("alpha"));
+    QVERIFY(at("V/a.txt")); // nothing leaves the vault on this side
+    QVERIFY(!data->copies()->isMade());
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestDndWindow::folderTreeShiftDropMovesOut()
+{
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    addFile(f, static_cast<VYRItemContainer *>(at("V/F/G")), "c.txt", "gamma");
+    static_cast<VYRVault *>(at("V"))->save();
+    const QString out = f.dir.path() + "/pcroot/out";
+    QVERIFY(QDir().mkpath(out));
+    LocalDirTreeView *tree = f.ui()->fsDirView;
+    tree->show();
+    tree->setRootIndex(w->localDirModel->index(f.dir.path() + "/pcroot"));
+    const QModelIndex target = w->localDirModel->index(out);
+    QTRY_VERIFY(tree->visualRect(target).isValid());
+
+    std::unique_ptr<VYRExportData> data(ownDrag(w, {"V/a.txt", "V/F"}));
+    f.presenter->clickButton("OK"); // the closing summary
+    f.presenter->accept();          // the delete confirmation
+    const DropResult r = dragAndDrop(tree, data.get(), rowCenter(tree, target), Qt::ShiftModifier);
+    QVERIFY(r.moveAccepted);
+    QCOMPARE(TestSupport::readFile(out + "/a.txt"), QByteArray("alpha"));
+    QCOMPARE(TestSupport::readFile(out + "/F/G/c.txt"), QByteArray("gamma"));
+    QVERIFY(!at("V/a.txt"));
+    QVERIFY(!at("V/F"));
+    QVERIFY(at("V/b.txt"));
+    QCOMPARE(r.dropAction, Qt::CopyAction); // the source removes nothing again
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestDndWindow::copyAndPasteInsideTheProgram()
+{
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    QTreeView *view = f.ui()->treeView;
+    view->setFocus();
+    f.select(view, {"a.txt"});
+    w->on_actionCopyItem_triggered();
+    VYRExportData *own = VYRExportData::onClipboard();
+    QVERIFY(own);
+    QCOMPARE(own->itemPaths(), QStringList{"V/a.txt"});
+    // The plain copy is there for a file manager already.
+    QCOMPARE(TestSupport::readFile(own->urls().value(0).toLocalFile()), QByteArray("alpha"));
+
+    f.select(view, {"F"});
+    QVERIFY(w->updatePasteAction());
+    w->on_actionPasteItem_triggered();
+    QVERIFY(at("V/F/a.txt"));
+    QVERIFY(at("V/a.txt"));
+    QCOMPARE(VYRExportData::onClipboard(), own); // a copy can be pasted again
+
+    // Into the folder it lies in: no paste.
+    w->updateView(static_cast<VYRItemContainer *>(at("V")));
+    view->clearSelection();
+    QVERIFY(!w->updatePasteAction());
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestDndWindow::cutIsPastedOnce()
+{
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    QTreeView *view = f.ui()->treeView;
+    view->setFocus();
+    f.select(view, {"a.txt", "b.txt"});
+    w->on_actionCutItem_triggered();
+    VYRExportData *own = VYRExportData::onClipboard();
+    QVERIFY(own);
+    QPointer<VYRPlainCopies> copies = own->copies();
+    const QString folder = copies->folder();
+    QVERIFY(ItemTransfer::isFileManagerCut(own));
+    f.select(view, {"F"});
+    w->on_actionPasteItem_triggered();
+    QVERIFY(at("V/F/a.txt"));
+    QVERIFY(at("V/F/b.txt"));
+    QVERIFY(!at("V/a.txt"));
+    QVERIFY(!VYRExportData::onClipboard());
+    // Its plain copies went with it, and nothing of that was taken for a move.
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(at("V/F/a.txt"));
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestDndWindow::pasteKeyRuleUsesTheItemsOwnVault()
+{
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    // W has a key of its own.
+    VYRKey key = VaultFixture::testKey();
+    key.bytes[0] = char(key.bytes.at(0) ^ 0x5a);
+    key.prepareSchedule();
+    VYRVault *other = VaultFixture::createVault(VYRFileSystem::instance(), f.dir.path() + "/W", "W", key, 2);
+    QVERIFY(other);
+    VYRFileSystem::instance()->addVaultItem(other);
+    f.vaults << other;
+    other->addFolder("H");
+    other->save();
+    QTreeView *view = f.ui()->treeView;
+    view->setFocus();
+    f.select(view, {"a.txt"});
+    w->on_actionCopyItem_triggered();
+    // The vault last entered is W now: the rule still goes by the items' own vault.
+    w->currentVaultKey = key;
+    w->updateView(other);
+    f.select(view, {"H"});
+    QVERIFY(!w->updatePasteAction());
+    w->updateView(static_cast<VYRItemContainer *>(at("V")));
+    f.select(view, {"F"});
+    QVERIFY(w->updatePasteAction());
+}
+
+void TestDndWindow::fileManagerCutPastedIntoAVault()
+{
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"one.txt", "two.txt"});
+    auto *data = new QMimeData;
+    const QList<QUrl> urls{QUrl::fromLocalFile(pc + "/one.txt"), QUrl::fromLocalFile(pc + "/two.txt")};
+    data->setUrls(urls);
+    data->setData(ItemTransfer::GnomeCopiedFiles, "cut\n" + urls.at(0).toEncoded() + "\n" + urls.at(1).toEncoded());
+    QApplication::clipboard()->setMimeData(data);
+    QTreeView *view = f.ui()->treeView;
+    view->setFocus();
+    f.select(view, {"F"});
+    QVERIFY(w->updatePasteAction());
+    f.presenter->accept(); // the delete confirmation
+    w->on_actionPasteItem_triggered();
+    QVERIFY(at("V/F/one.txt"));
+    QVERIFY(at("V/F/two.txt"));
+    QVERIFY(!QFileInfo::exists(pc + "/one.txt"));
+    // The cut is done: no second paste of missing sources.
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasUrls());
+    QVERIFY(!w->updatePasteAction());
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestDndWindow::cutMovedAwayByAFileManagerRemovesTheItem()
+{
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    QTreeView *view = f.ui()->treeView;
+    view->setFocus();
+    f.select(view, {"a.txt", "b.txt"});
+    w->on_actionCutItem_triggered();
+    VYRPlainCopies *copies = VYRExportData::onClipboard()->copies();
+    // The file manager pastes the cut: it takes one copy away and clears the clipboard.
+    const QString moved = f.dir.path() + "/fm";
+    QDir().mkpath(moved);
+    QVERIFY(QFile::rename(copies->tops().at(1).copyPath, moved + "/b.txt"));
+    QApplication::clipboard()->clear();
+    copies->checkCopies();
+    QVERIFY(!at("V/b.txt"));
+    QVERIFY(at("V/a.txt"));
+    QCOMPARE(TestSupport::readFile(moved + "/b.txt"), QByteArray("beta"));
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestDndWindow::lockWipesTheCopies()
+{
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    QTreeView *view = f.ui()->treeView;
+    view->setFocus();
+    f.select(view, {"a.txt"});
+    w->on_actionCutItem_triggered();
+    QPointer<VYRPlainCopies> copies = VYRExportData::onClipboard()->copies();
+    QSignalSpy moved(copies.data(), &VYRPlainCopies::copiesMovedAway);
+    const QString folder = copies->folder();
+    w->on_actionLock_triggered();
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!VYRExportData::onClipboard());
+    QCOMPARE(moved.count(), 0);
+    QVERIFY(at("V/a.txt"));
+}
+
+QTEST_MAIN(TestDndWindow)
+#include "tst_dndwindow.moc"
