@@ -3,3 +3,5 @@
 QString mountPoint;
 QString currentLanguage;
 QString tempPath;
+bool mountPointOnStick = false;
+int archiveCount = 0;

@@ -12,5 +12,10 @@ extern QString mountPoint;
 extern QString currentLanguage;
 // This instance's folder of decrypted copies.
 extern QString tempPath;
+// mountPoint is a USB drive's root (else the user's data location: the
+// own-drive-removed check never applies there).
+extern bool mountPointOnStick;
+// Changed files reported by the archive scans since the last unlock.
+extern int archiveCount;
 
 #endif // APPVALUES_H

@@ -4,6 +4,8 @@
 
 #include "appresources.h"
 #include "iconprovider.h"
+#include "instancetempfolder.h"
+#include "languagetable.h"
 #include "vyrexception.h"
 #include "vyrexpireddate.h"
 #include "vyrfilesystem.h"
@@ -25,7 +27,8 @@
 #include <QtConcurrent>
 
 int MainWindow::idleMinuteMs = 60000;
-int MainWindow::forcedWaitStepMs = 1000;
+int MainWindow::forcedWaitStepMs = 600;
+QString MainWindow::tempFolderRoot;
 
 QString MainWindow::productTitle()
 {
@@ -46,6 +49,7 @@ void MainWindow::setupForm()
 {
     ui->lblLoginImage->setPixmap(IconProvider::pixmap(QStringLiteral(":/res/brindle_app-icon.png")));
     ui->cboLanguage->addItem(QCoreApplication::translate("MainWindowClass", "[Select Language]"), QString());
+    ui->cboLanguage->insertItems(1, languageNameList);
 
     // the command box of the vault pane and the places column of the PC pane
     const QList<QPair<QToolButton *, QAction *>> buttons = {
@@ -113,7 +117,9 @@ void MainWindow::setPresenter(WindowPresenter *presenter)
 
 int MainWindow::execDialog(QDialog *dialog)
 {
-    tieToIdleLock(this, dialog);
+    if (dialog->metaObject()->indexOfSignal("userAction()") >= 0)
+        connect(dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+    connect(this, &MainWindow::appLocked, dialog, &QDialog::reject);
     return m_presenter->exec(dialog);
 }
 
@@ -176,9 +182,26 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
 
 void MainWindow::showException(const VYRException &e)
 {
-    VYRMessageBox box(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok,
-                      this);
-    execDialog(&box);
+    showWarning(windowTitle(), QString::fromUtf8(e.what()));
+}
+
+namespace {
+// A plain box with the window as parent: the lock finds and rejects it.
+void plainBox(MainWindow *w, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, w);
+    w->presenter()->exec(&box);
+}
+} // namespace
+
+void MainWindow::showWarning(const QString &title, const QString &text)
+{
+    plainBox(this, QMessageBox::Warning, title, text);
+}
+
+void MainWindow::showInformation(const QString &title, const QString &text)
+{
+    plainBox(this, QMessageBox::Information, title, text);
 }
 
 void MainWindow::runCommand(const std::function<void()> &body, CommandKind kind)
@@ -204,7 +227,8 @@ void MainWindow::rebuildSearchIndex()
         watcher->deleteLater();
         rerunSearch();
     });
-    watcher->setFuture(QtConcurrent::run([index] { index->rebuildSearchIndex(); }));
+    m_searchRebuild = QtConcurrent::run([index] { index->rebuildSearchIndex(); });
+    watcher->setFuture(m_searchRebuild);
 }
 
 MainWindow::~MainWindow()
@@ -233,7 +257,22 @@ MainWindow::~MainWindow()
     ui = nullptr;
 }
 
+// Every vault holding changes is saved before its tree goes; background
+// tasks on the vaults end first.
 void MainWindow::saveAndUnloadAtShutdown()
 {
-    // the lock concern's save loop replaces this
+    stopVaultTasks();
+    const QList<VYRItem *> children = VYRFileSystem::instance()->getChildren();
+    for (VYRItem *child : children) {
+        auto *vault = qobject_cast<VYRVault *>(child);
+        if (!vault || !vault->isLoaded())
+            continue;
+        try {
+            if (vault->isModified() && vault->save() != 0)
+                VYR_ERROR << "vault not saved at shutdown" << vault->getName();
+            vault->unload();
+        } catch (const VYRException &e) {
+            showException(e);
+        }
+    }
 }

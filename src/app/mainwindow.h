@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFuture>
 #include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -38,6 +39,8 @@ class QNetworkReply;
 class QProgressDialog;
 class QTimer;
 class QTranslator;
+class ChangePasswordDialog;
+class InstanceTempFolder;
 class LocalFileSystemModel;
 class MainWindowForm;
 class VYRException;
@@ -81,6 +84,9 @@ public:
     enum CommandKind { ShortCommand, LongOperation };
     void runCommand(const std::function<void()> &body, CommandKind kind = ShortCommand);
     void showException(const VYRException &e);
+    // Qt's plain boxes with the window as parent and one OK button.
+    void showWarning(const QString &title, const QString &text);
+    void showInformation(const QString &title, const QString &text);
 
     // Counts the locks; a long operation compares its ticket after every wait.
     LockGeneration &lockGeneration() { return m_lockGeneration; }
@@ -319,6 +325,7 @@ public slots:
 
 protected:
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
+    void closeEvent(QCloseEvent *event) override;
 
 public:
     // Members in the order of the window's table; other concerns read them.
@@ -372,6 +379,9 @@ public:
     // forced wait after ten wrong passwords (sixty steps).
     static int idleMinuteMs;
     static int forcedWaitStepMs;
+    // The root of the instances' folders of decrypted copies; empty: the
+    // private temporary base.
+    static QString tempFolderRoot;
 
 private:
     // ---- frame (mainwindow.cpp) ----
@@ -379,13 +389,53 @@ private:
     void saveAndUnloadAtShutdown();
 
     // ---- start-up (mainwindow_startup.cpp) ----
+    void enableFileLog();
+    bool takeInstanceLock();
+    void wireViews();
+    void setViewActionsEnabled(bool enabled);
+    void arrangeToolsMenu();
+    void startPasswordReminder();
+    void showVaultPage();
+    bool runFirstStart();
+    void abortFirstStart();
+    void showWriteProtectedMessage();
+    void writeFirstStartSettings();
+    void retranslateForm();
+    struct FirstStartState
+    {
+        bool settingsFolderExisted = false;
+        bool createdVaultFolder = false;
+        bool aborted = false;
+    };
+    FirstStartState m_firstStart;
+    std::unique_ptr<InstanceTempFolder> m_tempFolder;
 
     // ---- login (mainwindow_login.cpp) ----
+    void forcedWait();
+    void keepUnreadableVaultList(const QString &path);
+    int unlockVault(VYRVault *vault);
+    int replaceMissingVault(VYRVault *old, const QString &path);
+    bool m_loginRunning = false;
 
     // ---- lock (mainwindow_lock.cpp) ----
     void lock();
+    void rejectChildMessageBoxes();
+    QStringList saveAndUnloadVaults(bool disconnectSignals);
+    QStringList saveChangedVaults();
+    void reportUnsavedVaults(const QStringList &names);
+    // Background work on vault objects (scans); waited for before any goes.
+    void startVaultTask(const std::function<void()> &task);
+    void stopVaultTasks();
+    QList<QFuture<void>> m_vaultTasks;
+    QFuture<void> m_searchRebuild;
+    bool m_quitDespiteUnsaved = false;
 
     // ---- password change (mainwindow_password.cpp) ----
+public:
+    enum class PasswordChange { Done, WrongPassword, ListNotWritten, KeyFileNotWritten };
+    PasswordChange changePassword(const VYRKey &currentKey, const VYRKey &newKey, ChangePasswordDialog *dialog);
+
+private:
 
     // ---- navigation (mainwindow_nav.cpp) ----
     VYRFileSystemModel *vaultModel();

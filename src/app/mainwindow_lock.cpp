@@ -1,53 +1,273 @@
 #include "mainwindow.h"
 
+#include "appvalues.h"
 #include "mainwindowform.h"
+#include "vyrexception.h"
+#include "vyrexpireddate.h"
+#include "vyrfilesystem.h"
+#include "vyrfilesystemtreemodel.h"
+#include "vyrfilewatcher.h"
+#include "vyrlogging.h"
+#include "vyrsearchindex.h"
+#include "vyrvault.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
+#include <QListView>
+#include <QMessageBox>
+#include <QStatusBar>
 #include <QTimer>
+#include <QtConcurrent>
 
-// The main window: idle time-out, lock, exit.
+// The main window: idle time-out, lock, exit, the saves behind them.
 
 void MainWindow::startTimeOut()
 {
-    if (idleTimer && ui->centralStackedWidget->currentIndex() == 1 && idleTimer->interval() > 0)
+    if (!idleTimer)
+        return;
+    if (idleTimer->isActive())
+        idleTimer->stop();
+    if (ui->centralStackedWidget->currentIndex() != 0)
         idleTimer->start();
 }
 
 void MainWindow::stopTimeOut()
 {
-    if (idleTimer)
+    if (idleTimer && idleTimer->isActive())
         idleTimer->stop();
 }
 
 void MainWindow::timeout_timer()
 {
     if (idleTimer && idleTimer->interval() != 0)
-        lock();
+        on_actionLock_triggered();
 }
 
 void MainWindow::on_actionLock_triggered()
 {
+    // a lock on the login page has nothing to close or save
+    if (ui->centralStackedWidget->currentIndex() == 0 && !loggedIn && m_lockGeneration.value() > 0) {
+        ui->ledPassword->setFocus();
+        return;
+    }
     lock();
-}
-
-void MainWindow::on_actionExit_triggered()
-{
-    close();
-    QCoreApplication::exit(0);
 }
 
 void MainWindow::lock()
 {
-    m_lockGeneration.advance();
-    emit appLocked();
-    ui->centralStackedWidget->setCurrentIndex(0);
     loggedIn = false;
+    vaultEntered = false;
+    m_lockGeneration.advance();
+    ui->qSearchLed->clear();
+    emit appLocked();
+    rejectChildMessageBoxes();
+    ui->centralStackedWidget->setCurrentIndex(0);
+    ui->statusBar->clearMessage();
+    ui->qSearchLed->setEnabled(false);
+    if (fileWatcher)
+        fileWatcher->removeAll();
+    // editor side files and anything else left in the copies' folder go too
+    if (!tempPath.isEmpty())
+        setTempPath();
+    ui->actionDetails->setEnabled(false);
+    ui->actionList->setEnabled(false);
+    ui->actionThumbnail->setEnabled(false);
+    if (passwordReminder && passwordReminder->isRunning())
+        passwordReminder->stop();
+
+    const QStringList failed = saveAndUnloadVaults(true);
+
+    updateView(VYRFileSystem::instance());
+    ui->actionLock->setVisible(false);
+    ui->lblStatusIcon->hide();
+    ui->lblStatusText->clear();
+    ui->lblStatusText->hide();
+    ui->passwordHint->setVisible(!passwordHintText.isEmpty());
+    ui->ledPassword->setFocus();
+    VYRSearchIndex *index = VYRSearchIndex::instance();
+    QtConcurrent::run([index] { index->truncateSearchIndex(); });
+    if (!failed.isEmpty())
+        reportUnsavedVaults(failed);
+}
+
+void MainWindow::rejectChildMessageBoxes()
+{
+    for (QMessageBox *box : findChildren<QMessageBox *>())
+        box->reject();
+}
+
+// Saves every loaded vault that holds changes and unloads it. A vault whose
+// save failed keeps its tree (and its changes): its heartbeat tries again.
+// Returns the names of those vaults.
+QStringList MainWindow::saveAndUnloadVaults(bool disconnectSignals)
+{
+    QStringList failed;
+    const QList<VYRItem *> children = VYRFileSystem::instance()->getChildren();
+    for (VYRItem *child : children) {
+        auto *vault = qobject_cast<VYRVault *>(child);
+        if (!vault || !vault->isLoaded())
+            continue;
+        try {
+            if (vault->isModified() && vault->save() != 0) {
+                VYR_ERROR << "vault not saved; it stays loaded" << vault->getName();
+                failed << vault->getName();
+                vault->setSaveNeeded();
+                continue;
+            }
+            vault->unload();
+            if (disconnectSignals) {
+                disconnect(vault, &VYRVault::vaultChanged, this, &MainWindow::vault_changed);
+                disconnect(vault, &VYRVault::vaultRefresh, this, &MainWindow::vault_refresh);
+                disconnect(vault, &VYRVault::itemSyncScan, this, &MainWindow::updateSyncIcon);
+                disconnect(vault, &VYRVault::itemArchiveScan, this, &MainWindow::changeArchiveIcon);
+                disconnect(vault, &VYRVault::vaultDamaged, this, &MainWindow::vault_damaged);
+            }
+        } catch (const VYRException &e) {
+            failed << vault->getName();
+            showException(e);
+        }
+    }
+    return failed;
+}
+
+void MainWindow::reportUnsavedVaults(const QStringList &names)
+{
+    showWarning(windowTitle(),
+                tr("These vaults could not be saved: %1. They stay open, and their changes are written as soon as "
+                   "possible.")
+                    .arg(names.join(QStringLiteral(", "))));
+}
+
+void MainWindow::startVaultTask(const std::function<void()> &task)
+{
+    m_vaultTasks.erase(std::remove_if(m_vaultTasks.begin(), m_vaultTasks.end(),
+                                      [](const QFuture<void> &f) { return f.isFinished(); }),
+                       m_vaultTasks.end());
+    m_vaultTasks << QtConcurrent::run(task);
+}
+
+void MainWindow::stopVaultTasks()
+{
+    vaultSync.Cancel();
+    VYRSearchIndex::instance()->cancel();
+    for (QFuture<void> &f : m_vaultTasks)
+        f.waitForFinished();
+    m_vaultTasks.clear();
+    m_searchRebuild.waitForFinished();
 }
 
 void MainWindow::unloadVaultsIfLocked()
 {
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        return;
+    try {
+        const QStringList failed = saveAndUnloadVaults(false);
+        // background tasks hold vault pointers: they end before any vault goes
+        stopVaultTasks();
+        VYRFileSystem *root = VYRFileSystem::instance();
+        const QList<VYRItem *> children = root->getChildren();
+        if (failed.isEmpty()) {
+            root->clearChildren();
+        } else {
+            for (VYRItem *child : children)
+                if (!failed.contains(child->getName()))
+                    root->deleteChildItem(child);
+            reportUnsavedVaults(failed);
+        }
+        updateView(root);
+    } catch (const VYRException &e) {
+        showException(e);
+    }
 }
 
 void MainWindow::saveAndRescanVault(VYRItemContainer *container)
 {
+    try {
+        VYRFileSystem *root = VYRFileSystem::instance();
+        if (container && container->getType() == VYRItemType::FileSystem) {
+            if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), &passwordKey) != 0)
+                showWarning(windowTitle(), tr("The list of vaults could not be written."));
+            const QList<VYRItem *> children = root->getChildren();
+            for (VYRItem *child : children) {
+                QPointer<VYRVault> vault = qobject_cast<VYRVault *>(child);
+                if (!vault || !QFile::exists(vault->getPhysicalPath()))
+                    continue;
+                if (vault->isLoaded() && vault->isModified() && vault->save() != 0)
+                    reportUnsavedVaults({vault->getName()});
+                VYRVault *v = vault;
+                startVaultTask([this, v] { vaultSync.scanVault(v); });
+            }
+            resetVaultView();
+            VYRFileSystemTreeModel::instance(this)->setRoot(root);
+            rebuildSearchIndex();
+            return;
+        }
+        bool iconMode = false;
+        if (ui->actionThumbnail->isChecked() && ui->listView->viewMode() == QListView::IconMode) {
+            ui->listView->setViewMode(QListView::ListMode);
+            iconMode = true;
+        }
+        VYRVault *vault = nullptr;
+        for (VYRItem *item = container; item; item = item->getParent())
+            if ((vault = qobject_cast<VYRVault *>(item)))
+                break;
+        if (vault && QFile::exists(vault->getPhysicalPath())) {
+            if (vault->save() != 0)
+                reportUnsavedVaults({vault->getName()});
+            startVaultTask([this, vault] { vaultSync.scanVault(vault); });
+        }
+        VYRFileSystemTreeModel::instance(this)->setRoot(root);
+        if (iconMode)
+            ui->listView->setViewMode(QListView::IconMode);
+        rebuildSearchIndex();
+    } catch (const VYRException &e) {
+        showException(e);
+    }
+}
+
+// ---- exit
+
+void MainWindow::on_actionExit_triggered()
+{
+    if (close())
+        QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    const QStringList failed = saveChangedVaults();
+    if (!failed.isEmpty()) {
+        const int answer = showStandardMessage(
+            QMessageBox::Warning, windowTitle(),
+            tr("These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?")
+                .arg(failed.join(QStringLiteral(", "))),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        m_quitDespiteUnsaved = true;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+// Saves every loaded vault that holds changes; the names of those that failed.
+QStringList MainWindow::saveChangedVaults()
+{
+    QStringList failed;
+    const QList<VYRItem *> children = VYRFileSystem::instance()->getChildren();
+    for (VYRItem *child : children) {
+        auto *vault = qobject_cast<VYRVault *>(child);
+        if (!vault || !vault->isLoaded())
+            continue;
+        try {
+            if (vault->isModified() && vault->save() != 0)
+                failed << vault->getName();
+        } catch (const VYRException &e) {
+            showException(e);
+            failed << vault->getName();
+        }
+    }
+    return failed;
 }

@@ -1,0 +1,97 @@
+#include "instancetempfolder.h"
+
+#include "fileutils.h"
+#include "platformfiles.h"
+#include "vyrlogging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QUuid>
+
+namespace {
+const char lockSuffix[] = ".lock";
+}
+
+InstanceTempFolder::InstanceTempFolder(const QString &root)
+    : m_root(QDir::cleanPath(root))
+{
+}
+
+InstanceTempFolder::~InstanceTempFolder()
+{
+    release();
+}
+
+QString InstanceTempFolder::defaultRoot()
+{
+    const QString base = PlatformFiles::privateTempBase();
+    return base.isEmpty() ? QString() : base + QStringLiteral("/VYR Quillbox lite");
+}
+
+bool InstanceTempFolder::create()
+{
+    if (m_root.isEmpty() || !PlatformFiles::makePrivateFolder(m_root))
+        return false;
+    if (!m_lock) {
+        const QString name = QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
+                             + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        auto lock = std::make_unique<QLockFile>(m_root + QLatin1Char('/') + name + QLatin1String(lockSuffix));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0))
+            return false;
+        m_lock = std::move(lock);
+        m_path = m_root + QLatin1Char('/') + name;
+    }
+    wipeStale();
+    return PlatformFiles::makePrivateFolder(m_path);
+}
+
+void InstanceTempFolder::wipeStale()
+{
+    const QDir root(m_root);
+    const QString own = QFileInfo(m_path).fileName();
+    for (const QFileInfo &entry : root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.fileName() == own || entry.isSymLink())
+            continue;
+        const QString lockPath = entry.absoluteFilePath() + QLatin1String(lockSuffix);
+        // A running instance makes its lock before its folder: a folder
+        // without a lock, or with one that nobody holds, is left over.
+        QLockFile other(lockPath);
+        other.setStaleLockTime(0);
+        if (QFile::exists(lockPath) && !other.tryLock(0))
+            continue;
+        VYR_DEBUG << "wiping the copies of an ended instance" << entry.fileName();
+        FileUtils::remove(entry.absoluteFilePath(), true);
+        other.unlock();
+    }
+    // lock files whose folder is gone and that nobody holds
+    for (const QFileInfo &entry : root.entryInfoList({QStringLiteral("*") + QLatin1String(lockSuffix)}, QDir::Files | QDir::Hidden)) {
+        const QString name = entry.fileName();
+        if (name == own + QLatin1String(lockSuffix))
+            continue;
+        QLockFile other(entry.absoluteFilePath());
+        other.setStaleLockTime(0);
+        if (other.tryLock(0))
+            other.unlock();
+    }
+}
+
+bool InstanceTempFolder::wipe()
+{
+    if (m_path.isEmpty())
+        return false;
+    if (QFileInfo::exists(m_path))
+        FileUtils::remove(m_path, true);
+    return PlatformFiles::makePrivateFolder(m_path);
+}
+
+void InstanceTempFolder::release()
+{
+    if (!m_path.isEmpty() && QFileInfo::exists(m_path))
+        FileUtils::remove(m_path, true);
+    m_path.clear();
+    if (m_lock)
+        m_lock->unlock();
+    m_lock.reset();
+}

@@ -1,0 +1,62 @@
+#include "startupoptions.h"
+
+#include "vyrstickmanager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+StartupOptions StartupOptions::parse(const QStringList &arguments)
+{
+    StartupOptions o;
+    for (const QString &a : arguments) {
+        if (a.compare(QLatin1String("-d"), Qt::CaseInsensitive) == 0
+            || a.compare(QLatin1String("-dd"), Qt::CaseInsensitive) == 0)
+            o.debugLog = true;
+        if (a.compare(QLatin1String("-r"), Qt::CaseInsensitive) == 0)
+            o.removeSettings = true;
+    }
+    const int i = arguments.indexOf(QStringLiteral("-lang"));
+    if (i >= 1 && i + 1 < arguments.size()) {
+        o.languageForced = true;
+        o.language = arguments.at(i + 1);
+    }
+    return o;
+}
+
+namespace {
+QString asFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    QString p = QDir::cleanPath(path);
+    if (!QDir::isAbsolutePath(p) || p == QLatin1String("/"))
+        return QString();
+    return p + QLatin1Char('/');
+}
+} // namespace
+
+QString ProgramDrive::programPath(const QString &executablePath, const QString &appImagePath)
+{
+    return appImagePath.isEmpty() ? executablePath : appImagePath;
+}
+
+ProgramDrive::Location ProgramDrive::resolve(const QString &driveRoot, const QString &dataLocation)
+{
+    Location l;
+    const QString root = asFolder(driveRoot);
+    if (!root.isEmpty()) {
+        l.mountPoint = root;
+        l.onStick = true;
+        return l;
+    }
+    l.mountPoint = asFolder(dataLocation);
+    return l;
+}
+
+ProgramDrive::Location ProgramDrive::locate()
+{
+    const QString program = programPath(QCoreApplication::applicationFilePath(), qEnvironmentVariable("APPIMAGE"));
+    return resolve(VYRStickManager::getDriveRoot(program),
+                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}

@@ -1,0 +1,40 @@
+#ifndef STARTUPOPTIONS_H
+#define STARTUPOPTIONS_H
+
+#include <QString>
+#include <QStringList>
+
+// The command-line switches of the program (argument 0 is its own path).
+struct StartupOptions
+{
+    bool debugLog = false;       // "-d" or "-dd", any letter case
+    bool removeSettings = false; // "-r", any letter case
+    bool languageForced = false; // "-lang CODE", small letters, from position 1
+    QString language;
+
+    static StartupOptions parse(const QStringList &arguments);
+};
+
+// Where the program keeps its files.
+class ProgramDrive
+{
+public:
+    struct Location
+    {
+        QString mountPoint; // ends in "/"; empty when no usable folder exists
+        bool onStick = false;
+    };
+
+    // The file that was started: the AppImage when there is one, else the
+    // executable.
+    static QString programPath(const QString &executablePath, const QString &appImagePath);
+    // driveRoot is the drive-map root of the USB drive holding the program
+    // (empty when none does): that root; otherwise the user's data location.
+    // Never "/" and never a path relative to the working folder.
+    static Location resolve(const QString &driveRoot, const QString &dataLocation);
+    // The same for the running program: the drive map, $APPIMAGE and
+    // QStandardPaths::AppDataLocation.
+    static Location locate();
+};
+
+#endif // STARTUPOPTIONS_H
