@@ -92,9 +92,15 @@ int ScriptedPresenter::exec(QDialog *dialog)
     }
     asked << a;
     dialog->setResult(0);
+    bool closed = false;
+    const QMetaObject::Connection c =
+        QObject::connect(dialog, &QDialog::finished, [&closed] { closed = true; });
     if (onAsk)
         onAsk(a);
-    // a lock inside onAsk has rejected the dialog already
+    QObject::disconnect(c);
+    // a lock inside onAsk has closed the dialog already: the queued answer waits
+    if (closed)
+        return dialog->result();
     Step s;
     if (!take(false, &s)) {
         dialog->reject();

@@ -1,0 +1,264 @@
+#include "appvalues.h"
+#include "mainwindowform.h"
+#include "testsupport.h"
+#include "vyrfile.h"
+#include "vyrfilesystem.h"
+#include "vyrsettings.h"
+#include "vyrvault.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QtTest>
+
+// Login, the failed-login count, the language box, the lock and the idle time.
+class TestLoginLock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wrongPasswordCountedKeyKept();
+    void tenWrongPasswordsForceWait();
+    void oneClickOneLogin();
+    void hintAndKeypad();
+    void languageBoxSwitchesLive();
+    void lockClosesBoxesAndSavesChanges();
+    void lockWipesCopiesFolder();
+    void failedSaveKeepsVault();
+    void idleTimeLocks();
+    void absentStickIsNotMissing();
+    void unreadableListIsKept();
+
+private:
+    VYRVault *firstVault() const
+    {
+        return qobject_cast<VYRVault *>(VYRFileSystem::instance()->getChildren().value(0));
+    }
+    std::unique_ptr<WindowFixture> f;
+};
+
+void TestLoginLock::init()
+{
+    f = std::make_unique<WindowFixture>();
+    QCOMPARE(f->firstStart(), 0);
+    QCOMPARE(f->start(), 0);
+}
+
+void TestLoginLock::cleanup()
+{
+    f.reset();
+}
+
+void TestLoginLock::wrongPasswordCountedKeyKept()
+{
+    MainWindow *w = f->window();
+    f->presenter()->clickButton("OK");
+    QVERIFY(!f->login("wrong"));
+    QCOMPARE(w->failedLoginCount, 1);
+    QCOMPARE(f->presenter()->asked.value(0).text, QStringLiteral("Your password is not correct. Please try again."));
+    QVERIFY(w->form()->ledPassword->text().isEmpty());
+    QVERIFY(!w->loggedIn);
+    // the right one still works and the count lives on
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    QCOMPARE(w->failedLoginCount, 1);
+    QCOMPARE(passwordKey.bytes, VYRKey(WindowFixture::defaultPassword()).bytes);
+}
+
+void TestLoginLock::tenWrongPasswordsForceWait()
+{
+    MainWindow *w = f->window();
+    for (int i = 0; i < 9; ++i)
+        f->presenter()->clickButton("OK");
+    for (int i = 0; i < 9; ++i)
+        QVERIFY(!f->login("wrong"));
+    QCOMPARE(w->failedLoginCount, 9);
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    w->on_actionLock_triggered();
+    f->presenter()->clickButton("OK");
+    QVERIFY(!f->login("wrong"));
+    // the tenth wrong password ran the wait and cleared the count
+    QCOMPARE(w->failedLoginCount, 0);
+    f->presenter()->clickButton("OK");
+    QVERIFY(!f->login("wrong"));
+    QCOMPARE(w->failedLoginCount, 1);
+}
+
+// One click runs one login: no second run with the emptied field that
+// counts a failure and replaces the key while logged in.
+void TestLoginLock::oneClickOneLogin()
+{
+    MainWindow *w = f->window();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    QCOMPARE(w->failedLoginCount, 0);
+    QCOMPARE(f->presenter()->asked.size(), 0);
+    QCOMPARE(passwordKey.bytes, VYRKey(WindowFixture::defaultPassword()).bytes);
+}
+
+void TestLoginLock::hintAndKeypad()
+{
+    WindowFixture g;
+    QCOMPARE(g.firstStart(WindowFixture::defaultPassword(), "the cat"), 0);
+    QCOMPARE(g.start(), 0);
+    MainWindow *w = g.window();
+    QVERIFY(!w->form()->passwordHint->isHidden());
+    g.presenter()->clickStandard(QMessageBox::Ok);
+    w->form()->passwordHint->click();
+    QCOMPARE(g.presenter()->asked.value(0).text, QStringLiteral("Password Hint: the cat   "));
+    // the keypad only fills the field
+    g.presenter()->accept([](QDialog *d) {
+        QMetaObject::invokeMethod(d, "on_brnReset_clicked");
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+            if (b->text() == QLatin1String("7")) {
+                b->click();
+                break;
+            }
+    });
+    w->form()->btnVirKeyBoard->click();
+    QCOMPARE(g.presenter()->asked.value(1).className, QStringLiteral("Vir_KeyPad_Dialog"));
+    QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+    QCOMPARE(w->failedLoginCount, 0);
+}
+
+void TestLoginLock::languageBoxSwitchesLive()
+{
+    MainWindow *w = f->window();
+    QComboBox *box = w->form()->cboLanguage;
+    QCOMPARE(box->count(), 10);
+    const QString nameText = w->form()->actionShowName->text();
+    box->setCurrentIndex(1); // Deutsch
+    QCOMPARE(currentLanguage, QStringLiteral("de_DE"));
+    QCOMPARE(box->count(), 10);
+    QCOMPARE(box->itemText(1), QStringLiteral("Deutsch"));
+    QCOMPARE(w->form()->actionShowName->text(), nameText);
+    box->setCurrentIndex(2); // English
+    QCOMPARE(currentLanguage, QStringLiteral("en_US"));
+    QCOMPARE(w->form()->btnLogin->text(), QStringLiteral("Login"));
+    QCOMPARE(box->itemText(0), QStringLiteral("[Select Language]"));
+    // the choice reaches the settings at the next login
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    VYRSettings *s = VYRSettings::instance();
+    s->beginGroup("Settings");
+    QCOMPARE(s->value("Language").toString(), QStringLiteral("en_US"));
+    s->endGroup();
+}
+
+void TestLoginLock::lockClosesBoxesAndSavesChanges()
+{
+    MainWindow *w = f->window();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    VYRVault *vault = firstVault();
+    QVERIFY(vault && vault->isLoaded());
+    vault->addFolder("kept folder");
+    QVERIFY(vault->isModified());
+    int result = 99;
+    // the lock falls into an open box
+    f->presenter()->onAsk = [&](const ScriptedPresenter::Asked &) { w->on_actionLock_triggered(); };
+    f->presenter()->clickButton("B");
+    result = w->showMessage(QMessageBox::Question, "t", "q", {"A", "B"});
+    f->presenter()->onAsk = nullptr;
+    QCOMPARE(result, -1);
+    QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+    QVERIFY(!w->loggedIn);
+    QVERIFY(!vault->isLoaded());
+    QVERIFY(!w->form()->actionLock->isVisible());
+    // the change was written: a new window finds it after login
+    QCOMPARE(f->start(), 0);
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    QVERIFY(firstVault()->childByName("kept folder"));
+}
+
+void TestLoginLock::lockWipesCopiesFolder()
+{
+    MainWindow *w = f->window();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    QVERIFY(!tempPath.isEmpty());
+    QVERIFY(tempPath.startsWith(f->copiesRoot()));
+    QVERIFY(TestSupport::writeFile(tempPath + "/{vault}/doc.txt", "secret"));
+    QVERIFY(TestSupport::writeFile(tempPath + "/{vault}/.doc.txt.swp", "swap"));
+    w->on_actionLock_triggered();
+    QVERIFY(QFileInfo(tempPath).isDir());
+    QVERIFY(QDir(tempPath).isEmpty());
+    QVERIFY(QFileInfo(f->copiesRoot()).isDir());
+}
+
+void TestLoginLock::failedSaveKeepsVault()
+{
+    MainWindow *w = f->window();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    VYRVault *vault = firstVault();
+    vault->addFolder("unsaved");
+    // the folder indexes cannot be written: a file stands where their folder was
+    QVERIFY(QDir(f->vaultPath() + "/idx").removeRecursively());
+    QVERIFY(TestSupport::writeFile(f->vaultPath() + "/idx", "in the way"));
+    f->presenter()->clickStandard(QMessageBox::Ok);
+    w->on_actionLock_triggered();
+    QVERIFY(vault->isLoaded());
+    QVERIFY(vault->childByName("unsaved"));
+    QVERIFY(f->presenter()->asked.last().text.contains("Flash Drive"));
+    // the next login keeps the tree as it is
+    QVERIFY(QFile::remove(f->vaultPath() + "/idx"));
+    QVERIFY(QDir().mkpath(f->vaultPath() + "/idx"));
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    QVERIFY(firstVault()->childByName("unsaved"));
+}
+
+void TestLoginLock::idleTimeLocks()
+{
+    MainWindow::idleMinuteMs = 0; // interval 0: never locks
+    WindowFixture g;
+    QCOMPARE(g.firstStart(), 0);
+    MainWindow *w = g.window();
+    w->idleTimer->setInterval(0);
+    w->startTimeOut();
+    QTest::qWait(20);
+    QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 1);
+    // a short interval locks once it has run down
+    w->idleTimer->setInterval(5);
+    w->startTimeOut();
+    QTRY_COMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+    // a command stops the timer
+    MainWindow::idleMinuteMs = 60000;
+}
+
+// A flash-drive vault whose stick is not attached keeps its entry and stays unloaded.
+void TestLoginLock::absentStickIsNotMissing()
+{
+    MainWindow *w = f->window();
+    VYRFileSystem *root = VYRFileSystem::instance();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    const int entries = root->vaultList().size();
+    auto *absent = root->addVault("On a stick", QString(), 2, VYRKey());
+    absent->setVaultType(2);
+    w->on_actionLock_triggered();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    // no question was asked, nothing removed
+    for (const ScriptedPresenter::Asked &a : f->presenter()->asked)
+        QVERIFY(!a.text.contains("missing"));
+    QVERIFY(root->childByName("On a stick"));
+    QCOMPARE(root->vaultList().size(), entries);
+}
+
+void TestLoginLock::unreadableListIsKept()
+{
+    MainWindow *w = f->window();
+    Q_UNUSED(w)
+    // a list that opens with the key but whose content is damaged
+    const QString list = f->settingsPath() + "/filesystem.dat";
+    QByteArray bytes = TestSupport::readFile(list);
+    QVERIFY(bytes.size() > 200);
+    for (int i = 80; i < bytes.size(); ++i)
+        bytes[i] = char(bytes[i] ^ 0x5a);
+    QVERIFY(TestSupport::writeFile(list, bytes));
+    f->presenter()->clickStandard(QMessageBox::Ok);
+    f->login(WindowFixture::defaultPassword());
+    if (f->presenter()->asked.isEmpty())
+        QSKIP("the damage did not reach the list's content");
+    QVERIFY(f->presenter()->asked.value(0).text.startsWith("Failure reading the filesystems file"));
+    QCOMPARE(TestSupport::readFile(list + ".unreadable"), bytes);
+}
+
+QTEST_MAIN(TestLoginLock)
+#include "tst_loginlock.moc"

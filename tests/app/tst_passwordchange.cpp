@@ -1,0 +1,179 @@
+#include "mainwindowform.h"
+#include "testsupport.h"
+#include "vaultkeys.h"
+#include "vyrexpireddate.h"
+#include "vyrfilesystem.h"
+#include "vyrkeychain.h"
+#include "vyrvault.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QtTest>
+
+// Password change and the reminder.
+class TestPassword : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void changeRekeysListAndKeyFile();
+    void wrongCurrentThenRight();
+    void cancelChangesNothing();
+    void unwritableListChangesNothing();
+    void foreignKeyFileLeftAlone();
+    void reminderDeclinedChangesNothing();
+
+private:
+    static void answerChange(ScriptedPresenter *p, const QString &current, const QString &next)
+    {
+        p->answer([current, next](QDialog *d) {
+            d->findChild<QLineEdit *>("lneCurPwd")->setText(current);
+            d->findChild<QLineEdit *>("lnePassword")->setText(next);
+            d->findChild<QLineEdit *>("lneRePassword")->setText(next);
+            d->accept();
+            return d->result();
+        });
+    }
+    QString list() const { return f->settingsPath() + "/filesystem.dat"; }
+    VYRKey vaultKeyWith(const QString &password) const
+    {
+        VYRKeyChain chain(f->vaultPath() + "/keychain.dat");
+        VYRKey k;
+        chain.getKey(QString(), k);
+        VYRCrypto::decryptKey(&k.bytes, VYRKey(password));
+        k.scheduleReady = false;
+        k.prepareSchedule();
+        return k;
+    }
+    std::unique_ptr<WindowFixture> f;
+    const QString newPassword = QStringLiteral("New#Quill2025");
+};
+
+void TestPassword::init()
+{
+    f = std::make_unique<WindowFixture>();
+    QCOMPARE(f->firstStart(), 0);
+    f->presenter()->asked.clear();
+}
+
+void TestPassword::cleanup()
+{
+    f.reset();
+}
+
+void TestPassword::changeRekeysListAndKeyFile()
+{
+    const VYRKey before = vaultKeyWith(WindowFixture::defaultPassword());
+    answerChange(f->presenter(), WindowFixture::defaultPassword(), newPassword);
+    f->window()->on_actionChange_Password_triggered();
+    QCOMPARE(f->presenter()->unanswered, 0);
+    QCOMPARE(checkVaultKey(list(), VYRKey(newPassword)), 0);
+    QCOMPARE(checkVaultKey(list(), VYRKey(WindowFixture::defaultPassword())), 4);
+    QCOMPARE(vaultKeyWith(newPassword).bytes, before.bytes);
+    QCOMPARE(passwordKey.bytes, VYRKey(newPassword).bytes);
+    QCOMPARE(checkVaultKey(f->vaultPath() + "/index.dat", vaultKeyWith(newPassword)), 0);
+}
+
+void TestPassword::wrongCurrentThenRight()
+{
+    ScriptedPresenter *p = f->presenter();
+    answerChange(p, "not it", newPassword);
+    p->clickButton("OK");
+    answerChange(p, WindowFixture::defaultPassword(), newPassword);
+    f->window()->on_actionChange_Password_triggered();
+    QCOMPARE(p->pending(), 0);
+    QCOMPARE(p->asked.value(1).text, QStringLiteral("The current password entered is invalid. Please try again."));
+    QCOMPARE(checkVaultKey(list(), VYRKey(newPassword)), 0);
+}
+
+void TestPassword::cancelChangesNothing()
+{
+    const QByteArray listBefore = TestSupport::readFile(list());
+    const QByteArray keysBefore = TestSupport::readFile(f->vaultPath() + "/keychain.dat");
+    f->presenter()->reject();
+    f->window()->on_actionChange_Password_triggered();
+    QCOMPARE(TestSupport::readFile(list()), listBefore);
+    QCOMPARE(TestSupport::readFile(f->vaultPath() + "/keychain.dat"), keysBefore);
+    QCOMPARE(passwordKey.bytes, VYRKey(WindowFixture::defaultPassword()).bytes);
+    QVERIFY(!f->window()->passwordReminder->isRunning());
+}
+
+// Makes a folder unwritable, for root too (immutable); false when that cannot be done.
+static bool makeUnwritable(const QString &folder, bool on)
+{
+    QFile::setPermissions(folder, on ? QFile::ReadOwner | QFile::ExeOwner
+                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!on) {
+        QProcess::execute("chattr", {"-i", folder});
+        return true;
+    }
+    QFile probe(folder + "/probe");
+    if (!probe.open(QIODevice::WriteOnly))
+        return true;
+    probe.remove();
+    if (QProcess::execute("chattr", {"+i", folder}) != 0)
+        return false;
+    return !QFile(folder + "/probe").open(QIODevice::WriteOnly);
+}
+
+void TestPassword::unwritableListChangesNothing()
+{
+    MainWindow *w = f->window();
+    const QByteArray listBefore = TestSupport::readFile(list());
+    const QByteArray keysBefore = TestSupport::readFile(f->vaultPath() + "/keychain.dat");
+    bool unwritable = false;
+    f->presenter()->answer([&](QDialog *d) {
+        d->findChild<QLineEdit *>("lneCurPwd")->setText(WindowFixture::defaultPassword());
+        d->findChild<QLineEdit *>("lnePassword")->setText(newPassword);
+        d->findChild<QLineEdit *>("lneRePassword")->setText(newPassword);
+        unwritable = makeUnwritable(f->settingsPath(), true);
+        d->accept();
+        return d->result();
+    });
+    f->presenter()->clickStandard(QMessageBox::Ok);
+    w->on_actionChange_Password_triggered();
+    makeUnwritable(f->settingsPath(), false);
+    if (!unwritable)
+        QSKIP("the settings folder cannot be made unwritable here");
+    QVERIFY(f->presenter()->asked.last().text.contains("Nothing was changed"));
+    QCOMPARE(TestSupport::readFile(list()), listBefore);
+    QCOMPARE(passwordKey.bytes, VYRKey(WindowFixture::defaultPassword()).bytes);
+    QCOMPARE(TestSupport::readFile(f->vaultPath() + "/keychain.dat"), keysBefore);
+    QCOMPARE(checkVaultKey(list(), VYRKey(WindowFixture::defaultPassword())), 0);
+}
+
+void TestPassword::foreignKeyFileLeftAlone()
+{
+    // the drive vault's key file has a password of its own
+    VYRKeyChain chain(f->vaultPath() + "/keychain.dat");
+    VYRKey stored;
+    QCOMPARE(chain.getKey(QString(), stored), 0);
+    VYRKey plain = stored;
+    VYRCrypto::decryptKey(&plain.bytes, VYRKey(WindowFixture::defaultPassword()));
+    VYRKey other = plain;
+    VYRCrypto::encryptKey(&other.bytes, VYRKey("its own password"));
+    QCOMPARE(chain.setKey(QString(), other), 0);
+    const QByteArray keysBefore = TestSupport::readFile(f->vaultPath() + "/keychain.dat");
+    answerChange(f->presenter(), WindowFixture::defaultPassword(), newPassword);
+    f->window()->on_actionChange_Password_triggered();
+    QCOMPARE(checkVaultKey(list(), VYRKey(newPassword)), 0);
+    QCOMPARE(TestSupport::readFile(f->vaultPath() + "/keychain.dat"), keysBefore);
+}
+
+void TestPassword::reminderDeclinedChangesNothing()
+{
+    const QByteArray listBefore = TestSupport::readFile(list());
+    f->presenter()->clickStandard(QMessageBox::No);
+    f->window()->actionPasswordExpired_triggered();
+    QVERIFY(f->presenter()->asked.value(0).text.startsWith(
+        QString::fromUtf8("Your VYR Quillbox\u2122 lite password has reached it's timeout date.")));
+    QCOMPARE(f->presenter()->asked.size(), 1);
+    QCOMPARE(TestSupport::readFile(list()), listBefore);
+}
+
+QTEST_MAIN(TestPassword)
+#include "tst_passwordchange.moc"
