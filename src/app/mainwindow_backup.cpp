@@ -92,6 +92,7 @@ QProgressDialog *MainWindow::createBackupProgress(QWidget *parent)
 {
     auto *d = new QProgressDialog(parent,
                                   Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    d->setMinimumSize(400, 110);
     d->resize(400, 110);
     d->setWindowModality(Qt::ApplicationModal);
     d->setWindowTitle(productTitle());

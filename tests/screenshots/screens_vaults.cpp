@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "optionsdialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressDialog>
@@ -19,6 +20,8 @@ QWidget *over(QWidget *window, QWidget *dialog)
     window->resize(1000, 650);
     window->show();
     dialog->show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
     QPixmap shot = window->grab();
     const QPixmap top = dialog->grab();
     QPainter p(&shot);
