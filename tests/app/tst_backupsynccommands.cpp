@@ -8,6 +8,7 @@
 #include "vyrsync.h"
 #include "vyrsyncprogressdialog.h"
 #include "vyrvault.h"
+#include "commandfixture.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -42,28 +43,18 @@ private:
     }
     // Adds a file item with content to the first vault.
     void addFile(const QString &name);
-    QStringList boxTexts() const
-    {
-        QStringList t;
-        for (const ScriptedPresenter::Asked &a : f->presenter()->asked) {
-            if (a.kind == QLatin1String("box"))
-                t << a.text;
-        }
-        return t;
-    }
-    std::unique_ptr<WindowFixture> f;
-    std::unique_ptr<TestSupport::TempFolder> m_tmp;
-    TestSupport::TempFolder &pc() const { return *m_tmp; }
+    QStringList boxTexts() const { return c.boxTexts(); }
+    TestSupport::TempFolder &pc() const { return c.pc(); }
+    CommandFixture c;
+    WindowFixture *f = nullptr;
     QString m_oldRoot;
 };
 
 void TestBackupSyncCommands::init()
 {
-    m_tmp = std::make_unique<TestSupport::TempFolder>();
-    f = std::make_unique<WindowFixture>();
-    QCOMPARE(f->firstStart(), 0);
+    QVERIFY(c.start());
+    f = c.window.get();
     QVERIFY(first());
-    f->presenter()->asked.clear();
     m_oldRoot = backupRoot;
     backupRoot = pc().filePath("backups");
     retentionBackup = false;
@@ -72,7 +63,8 @@ void TestBackupSyncCommands::init()
 
 void TestBackupSyncCommands::cleanup()
 {
-    f.reset();
+    c.stop();
+    f = nullptr;
     backupRoot = m_oldRoot;
 }
 

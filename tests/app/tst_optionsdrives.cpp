@@ -9,6 +9,7 @@
 #include "vyrsettings.h"
 #include "vyrstickmanager.h"
 #include "vyrvault.h"
+#include "commandfixture.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -41,22 +42,21 @@ private:
     // A second vault on a "flash drive" (a folder standing for its root),
     // listed as on the drive with the given serial.
     VYRVault *addStickVault(const QString &serial, const QString &driveRoot, const QString &name);
-    std::unique_ptr<WindowFixture> f;
-    std::unique_ptr<TestSupport::TempFolder> m_tmp;
-    TestSupport::TempFolder &pc() const { return *m_tmp; }
+    TestSupport::TempFolder &pc() const { return c.pc(); }
+    CommandFixture c;
+    WindowFixture *f = nullptr;
 };
 
 void TestOptionsDrives::init()
 {
-    m_tmp = std::make_unique<TestSupport::TempFolder>();
-    f = std::make_unique<WindowFixture>();
-    QCOMPARE(f->firstStart(), 0);
-    f->presenter()->asked.clear();
+    QVERIFY(c.start());
+    f = c.window.get();
 }
 
 void TestOptionsDrives::cleanup()
 {
-    f.reset();
+    c.stop();
+    f = nullptr;
     VYRStickManager::update(DriveMap());
 }
 

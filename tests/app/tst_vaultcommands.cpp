@@ -5,6 +5,7 @@
 #include "vyrfilesystem.h"
 #include "vyrkeychain.h"
 #include "vyrvault.h"
+#include "commandfixture.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -42,32 +43,23 @@ private:
     VYRVault *vault(const QString &name) const { return qobject_cast<VYRVault *>(root()->childByName(name)); }
     // A vault made elsewhere with its own password.
     QString makeForeignVault(const QString &name, const QString &password, QUuid *id = nullptr);
-    QStringList boxTexts() const
-    {
-        QStringList t;
-        for (const ScriptedPresenter::Asked &a : f->presenter()->asked) {
-            if (a.kind == QLatin1String("box"))
-                t << a.text;
-        }
-        return t;
-    }
-    std::unique_ptr<WindowFixture> f;
-    std::unique_ptr<TestSupport::TempFolder> m_tmp;
-    TestSupport::TempFolder &pc() const { return *m_tmp; }
+    QStringList boxTexts() const { return c.boxTexts(); }
+    TestSupport::TempFolder &pc() const { return c.pc(); }
+    CommandFixture c;
+    WindowFixture *f = nullptr;
 };
 
 void TestVaultCommands::init()
 {
-    m_tmp = std::make_unique<TestSupport::TempFolder>();
-    f = std::make_unique<WindowFixture>();
-    QCOMPARE(f->firstStart(), 0);
+    QVERIFY(c.start());
+    f = c.window.get();
     QVERIFY(vault("Flash Drive"));
-    f->presenter()->asked.clear();
 }
 
 void TestVaultCommands::cleanup()
 {
-    f.reset();
+    c.stop();
+    f = nullptr;
 }
 
 QString TestVaultCommands::makeForeignVault(const QString &name, const QString &password, QUuid *id)
