@@ -555,6 +555,111 @@ p, li { white-space: pre-wrap; }
         <source> - Create Password</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of vaults could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot find a folder for its files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - End User License Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Create Password</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -986,6 +1091,14 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Kan de kluisstructuur niet schrijven. Dit programma kan niet doorgaan.</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

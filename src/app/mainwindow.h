@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "drivewatcher.h"
 #include "lockgeneration.h"
 #include "mainwindowservices.h"
 #include "updateservices.h"
@@ -41,6 +42,7 @@ class QNetworkReply;
 class QProgressDialog;
 class QTimer;
 class QTranslator;
+class Backup;
 class ChangePasswordDialog;
 class InstanceTempFolder;
 class LocalFileSystemModel;
@@ -121,6 +123,11 @@ public:
 
     // ---- drive changes (mainwindow_devices.cpp) ----
     int refresh_vaults();
+    // Follows the mount table and the folders of network vaults from now on.
+    void startDriveWatch();
+    DriveWatcher *driveWatcher() const { return m_driveWatcher; }
+    // One change of the drives: loads and unloads the vaults concerned.
+    void drivesChanged(const DriveMap &before, const DriveMap &after);
 
     // ---- navigation and views (mainwindow_nav.cpp) ----
     // Gives the five views their models, context menus and window; init
@@ -199,6 +206,29 @@ public:
     // ---- vault commands (mainwindow_vaults.cpp) ----
     void newVault(int cipherId);
     QString uniqueVaultName();
+    // Remove Vault on the given item (the current item for the command).
+    void removeVault(VYRItem *item);
+
+    // ---- backup and restore (mainwindow_backup.cpp) ----
+    // Backup Vault of the vault that holds the container.
+    void backupVault(VYRItem *container);
+    // Show previous versions of the item, in its own vault.
+    void restoreItem(VYRItem *item);
+    // The progress window of a backup: frameless, no close button.
+    static QProgressDialog *createBackupProgress(QWidget *parent);
+
+    // ---- synchronisation and properties (mainwindow_sync.cpp) ----
+    void addSyncPeer(VYRItem *item);
+    void showSyncStatus(VYRItem *item);
+    void showProperties(const QList<VYRItem *> &selection, VYRItem *container);
+    // The Synchronize badge's count: of the selection, or of the shown
+    // container when nothing is selected.
+    static uint pendingSyncCount(const QList<VYRItem *> &selection, VYRItemContainer *shown);
+
+    // ---- options, help, about (mainwindow_options.cpp) ----
+    // Opens a web page in the browser; tests replace it.
+    static std::function<bool(const QUrl &)> urlOpener;
+    static QUrl supportPageUrl();
 
     // ---- updates (mainwindow_update.cpp) ----
     void autoCheckForUpdate();
@@ -515,14 +545,24 @@ private:
     QStringList selectedLocalPaths();
 
     // ---- vaults (mainwindow_vaults.cpp) ----
+    void addExistingVault();
+    bool acceptNewVaultFolder(const QString &path);
+    QStringList knownVaultFolders() const;
+    bool askExistingVaultKey(const QString &folder, VYRKey *key);
 
     // ---- backup (mainwindow_backup.cpp) ----
+    QPointer<Backup> m_backup;
 
     // ---- sync (mainwindow_sync.cpp) ----
 
     // ---- options (mainwindow_options.cpp) ----
 
     // ---- drive changes (mainwindow_devices.cpp) ----
+    void loadVaultFromDrive(VYRVault *vault, const QString &folder);
+    void unloadVaultOfDrive(VYRVault *vault, bool saveFirst);
+    void followDriveChange(int refreshResult, bool arrival, bool removal);
+    DriveWatcher *m_driveWatcher = nullptr;
+    DriveMap m_drives;
 
     // ---- clipboard (mainwindow_clipboard.cpp) ----
     void pasteItems(const QStringList &paths, const QString &targetPath, bool move);

@@ -190,7 +190,7 @@ void MainWindow::saveAndRescanVault(VYRItemContainer *container)
             if (settingsPath.isEmpty())
                 VYR_WARNING << "no settings folder: the vault list is not written";
             else if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), &passwordKey) != 0)
-                VYR_ERROR << "error saving vault list";
+                showWarning(windowTitle(), tr("The list of vaults could not be written."));
             const QList<VYRItem *> children = root->getChildren();
             for (VYRItem *child : children) {
                 QPointer<VYRVault> vault = qobject_cast<VYRVault *>(child);

@@ -90,7 +90,8 @@ int MainWindow::init()
 
     wireViews();
 
-    VYRStickManager::update();
+    // The drive map, kept up to date from now on.
+    startDriveWatch();
     const ProgramDrive::Location drive = ProgramDrive::locate();
     mountPoint = drive.mountPoint;
     mountPointOnStick = drive.onStick;

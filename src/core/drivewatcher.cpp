@@ -44,6 +44,11 @@ void DriveWatcher::setNetworkFolders(const QStringList &folders)
     m_monitor->setPolledFolders(folders);
 }
 
+void DriveWatcher::setNetworkFolderSource(const std::function<QStringList()> &source)
+{
+    m_monitor->setFolderSource(source);
+}
+
 void DriveWatcher::onMountTableChanged()
 {
     VYR_DEBUG << "mount table changed";

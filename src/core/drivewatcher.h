@@ -39,6 +39,8 @@ public:
     VolumeMonitor *monitor() const { return m_monitor; }
 
     void setNetworkFolders(const QStringList &folders);
+    // The folders are asked for before every poll.
+    void setNetworkFolderSource(const std::function<QStringList()> &source);
 
     // The drive roots that are in one map and not, or elsewhere, in the
     // other: a drive back under another mount point is in both lists.

@@ -90,7 +90,7 @@ void VolumeMonitor::setPolledFolders(const QStringList &folders)
             kept.insert(f, m_present.value(f));
     }
     m_present = kept;
-    if (m_folders.isEmpty())
+    if (m_folders.isEmpty() && !m_source)
         m_pollTimer->stop();
     else if (!m_pollTimer->isActive())
         m_pollTimer->start();
@@ -106,14 +106,23 @@ int VolumeMonitor::pollIntervalMs() const
     return m_pollTimer->interval();
 }
 
+void VolumeMonitor::setFolderSource(const std::function<QStringList()> &source)
+{
+    m_source = source;
+    if (m_source && !m_pollTimer->isActive())
+        m_pollTimer->start();
+}
+
 void VolumeMonitor::pollNow()
 {
-    if (m_folders.isEmpty())
-        return;
     if (m_polling) {
         m_pollAgain = true;
         return;
     }
+    if (m_source)
+        setPolledFolders(m_source());
+    if (m_folders.isEmpty())
+        return;
     m_polling = true;
     const QStringList folders = m_folders;
     std::shared_ptr<Shared> shared = m_shared;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QSocketNotifier;
@@ -36,6 +37,9 @@ public:
     // poll reports them.
     void setPolledFolders(const QStringList &folders);
     QStringList polledFolders() const { return m_folders; }
+    // Asked for the folders before every poll instead (the list changes
+    // with the user's vaults); the polling then runs even while it is empty.
+    void setFolderSource(const std::function<QStringList()> &source);
     void setPollIntervalMs(int ms);
     int pollIntervalMs() const;
     bool isPolling() const { return m_polling; }
@@ -62,6 +66,7 @@ private:
     QTimer *m_debounce;
     QTimer *m_pollTimer;
     QStringList m_folders;
+    std::function<QStringList()> m_source;
     QHash<QString, bool> m_present;
     bool m_polling = false;
     bool m_pollAgain = false;

@@ -19,6 +19,7 @@ private slots:
     void pollAskedWhilePolling();
     void destroyedWhilePolling();
     void emptyListPollsNothing();
+    void sourceAskedBeforeEachPoll();
     void mountTableOpens();
 };
 
@@ -127,6 +128,29 @@ void TestVolumeMonitor::emptyListPollsNothing()
     m.setPolledFolders({});
     m.pollNow();
     QVERIFY(!m.isPolling());
+}
+
+void TestVolumeMonitor::sourceAskedBeforeEachPoll()
+{
+    TempFolder tmp;
+    const QString a = tmp.filePath("a");
+    QVERIFY(QDir().mkpath(a));
+    QStringList folders;
+    int asked = 0;
+    VolumeMonitor m;
+    QSignalSpy spy(&m, &VolumeMonitor::polledFoldersChanged);
+    m.setFolderSource([&] {
+        ++asked;
+        return folders;
+    });
+    QVERIFY(pollOnce(m));
+    QCOMPARE(asked, 1);
+    QCOMPARE(spy.count(), 0); // nothing to poll yet
+    folders = QStringList{a};
+    QVERIFY(pollOnce(m));
+    QCOMPARE(asked, 2);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(m.polledFolders(), folders);
 }
 
 void TestVolumeMonitor::mountTableOpens()

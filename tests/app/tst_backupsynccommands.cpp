@@ -1,0 +1,226 @@
+#include "appvalues.h"
+#include "backup.h"
+#include "mainwindowform.h"
+#include "programvalues.h"
+#include "testsupport.h"
+#include "vaultfixture.h"
+#include "vyrfilesystem.h"
+#include "vyrsync.h"
+#include "vyrsyncprogressdialog.h"
+#include "vyrvault.h"
+#include "commandfixture.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QtTest>
+
+// Backup, restore and synchronisation commands on a started window.
+class TestBackupSyncCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void backupEmptyVault();
+    void backupMissingFolder();
+    void backupKeepsRetention();
+    void backupFailureIsReported();
+    void restoreWithoutBackups();
+    void restoreItemOnlyForFiles();
+    void archiveBadgeCounts();
+    void syncPeerRefused_data();
+    void syncPeerRefused();
+    void syncPeerAddedAndRun();
+    void pendingCount();
+
+private:
+    VYRVault *first() const
+    {
+        return qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName(QStringLiteral("Flash Drive")));
+    }
+    // Adds a file item with content to the first vault.
+    void addFile(const QString &name);
+    QStringList boxTexts() const { return c.boxTexts(); }
+    TestSupport::TempFolder &pc() const { return c.pc(); }
+    CommandFixture c;
+    WindowFixture *f = nullptr;
+    QString m_oldRoot;
+};
+
+void TestBackupSyncCommands::init()
+{
+    QVERIFY(c.start());
+    f = c.window.get();
+    QVERIFY(first());
+    m_oldRoot = backupRoot;
+    backupRoot = pc().filePath("backups");
+    retentionBackup = false;
+    numberOfBackups = 5;
+}
+
+void TestBackupSyncCommands::cleanup()
+{
+    c.stop();
+    f = nullptr;
+    backupRoot = m_oldRoot;
+}
+
+void TestBackupSyncCommands::addFile(const QString &name)
+{
+    const QString source = pc().filePath("src/" + name);
+    QVERIFY(TestSupport::writeFile(source, "content of " + name.toUtf8()));
+    QVERIFY(f->window()->encryptItems(first()->getPath(), {source}));
+}
+
+void TestBackupSyncCommands::backupEmptyVault()
+{
+    f->presenter()->clickStandard(QMessageBox::Ok);
+    f->window()->backupVault(first());
+    QCOMPARE(boxTexts(), QStringList{"There is nothing to backup as your vault does not contain any data."});
+    QVERIFY(!QFileInfo::exists(Backup::vaultBackupFolder(backupRoot, first()->getId())));
+}
+
+void TestBackupSyncCommands::backupMissingFolder()
+{
+    addFile("a.txt");
+    VYRVault *v = first();
+    const QString folder = v->getPhysicalPath();
+    v->setPhysicalPath(pc().filePath("pulled/VYRQuillbox"));
+    f->presenter()->clickStandard(QMessageBox::Ok);
+    f->window()->backupVault(v);
+    v->setPhysicalPath(folder);
+    QCOMPARE(boxTexts(), QStringList{"Vault Flash Drive does not exist."});
+}
+
+void TestBackupSyncCommands::backupKeepsRetention()
+{
+    addFile("a.txt");
+    retentionBackup = true;
+    numberOfBackups = 2;
+    for (int i = 0; i < 3; ++i) {
+        f->presenter()->clickStandard(QMessageBox::Ok);
+        f->window()->backupVault(first());
+    }
+    QCOMPARE(boxTexts(), (QStringList{"Backup completed successfully.", "Backup completed successfully.", "Backup completed successfully."}));
+    QTRY_COMPARE(QDir(Backup::vaultBackupFolder(backupRoot, first()->getId()))
+                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                     .size(),
+                 2);
+    QVERIFY(!f->window()->backupProgressDialog || !f->window()->backupProgressDialog->isVisible());
+}
+
+void TestBackupSyncCommands::backupFailureIsReported()
+{
+    addFile("a.txt");
+    // A file where the backup root's folder should be.
+    QVERIFY(TestSupport::writeFile(backupRoot, "not a folder"));
+    f->presenter()->clickStandard(QMessageBox::Ok);
+    f->window()->backupVault(first());
+    QCOMPARE(boxTexts().size(), 1);
+    QVERIFY2(boxTexts().first().contains("failed"), qPrintable(boxTexts().first()));
+}
+
+void TestBackupSyncCommands::restoreWithoutBackups()
+{
+    f->presenter()->clickStandard(QMessageBox::Ok);
+    f->window()->on_actionRestore_Vault_triggered();
+    QCOMPARE(boxTexts(), QStringList{"You don't have any backup file in backup location"});
+}
+
+void TestBackupSyncCommands::restoreItemOnlyForFiles()
+{
+    f->window()->restoreItem(first());
+    f->window()->restoreItem(first()->addFolder("Sub"));
+    f->window()->restoreItem(nullptr);
+    QCOMPARE(f->presenter()->asked.size(), 0);
+    addFile("b.txt");
+    f->presenter()->reject();
+    f->window()->restoreItem(first()->childByName("b.txt"));
+    QCOMPARE(f->presenter()->asked.size(), 1);
+    QCOMPARE(f->presenter()->asked.first().className, QStringLiteral("RestoteItemDialog"));
+}
+
+void TestBackupSyncCommands::archiveBadgeCounts()
+{
+    MainWindow *w = f->window();
+    archiveCount = 0;
+    w->changeArchiveIcon(3);
+    w->changeArchiveIcon(0);
+    QCOMPARE(archiveCount, 3);
+    QVERIFY(w->form()->actionArchive->isEnabled());
+    archiveCount = 0;
+    w->changeArchiveIcon(0);
+    QVERIFY(!w->form()->actionArchive->isEnabled());
+}
+
+void TestBackupSyncCommands::syncPeerRefused_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("the drive") << "drive";
+    QTest::newRow("the vault folder") << "vault";
+    QTest::newRow("inside the vault folder") << "vault/idx";
+    QTest::newRow("the settings folder") << "settings";
+}
+
+void TestBackupSyncCommands::syncPeerRefused()
+{
+    QFETCH(QString, which);
+    QString folder = which == "drive" ? f->drive() : which == "settings" ? f->settingsPath() : f->vaultPath() + which.mid(5);
+    f->presenter()->answerValue(folder);
+    f->presenter()->clickButton("OK");
+    f->window()->addSyncPeer(first());
+    QCOMPARE(f->presenter()->asked.size(), 2);
+    QList<SyncPeer> peers;
+    VYRSync::readSyncList(peers, first());
+    QVERIFY(peers.isEmpty());
+}
+
+void TestBackupSyncCommands::syncPeerAddedAndRun()
+{
+    const QString local = pc().filePath("pc");
+    QVERIFY(TestSupport::writeFile(local + "/notes.txt", "plain notes"));
+    VYRItemContainer *docs = first()->addFolder("Docs");
+    VYRItemContainer *sub = docs->addFolder("Sub");
+    ScriptedPresenter *p = f->presenter();
+    p->answerValue(local);
+    // The progress window closes at once; the run goes on without it.
+    p->answer([](QDialog *) { return 0; });
+    f->window()->addSyncPeer(sub);
+    QList<SyncPeer> peers;
+    QCOMPARE(VYRSync::readSyncList(peers, first()), 0);
+    QCOMPARE(peers.size(), 1);
+    QCOMPARE(peers.first().vaultFolder, QStringLiteral("/Docs/Sub"));
+    // The run ends with the file in the vault.
+    QTRY_VERIFY_WITH_TIMEOUT(sub->childByName("notes.txt"), 20000);
+
+    // The same pair again starts nothing.
+    p->asked.clear();
+    p->answerValue(local);
+    f->window()->addSyncPeer(sub);
+    QCOMPARE(p->asked.size(), 1);
+}
+
+void TestBackupSyncCommands::pendingCount()
+{
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *a = first();
+    VYRVault *b = root->addVault("B", pc().filePath("b"), 2, VYRKey());
+    b->setLoaded(true);
+    a->setSyncPendingCount(3);
+    b->setSyncPendingCount(4);
+    VYRItemContainer *folder = b->addFolder("F");
+    VYRItem *file1 = folder->addEmptyFile();
+    VYRItem *file2 = folder->addEmptyFile();
+    QCOMPARE(MainWindow::pendingSyncCount({}, root), 7u);
+    QCOMPARE(MainWindow::pendingSyncCount({}, folder), 4u);
+    QCOMPARE(MainWindow::pendingSyncCount({}, nullptr), 0u);
+    QCOMPARE(MainWindow::pendingSyncCount({file1, file2}, folder), 4u);
+    QCOMPARE(MainWindow::pendingSyncCount({a, b}, root), 7u);
+    QCOMPARE(MainWindow::pendingSyncCount({a, file1, b}, root), 7u);
+}
+
+QTEST_MAIN(TestBackupSyncCommands)
+#include "tst_backupsynccommands.moc"

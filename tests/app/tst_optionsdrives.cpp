@@ -1,0 +1,216 @@
+#include "appvalues.h"
+#include "drivewatcher.h"
+#include "mainwindowform.h"
+#include "optionsdialog.h"
+#include "programvalues.h"
+#include "testsupport.h"
+#include "vaultfixture.h"
+#include "vyrfilesystem.h"
+#include "vyrsettings.h"
+#include "vyrstickmanager.h"
+#include "vyrvault.h"
+#include "commandfixture.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+// The options command, the help commands and the drive changes of a started window.
+class TestOptionsDrives : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void optionsAccepted();
+    void optionsCancelled();
+    void supportPage();
+    void flashVaultFollowsItsDrive();
+    void networkVaultFollowsItsFolder();
+    void lockedWindowChangesNothing();
+    void ownDriveRemovedEnds();
+
+private:
+    VYRFileSystem *root() const { return VYRFileSystem::instance(); }
+    // A second vault on a "flash drive" (a folder standing for its root),
+    // listed as on the drive with the given serial.
+    VYRVault *addStickVault(const QString &serial, const QString &driveRoot, const QString &name);
+    TestSupport::TempFolder &pc() const { return c.pc(); }
+    CommandFixture c;
+    WindowFixture *f = nullptr;
+};
+
+void TestOptionsDrives::init()
+{
+    QVERIFY(c.start());
+    f = c.window.get();
+}
+
+void TestOptionsDrives::cleanup()
+{
+    c.stop();
+    f = nullptr;
+    VYRStickManager::update(DriveMap());
+}
+
+void TestOptionsDrives::optionsAccepted()
+{
+    MainWindow *w = f->window();
+    f->presenter()->accept([](QDialog *d) {
+        d->findChild<QSpinBox *>("spinBoxTimeout")->setValue(7);
+        d->findChild<QRadioButton *>("radAES512")->setChecked(true);
+    });
+    w->on_actionOptions_triggered();
+    QCOMPARE(w->minuteOfTimeOut, 7);
+    QCOMPARE(w->idleTimer->interval(), 7 * MainWindow::idleMinuteMs);
+    QCOMPARE(w->encryptionMethod, 3);
+    VYRSettings *s = VYRSettings::instance();
+    s->beginGroup("Settings");
+    QCOMPARE(s->value("MinuteOfTimeOut").toInt(), 7);
+    QCOMPARE(s->value("encryptionMethod").toInt(), 3);
+    s->endGroup();
+}
+
+void TestOptionsDrives::optionsCancelled()
+{
+    MainWindow *w = f->window();
+    const int interval = w->idleTimer->interval();
+    const int cipher = w->encryptionMethod;
+    f->presenter()->answer([](QDialog *d) {
+        d->findChild<QSpinBox *>("spinBoxTimeout")->setValue(1);
+        return int(QDialog::Rejected);
+    });
+    w->on_actionOptions_triggered();
+    QCOMPARE(w->idleTimer->interval(), interval);
+    QCOMPARE(w->encryptionMethod, cipher);
+    QVERIFY(!w->confirmDeleteReset);
+}
+
+void TestOptionsDrives::supportPage()
+{
+    QList<QUrl> opened;
+    const auto old = MainWindow::urlOpener;
+    MainWindow::urlOpener = [&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    };
+    f->window()->on_actionSupport_Center_triggered();
+    MainWindow::urlOpener = old;
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().scheme(), QStringLiteral("https"));
+    QCOMPARE(opened.first().path(), QStringLiteral("/quillbox/support"));
+}
+
+VYRVault *TestOptionsDrives::addStickVault(const QString &serial, const QString &driveRoot, const QString &name)
+{
+    VYRFileSystem maker;
+    VYRVault *made = VaultFixture::createVault(&maker, driveRoot + "/" + name, name, VaultFixture::testKey(), 2, 3);
+    if (!made)
+        return nullptr;
+    made->addFolder("On the stick");
+    made->save();
+    maker.clearChildren();
+    VYRStickManager::update({{serial, DriveInfo(serial, driveRoot + "/", 1, 2)}});
+    VYRVault *v = root()->addVault(name, driveRoot + "/" + name, 2, VaultFixture::testKey());
+    root()->addVaultItem(v);
+    return v;
+}
+
+void TestOptionsDrives::flashVaultFollowsItsDrive()
+{
+    MainWindow *w = f->window();
+    const DriveMap attached{{"S1", DriveInfo("S1", pc().path() + "/stick/", 1, 2)}};
+    VYRVault *v = addStickVault("S1", pc().path() + "/stick", "Stick");
+    QVERIFY(v);
+    QCOMPARE(v->getVaultType(), 2);
+    QVERIFY(v->load() == 0);
+    VYRVault *first = qobject_cast<VYRVault *>(root()->childByName("Flash Drive"));
+    QVERIFY(first->isLoaded());
+
+    // Pulled: that vault goes, the first vault stays.
+    VYRStickManager::update(DriveMap());
+    w->drivesChanged(attached, DriveMap());
+    QVERIFY(!v->isLoaded());
+    QVERIFY(first->isLoaded());
+
+    // Back under another mount point: found by its serial, loaded from there.
+    QVERIFY(QDir().rename(pc().path() + "/stick", pc().path() + "/stick2"));
+    const DriveMap moved{{"S1", DriveInfo("S1", pc().path() + "/stick2/", 1, 2)}};
+    VYRStickManager::update(moved);
+    w->drivesChanged(DriveMap(), moved);
+    QVERIFY(v->isLoaded());
+    QCOMPARE(QDir::cleanPath(v->getPhysicalPath()), pc().path() + "/stick2/Stick");
+    QVERIFY(v->childByName("On the stick"));
+
+    // Remounted elsewhere within one change while loaded, with a change not
+    // written yet: it is written at the new place and read again from there.
+    v->addFolder("Late");
+    QVERIFY(QDir().rename(pc().path() + "/stick2", pc().path() + "/stick3"));
+    const DriveMap again{{"S1", DriveInfo("S1", pc().path() + "/stick3/", 1, 2)}};
+    VYRStickManager::update(again);
+    w->drivesChanged(moved, again);
+    QVERIFY(v->isLoaded());
+    QCOMPARE(QDir::cleanPath(v->getPhysicalPath()), pc().path() + "/stick3/Stick");
+    QVERIFY(v->childByName("Late"));
+    QVERIFY(first->isLoaded());
+}
+
+void TestOptionsDrives::networkVaultFollowsItsFolder()
+{
+    MainWindow *w = f->window();
+    const QString share = pc().path() + "/share/Team";
+    {
+        VYRFileSystem maker;
+        QVERIFY(VaultFixture::createVault(&maker, share, "Team", VaultFixture::testKey(), 2, 3));
+        maker.clearChildren();
+    }
+    VYRVault *v = root()->addVault("Team", share, 2, VaultFixture::testKey());
+    root()->addVaultItem(v);
+    // Listed as a network vault, whatever the test machine's paths look like.
+    const_cast<VaultInfo *>(root()->vaultList().last())->type = VYRVaultType::NetworkDrive;
+    QCOMPARE(w->refresh_vaults(), 0);
+    QVERIFY(v->isLoaded());
+    QVERIFY(QDir().rename(pc().path() + "/share", pc().path() + "/share-gone"));
+    QCOMPARE(w->refresh_vaults(), 0);
+    QVERIFY(!v->isLoaded());
+    QVERIFY(QDir().rename(pc().path() + "/share-gone", pc().path() + "/share"));
+    QCOMPARE(w->refresh_vaults(), 0);
+    QVERIFY(v->isLoaded());
+}
+
+void TestOptionsDrives::lockedWindowChangesNothing()
+{
+    MainWindow *w = f->window();
+    const DriveMap attached{{"S1", DriveInfo("S1", pc().path() + "/stick/", 1, 2)}};
+    VYRVault *v = addStickVault("S1", pc().path() + "/stick", "Stick");
+    w->on_actionLock_triggered();
+    w->drivesChanged(DriveMap(), attached);
+    QVERIFY(!v->isLoaded());
+    QCOMPARE(f->presenter()->asked.size(), 0);
+}
+
+void TestOptionsDrives::ownDriveRemovedEnds()
+{
+    MainWindow *w = f->window();
+    w->show();
+    mountPointOnStick = true;
+    QVERIFY(QFile::remove(w->settingFilePath));
+    f->presenter()->clickStandard(QMessageBox::Ok);
+    QCOMPARE(w->refresh_vaults(), 0);
+    QCOMPARE(f->presenter()->asked.size(), 1);
+    QCOMPARE(f->presenter()->asked.first().text,
+             QString::fromUtf8("VYR Quillbox\u2122 lite cannot continue because the USB drive used has been removed. "
+                               "Click OK to exit VYR Quillbox\u2122 lite"));
+    QVERIFY(!w->isVisible());
+    mountPointOnStick = false;
+}
+
+QTEST_MAIN(TestOptionsDrives)
+#include "tst_optionsdrives.moc"
