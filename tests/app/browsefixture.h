@@ -37,6 +37,7 @@ struct BrowseWindow
         presenter = new ScriptedPresenter;
         window->setPresenter(presenter);
         window->settingsPath = dir.path() + QStringLiteral("/settings");
+        QDir().mkpath(window->settingsPath);
         window->fileWatcher = new VYRFileWatcher(window.get());
         window->fileWatcher->setTempPath(tempPath);
         window->setupViews();
