@@ -424,7 +424,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"> - Nueva versión disponible</translation>
+        <translation> - Nueva versión disponible</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
@@ -456,208 +456,233 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar estas cajas fuertes: %1. Permanecen abiertas y sus cambios se escribirán lo antes posible.</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar estas cajas fuertes: %1. Si sale ahora, se perderán sus últimos cambios. ¿Desea salir de todos modos?</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no es correcta. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha superado el número máximo (10) de intentos de inicio de sesión. Debe esperar 1 minuto antes de volver a intentar iniciar sesión.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicio de contraseña</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo de sistemas de archivos (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la caja fuerte de la unidad flash. ¿Desea crear una nueva?</translation>
     </message>
     <message>
         <source>The vault %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la caja fuerte %1.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished">No se puede escribir la estructura de la caja fuerte. El programa no puede continuar.</translation>
+        <translation>No se puede escribir la estructura de la caja fuerte. El programa no puede continuar.</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Cambiar contraseña</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña actual introducida no es válida. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cambiar la contraseña: no se puede escribir la lista de cajas fuertes. No se ha modificado nada.</translation>
     </message>
     <message>
         <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cambiar la contraseña: no se puede escribir el archivo de clave de la caja fuerte. No se ha modificado nada.</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Su contraseña de %1 ha caducado. Se recomienda cambiar la contraseña con frecuencia para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
     <message>
         <source>%1 cannot find a folder for its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no encuentra ninguna carpeta para sus archivos.</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro activado. El archivo de registro se creará aquí:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya se está ejecutando.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - Contrato de licencia para el usuario final</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de que la unidad flash esté formateada y no esté protegida contra escritura.</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede continuar porque ya hay una caja fuerte en la unidad flash. Quítela e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una caja fuerte en la unidad flash. ¿Desea usar esa caja fuerte?</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca su contraseña para desbloquear la caja fuerte:</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún archivo de índice para esta caja fuerte. ¡Ejecute la reparación!</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa no es la contraseña correcta para esta caja fuerte. ¿Desea intentarlo de nuevo?</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Crear contraseña</translation>
     </message>
     <message>
         <source>The list of vaults could not be written.</source>
+        <translation>No se ha podido escribir la lista de cajas fuertes.</translation>
+    </message>
+    <message>
+        <source>There is nothing to backup as your vault does not contain any data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
+        <source>Vault %1 does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your password is not correct. Please try again.</source>
+        <source>Backup completed successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password Hint</source>
+        <source>Backing up...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failure reading the filesystems file (err=%1)</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vault %1 could not be loaded.</source>
+        <source> - Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unable to write vault structure. This program cannot continue.</source>
+        <source> - About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - Change password</source>
+        <source>Getting a list of files to sync...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The current password entered is invalid. Please try again.</source>
+        <source>Please choose a folder to synchronise this folder with:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source> - Folder Property</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot find a folder for its files.</source>
+        <source> - Vault Property</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
+        <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
+        <source>The selected folder belongs to another vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - End User License Agreement</source>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
+        <source>The selected folder is not empty. Do you want to create the vault in it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
+        <source>Please select a location for the new vault:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter your password to unlock the vault:</source>
+        <source>Please choose the folder of your existing vault(s):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No index file was found for this vault. Please run repair!</source>
+        <source>The selected folder does not contain a vault.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - Create Password</source>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid vault name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation type="unfinished">Inténtelo de nuevo e introduzca una contraseña</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1091,14 +1116,6 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>No se puede escribir la estructura de la caja fuerte. El programa no puede continuar.</translation>
-    </message>
-    <message>
-        <source> Yes </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> No </source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -424,7 +424,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"> - Nouvelle version disponible</translation>
+        <translation> - Nouvelle version disponible</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
@@ -456,208 +456,233 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer ces coffres-forts : %1. Ils restent ouverts, et leurs modifications seront écrites dès que possible.</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer ces coffres-forts : %1. Si vous quittez maintenant, leurs dernières modifications seront perdues. Quitter quand même ?</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe est incorrect. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez dépassé le nombre maximal (10) de tentatives de connexion. Vous devez patienter 1 minute avant de réessayer de vous connecter.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de mot de passe</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture du fichier des systèmes de fichiers (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre-fort de votre clé USB est introuvable. Voulez-vous en créer un nouveau ?</translation>
     </message>
     <message>
         <source>The vault %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le coffre-fort %1.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished">Impossible d&apos;écrire la structure du coffre-fort. Le programme ne peut pas continuer.</translation>
+        <translation>Impossible d&apos;écrire la structure du coffre-fort. Le programme ne peut pas continuer.</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Modifier le mot de passe</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe actuel saisi n&apos;est pas valide. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier le mot de passe : la liste des coffres-forts ne peut pas être écrite. Aucune modification n&apos;a été effectuée.</translation>
     </message>
     <message>
         <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier le mot de passe : le fichier de clé du coffre-fort ne peut pas être écrit. Aucune modification n&apos;a été effectuée.</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe afin de garantir un niveau de sécurité maximal. Voulez-vous le modifier maintenant ?</translation>
     </message>
     <message>
         <source>%1 cannot find a folder for its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne trouve aucun dossier pour ses fichiers.</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalisation activée. Le fichier journal sera créé ici :
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - Contrat de licence utilisateur final</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que votre clé USB est formatée et qu&apos;elle n&apos;est pas protégée en écriture.</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas continuer, car la clé USB contient déjà un coffre-fort. Supprimez-le et réessayez.</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coffre-fort existe déjà sur la clé USB. Voulez-vous utiliser ce coffre-fort ?</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre mot de passe pour déverrouiller le coffre-fort :</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier d&apos;index n&apos;a été trouvé pour ce coffre-fort. Veuillez lancer une réparation !</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot de passe n&apos;est pas le bon pour ce coffre-fort. Voulez-vous réessayer ?</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Créer un mot de passe</translation>
     </message>
     <message>
         <source>The list of vaults could not be written.</source>
+        <translation>Impossible d&apos;écrire la liste des coffres-forts.</translation>
+    </message>
+    <message>
+        <source>There is nothing to backup as your vault does not contain any data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
+        <source>Vault %1 does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your password is not correct. Please try again.</source>
+        <source>Backup completed successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password Hint</source>
+        <source>Backing up...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failure reading the filesystems file (err=%1)</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vault %1 could not be loaded.</source>
+        <source> - Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unable to write vault structure. This program cannot continue.</source>
+        <source> - About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - Change password</source>
+        <source>Getting a list of files to sync...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The current password entered is invalid. Please try again.</source>
+        <source>Please choose a folder to synchronise this folder with:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source> - Folder Property</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot find a folder for its files.</source>
+        <source> - Vault Property</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
+        <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
+        <source>The selected folder belongs to another vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - End User License Agreement</source>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
+        <source>The selected folder is not empty. Do you want to create the vault in it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
+        <source>Please select a location for the new vault:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter your password to unlock the vault:</source>
+        <source>Please choose the folder of your existing vault(s):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No index file was found for this vault. Please run repair!</source>
+        <source>The selected folder does not contain a vault.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - Create Password</source>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid vault name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation type="unfinished">Veuillez réessayer en saisissant un mot de passe</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1091,14 +1116,6 @@ Vous pouvez maintenant fermer cet assistant et retirer le périphérique.</trans
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossible d&apos;écrire la structure du coffre-fort. Le programme ne peut pas continuer.</translation>
-    </message>
-    <message>
-        <source> Yes </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> No </source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

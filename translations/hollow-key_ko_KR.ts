@@ -424,7 +424,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"> - 새 버전 사용 가능</translation>
+        <translation> - 새 버전 사용 가능</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
@@ -456,208 +456,233 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 보관함을 저장할 수 없습니다: %1. 보관함은 열린 상태로 유지되며 변경 내용은 가능한 한 빨리 기록됩니다.</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 보관함을 저장할 수 없습니다: %1. 지금 끝내면 최근 변경 내용이 손실됩니다. 그래도 끝내시겠습니까?</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>암호가 올바르지 않습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 로그인 시도 횟수(10회)를 초과했습니다. 1분 후에 다시 로그인하십시오.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 힌트</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 시스템 파일을 읽지 못했습니다(err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브에 보관함이 없습니다. 새 보관함을 만드시겠습니까?</translation>
     </message>
     <message>
         <source>The vault %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 보관함을 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished">보관함 구조를 쓸 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
+        <translation>보관함 구조를 쓸 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - 암호 변경</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 현재 암호가 올바르지 않습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>암호를 변경할 수 없습니다: 보관함 목록을 쓸 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>암호를 변경할 수 없습니다: 보관함의 키 파일을 쓸 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 암호가 만료되었습니다. 최고 수준의 보안을 유지하려면 암호를 자주 변경하는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
     </message>
     <message>
         <source>%1 cannot find a folder for its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 파일을 저장할 폴더를 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>로깅을 사용합니다. 로그 파일은 다음 위치에 만들어집니다:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 이미 실행 중입니다.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - 최종 사용자 사용권 계약</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브가 포맷되어 있고 쓰기 방지되어 있지 않은지 확인하십시오.</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브에 이미 보관함이 있으므로 %1을(를) 계속할 수 없습니다. 보관함을 제거한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브에 보관함이 이미 있습니다. 이 보관함을 사용하시겠습니까?</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>보관함의 잠금을 해제하려면 암호를 입력하십시오:</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>이 보관함의 인덱스 파일을 찾을 수 없습니다. 복구를 실행하십시오!</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 보관함의 올바른 암호가 아닙니다. 다시 시도하시겠습니까?</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 암호 만들기</translation>
     </message>
     <message>
         <source>The list of vaults could not be written.</source>
+        <translation>보관함 목록을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is nothing to backup as your vault does not contain any data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
+        <source>Vault %1 does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your password is not correct. Please try again.</source>
+        <source>Backup completed successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password Hint</source>
+        <source>Backing up...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failure reading the filesystems file (err=%1)</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vault %1 could not be loaded.</source>
+        <source> - Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unable to write vault structure. This program cannot continue.</source>
+        <source> - About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - Change password</source>
+        <source>Getting a list of files to sync...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The current password entered is invalid. Please try again.</source>
+        <source>Please choose a folder to synchronise this folder with:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source> - Folder Property</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot find a folder for its files.</source>
+        <source> - Vault Property</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
+        <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
+        <source>The selected folder belongs to another vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - End User License Agreement</source>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
+        <source>The selected folder is not empty. Do you want to create the vault in it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
+        <source>Please select a location for the new vault:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter your password to unlock the vault:</source>
+        <source>Please choose the folder of your existing vault(s):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No index file was found for this vault. Please run repair!</source>
+        <source>The selected folder does not contain a vault.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - Create Password</source>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid vault name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation type="unfinished">다시 시도하여 암호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1091,14 +1116,6 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>보관함 구조를 쓸 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source> Yes </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> No </source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -424,7 +424,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"> - Nova versão disponível</translation>
+        <translation> - Nova versão disponível</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
@@ -456,208 +456,233 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar estes cofres: %1. Permanecem abertos e as alterações serão escritas assim que possível.</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar estes cofres: %1. Se sair agora, as alterações mais recentes perder-se-ão. Sair mesmo assim?</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra-passe não está correta. Tente novamente.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excedeu o número máximo (10) de tentativas de início de sessão. Tem de aguardar 1 minuto antes de tentar iniciar sessão novamente.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão da palavra-passe</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler o ficheiro dos sistemas de ficheiros (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre da unidade flash não foi encontrado. Pretende criar um novo?</translation>
     </message>
     <message>
         <source>The vault %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o cofre %1.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished">Não é possível escrever a estrutura do cofre. Este programa não pode continuar.</translation>
+        <translation>Não é possível escrever a estrutura do cofre. Este programa não pode continuar.</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Alterar palavra-passe</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra-passe atual introduzida não é válida. Tente novamente.</translation>
     </message>
     <message>
         <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alterar a palavra-passe: não é possível escrever a lista de cofres. Nada foi alterado.</translation>
     </message>
     <message>
         <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alterar a palavra-passe: não é possível escrever o ficheiro de chave do cofre. Nada foi alterado.</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua palavra-passe do %1 atingiu a data de expiração. Recomenda-se que altere a palavra-passe com frequência para garantir o nível de segurança mais elevado. Pretende alterá-la agora?</translation>
     </message>
     <message>
         <source>%1 cannot find a folder for its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não encontra uma pasta para os seus ficheiros.</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo ativado. O ficheiro de registo será criado aqui:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já está em execução.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - Contrato de Licença de Utilizador Final</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifique-se de que a unidade flash está formatada e não está protegida contra escrita.</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode continuar porque já existe um cofre na unidade flash. Remova-o e tente novamente.</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um cofre na unidade flash. Pretende utilizar esse cofre?</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a palavra-passe para desbloquear o cofre:</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi encontrado nenhum ficheiro de índice para este cofre. Execute a reparação!</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta não é a palavra-passe correta para este cofre. Pretende tentar novamente?</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Criar palavra-passe</translation>
     </message>
     <message>
         <source>The list of vaults could not be written.</source>
+        <translation>Não foi possível escrever a lista de cofres.</translation>
+    </message>
+    <message>
+        <source>There is nothing to backup as your vault does not contain any data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
+        <source>Vault %1 does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your password is not correct. Please try again.</source>
+        <source>Backup completed successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password Hint</source>
+        <source>Backing up...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failure reading the filesystems file (err=%1)</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vault %1 could not be loaded.</source>
+        <source> - Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unable to write vault structure. This program cannot continue.</source>
+        <source> - About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - Change password</source>
+        <source>Getting a list of files to sync...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The current password entered is invalid. Please try again.</source>
+        <source>Please choose a folder to synchronise this folder with:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source> - Folder Property</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot find a folder for its files.</source>
+        <source> - Vault Property</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
+        <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
+        <source>The selected folder belongs to another vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - End User License Agreement</source>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
+        <source>The selected folder is not empty. Do you want to create the vault in it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
+        <source>Please select a location for the new vault:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter your password to unlock the vault:</source>
+        <source>Please choose the folder of your existing vault(s):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No index file was found for this vault. Please run repair!</source>
+        <source>The selected folder does not contain a vault.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - Create Password</source>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid vault name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation type="unfinished">Tente novamente e introduza uma palavra-passe</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1091,14 +1116,6 @@ Pode agora fechar este assistente e remover o dispositivo.</translation>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Não é possível escrever a estrutura do cofre. Este programa não pode continuar.</translation>
-    </message>
-    <message>
-        <source> Yes </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> No </source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

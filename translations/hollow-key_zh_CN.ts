@@ -424,7 +424,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"> - 有新版本可用</translation>
+        <translation> - 有新版本可用</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
@@ -456,208 +456,233 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存以下保险库: %1。它们将保持打开状态，其更改会尽快写入。</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存以下保险库: %1。如果现在退出，其最近的更改将会丢失。仍要退出吗？</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不正确。请重试。</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>您已超过最大登录尝试次数 (10 次)。必须等待 1 分钟才能再次尝试登录。</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>密码提示</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>读取文件系统文件失败 (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>U 盘上的保险库丢失，是否创建新的保险库？</translation>
     </message>
     <message>
         <source>The vault %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载保险库 %1。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished">无法写入保险库结构。本程序无法继续运行。</translation>
+        <translation>无法写入保险库结构。本程序无法继续运行。</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - 更改密码</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的当前密码无效。请重试。</translation>
     </message>
     <message>
         <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更改密码: 无法写入保险库列表。未做任何更改。</translation>
     </message>
     <message>
         <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更改密码: 无法写入保险库的密钥文件。未做任何更改。</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的 %1 密码已到期。建议您经常更改密码，以确保最高级别的安全性。是否立即更改？</translation>
     </message>
     <message>
         <source>%1 cannot find a folder for its files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 找不到用于存放其文件的文件夹。</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用日志记录。日志文件将创建在此处:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已在运行。</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - 最终用户许可协议</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确保 U 盘已格式化且未写保护。</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>U 盘上已有保险库，%1 无法继续。请将其移除后重试。</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>U 盘上已存在保险库。是否使用该保险库？</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密码以解锁保险库:</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到此保险库的索引文件。请运行修复！</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>此密码不是该保险库的正确密码。是否重试？</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 创建密码</translation>
     </message>
     <message>
         <source>The list of vaults could not be written.</source>
+        <translation>无法写入保险库列表。</translation>
+    </message>
+    <message>
+        <source>There is nothing to backup as your vault does not contain any data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?</source>
+        <source>Vault %1 does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your password is not correct. Please try again.</source>
+        <source>Backup completed successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password Hint</source>
+        <source>Backing up...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failure reading the filesystems file (err=%1)</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The vault %1 could not be loaded.</source>
+        <source> - Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unable to write vault structure. This program cannot continue.</source>
+        <source> - About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - Change password</source>
+        <source>Getting a list of files to sync...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The current password entered is invalid. Please try again.</source>
+        <source>Please choose a folder to synchronise this folder with:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password could not be changed: the list of vaults cannot be written. Nothing was changed.</source>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password could not be changed: the key file of the vault cannot be written. Nothing was changed.</source>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source> - Folder Property</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot find a folder for its files.</source>
+        <source> - Vault Property</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Logging enabled. The logfile will be created here:
-%1</source>
+        <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is already running.</source>
+        <source>The selected folder belongs to another vault. Please choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - End User License Agreement</source>
+        <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
+        <source>The selected folder is not empty. Do you want to create the vault in it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
+        <source>Please select a location for the new vault:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enter your password to unlock the vault:</source>
+        <source>Please choose the folder of your existing vault(s):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No index file was found for this vault. Please run repair!</source>
+        <source>The selected folder does not contain a vault.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> - Create Password</source>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid vault name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation type="unfinished">请重试并输入密码</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1091,14 +1116,6 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>无法写入保险库结构。本程序无法继续运行。</translation>
-    </message>
-    <message>
-        <source> Yes </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> No </source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
