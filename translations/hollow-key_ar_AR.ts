@@ -428,31 +428,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - تكوين التحديثات</translation>
     </message>
     <message>
         <source>This copy of the program does not run from its drive and cannot install an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تعمل هذه النسخة من البرنامج من محرك الأقراص الخاص بها ولا يمكنها تثبيت تحديث.</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل التحديث...              </translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تثبيت العملية.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث التطبيق.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيطبّق التطبيق التحديث الآن ثم يعيد التشغيل.</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
@@ -562,128 +562,129 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ما يمكن نسخه احتياطيًا لأن الخزنة لا تحتوي على أي بيانات.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة %1 غير موجودة.</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل النسخ الاحتياطي بنجاح.</translation>
     </message>
     <message>
         <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النسخ الاحتياطي للخزنة %1؛ ولم يتم الاحتفاظ بأي نسخة احتياطية. يرجى التحقق من إمكانية الكتابة في موقع النسخ الاحتياطي ومن توفر مساحة خالية كافية فيه.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ النسخ الاحتياطي...</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد لديك أي ملف نسخ احتياطي في موقع النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن لـ %1 المتابعة لأنه تمت إزالة محرك أقراص USB المستخدم. انقر فوق «موافق» لإنهاء %1</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - خيارات</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - حول</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الحصول على قائمة الملفات المراد مزامنتها...</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار مجلد لمزامنة هذا المجلد معه:</translation>
     </message>
     <message>
         <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي المجلد المحدد على مجلد الخزنة نفسه أو يقع داخله، ولا يمكن مزامنته مع الخزنة. يرجى اختيار مجلد آخر.</translation>
     </message>
     <message>
         <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي المجلد المحدد على مجلد إعدادات البرنامج، ولا يمكن مزامنته مع الخزنة. يرجى اختيار مجلد آخر.</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - خصائص المجلد</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - خصائص الخزنة</translation>
     </message>
     <message>
         <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء خزنة في مجلد إعدادات البرنامج. يرجى اختيار مجلد آخر.</translation>
     </message>
     <message>
         <source>The selected folder belongs to another vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتمي المجلد المحدد إلى خزنة أخرى. يرجى اختيار مجلد آخر.</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي المجلد المحدد بالفعل على خزنة. استخدم «إضافة خزنة موجودة» لإضافتها.</translation>
     </message>
     <message>
         <source>The selected folder is not empty. Do you want to create the vault in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد المحدد ليس فارغًا. هل تريد إنشاء الخزنة فيه؟</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد موقع للخزنة الجديدة:</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد خزنة بالاسم الذي حددته بالفعل. حدد اسمًا مختلفًا للخزنة ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار مجلد الخزنة (الخزائن) الموجودة لديك:</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي المجلد المحدد على خزنة.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - توجد خزنة بالاسم الذي حددته بالفعل. حدد اسمًا مختلفًا للخزنة ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - توجد خزنة بالاسم نفسه بالفعل.
+يرجى إدخال اسم جديد</translation>
     </message>
     <message>
         <source>Please enter a valid vault name.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إدخال اسم صالح للخزنة.</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت إضافة هذه الخزنة. الخطأ: %1</translation>
     </message>
     <message>
         <source>the vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة الخزنة.</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished">يرجى المحاولة مرة أخرى وإدخال كلمة مرور</translation>
+        <translation>يرجى المحاولة مرة أخرى وإدخال كلمة مرور</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إزالة الخزنة المحددة؟</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر المحدد ليس خزنة.</translation>
     </message>
 </context>
 <context>

@@ -428,31 +428,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Update-Einstellungen</translation>
     </message>
     <message>
         <source>This copy of the program does not run from its drive and cannot install an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kopie des Programms wird nicht von ihrem Laufwerk ausgeführt und kann kein Update installieren.</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wird heruntergeladen...              </translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Prozess konnte nicht installiert werden.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung installiert jetzt das Update und wird neu gestartet.</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
@@ -562,128 +562,129 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu sichern, da Ihr Tresor keine Daten enthält.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor %1 ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung wurde erfolgreich abgeschlossen.</translation>
     </message>
     <message>
         <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung des Tresors %1 ist fehlgeschlagen; es wurde keine Sicherung behalten. Prüfen Sie, ob der Sicherungsort beschreibbar ist und über genügend freien Speicherplatz verfügt.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung läuft...</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Sicherungsort ist keine Sicherungsdatei vorhanden</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht fortfahren, da das verwendete USB-Laufwerk entfernt wurde. Klicken Sie auf „OK“, um %1 zu beenden</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - Optionen</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Info</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der zu synchronisierenden Dateien wird abgerufen...</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Ordner aus, mit dem dieser Ordner synchronisiert werden soll:</translation>
     </message>
     <message>
         <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner enthält den Ordner des Tresors selbst oder befindet sich darin und kann nicht mit dem Tresor synchronisiert werden. Wählen Sie einen anderen Ordner aus.</translation>
     </message>
     <message>
         <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner enthält den Einstellungsordner des Programms und kann nicht mit dem Tresor synchronisiert werden. Wählen Sie einen anderen Ordner aus.</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Ordnereigenschaften</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Tresoreigenschaften</translation>
     </message>
     <message>
         <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Einstellungsordner des Programms kann kein Tresor erstellt werden. Wählen Sie einen anderen Ordner aus.</translation>
     </message>
     <message>
         <source>The selected folder belongs to another vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner gehört zu einem anderen Tresor. Wählen Sie einen anderen Ordner aus.</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner enthält bereits einen Tresor. Verwenden Sie „Vorhandenen Tresor hinzufügen“, um ihn hinzuzufügen.</translation>
     </message>
     <message>
         <source>The selected folder is not empty. Do you want to create the vault in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner ist nicht leer. Möchten Sie den Tresor darin erstellen?</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Speicherort für den neuen Tresor aus:</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tresor mit dem angegebenen Namen ist bereits vorhanden. Geben Sie einen anderen Tresornamen an, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner Ihrer vorhandenen Tresore aus:</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner enthält keinen Tresor.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Ein Tresor mit dem angegebenen Namen ist bereits vorhanden. Geben Sie einen anderen Tresornamen an, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Ein Tresor mit demselben Namen ist bereits vorhanden.
+Geben Sie einen neuen Namen ein</translation>
     </message>
     <message>
         <source>Please enter a valid vault name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen gültigen Tresornamen ein.</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Tresor kann nicht hinzugefügt werden. Fehler: %1</translation>
     </message>
     <message>
         <source>the vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Tresor kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished">Bitte versuchen Sie es erneut, und geben Sie ein Kennwort ein</translation>
+        <translation>Bitte versuchen Sie es erneut, und geben Sie ein Kennwort ein</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den ausgewählten Tresor wirklich entfernen?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Element ist kein Tresor.</translation>
     </message>
 </context>
 <context>

@@ -428,31 +428,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Configuración de actualizaciones</translation>
     </message>
     <message>
         <source>This copy of the program does not run from its drive and cannot install an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia del programa no se ejecuta desde su unidad y no puede instalar una actualización.</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización...              </translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido instalar el proceso.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido actualizar la aplicación.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación aplicará ahora la actualización y se reiniciará.</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
@@ -562,128 +562,129 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada de lo que hacer copia de seguridad, ya que la caja fuerte no contiene datos.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte %1 no existe.</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad se ha completado correctamente.</translation>
     </message>
     <message>
         <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la copia de seguridad de la caja fuerte %1; no se ha conservado ninguna copia de seguridad. Compruebe que se puede escribir en la ubicación de las copias de seguridad y que tiene suficiente espacio libre.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haciendo copia de seguridad...</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo de copia de seguridad en la ubicación de las copias de seguridad</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede continuar porque se ha retirado la unidad USB utilizada. Haga clic en Aceptar para salir de %1</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - Opciones</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Acerca de</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la lista de archivos que sincronizar...</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta con la que sincronizar esta carpeta:</translation>
     </message>
     <message>
         <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada contiene la carpeta propia de la caja fuerte o se encuentra dentro de ella, y no se puede sincronizar con la caja fuerte. Elija otra carpeta.</translation>
     </message>
     <message>
         <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada contiene la carpeta de configuración del programa y no se puede sincronizar con la caja fuerte. Elija otra carpeta.</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Propiedades de la carpeta</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Propiedades de la caja fuerte</translation>
     </message>
     <message>
         <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una caja fuerte en la carpeta de configuración del programa. Elija otra carpeta.</translation>
     </message>
     <message>
         <source>The selected folder belongs to another vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada pertenece a otra caja fuerte. Elija otra carpeta.</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada ya contiene una caja fuerte. Use «Añadir caja fuerte existente» para añadirla.</translation>
     </message>
     <message>
         <source>The selected folder is not empty. Do you want to create the vault in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada no está vacía. ¿Desea crear la caja fuerte en ella?</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una ubicación para la nueva caja fuerte:</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una caja fuerte con el nombre especificado. Especifique otro nombre de caja fuerte e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta de sus cajas fuertes existentes:</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada no contiene ninguna caja fuerte.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Ya existe una caja fuerte con el nombre especificado. Especifique otro nombre de caja fuerte e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Ya existe una caja fuerte con el mismo nombre.
+Introduzca un nombre nuevo</translation>
     </message>
     <message>
         <source>Please enter a valid vault name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre de caja fuerte válido.</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede añadir esta caja fuerte. El error es: %1</translation>
     </message>
     <message>
         <source>the vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la caja fuerte.</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished">Inténtelo de nuevo e introduzca una contraseña</translation>
+        <translation>Inténtelo de nuevo e introduzca una contraseña</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea quitar la caja fuerte seleccionada?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>El elemento seleccionado no es una caja fuerte.</translation>
     </message>
 </context>
 <context>

@@ -428,31 +428,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Configuration des mises à jour</translation>
     </message>
     <message>
         <source>This copy of the program does not run from its drive and cannot install an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie du programme ne s&apos;exécute pas depuis son lecteur et ne peut pas installer de mise à jour.</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la mise à jour...              </translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;installer le processus.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour l&apos;application.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application va maintenant appliquer la mise à jour et redémarrer.</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
@@ -562,128 +562,129 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a rien à sauvegarder, car votre coffre-fort ne contient aucune donnée.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre-fort %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde s&apos;est terminée avec succès.</translation>
     </message>
     <message>
         <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde du coffre-fort %1 a échoué ; aucune sauvegarde n&apos;a été conservée. Vérifiez que l&apos;emplacement des sauvegardes est accessible en écriture et dispose de suffisamment d&apos;espace libre.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde en cours...</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de sauvegarde ne se trouve dans l&apos;emplacement des sauvegardes</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas continuer, car la clé USB utilisée a été retirée. Cliquez sur OK pour quitter %1</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - Options</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - À propos</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la liste des fichiers à synchroniser...</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier avec lequel synchroniser ce dossier :</translation>
     </message>
     <message>
         <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné contient le dossier propre au coffre-fort ou se trouve à l&apos;intérieur de celui-ci, et ne peut pas être synchronisé avec le coffre-fort. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
         <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné contient le dossier des paramètres du programme et ne peut pas être synchronisé avec le coffre-fort. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Propriétés du dossier</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Propriétés du coffre-fort</translation>
     </message>
     <message>
         <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un coffre-fort dans le dossier des paramètres du programme. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
         <source>The selected folder belongs to another vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné appartient à un autre coffre-fort. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné contient déjà un coffre-fort. Utilisez « Ajouter un coffre-fort existant » pour l&apos;ajouter.</translation>
     </message>
     <message>
         <source>The selected folder is not empty. Do you want to create the vault in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné n&apos;est pas vide. Voulez-vous y créer le coffre-fort ?</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un emplacement pour le nouveau coffre-fort :</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coffre-fort portant le nom indiqué existe déjà. Indiquez un autre nom de coffre-fort et réessayez.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le dossier de vos coffres-forts existants :</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné ne contient pas de coffre-fort.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Un coffre-fort portant le nom indiqué existe déjà. Indiquez un autre nom de coffre-fort et réessayez.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Un coffre-fort portant le même nom existe déjà.
+Saisissez un nouveau nom</translation>
     </message>
     <message>
         <source>Please enter a valid vault name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom de coffre-fort valide.</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter ce coffre-fort. Erreur : %1</translation>
     </message>
     <message>
         <source>the vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>le coffre-fort ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished">Veuillez réessayer en saisissant un mot de passe</translation>
+        <translation>Veuillez réessayer en saisissant un mot de passe</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le coffre-fort sélectionné ?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément sélectionné n&apos;est pas un coffre-fort.</translation>
     </message>
 </context>
 <context>

@@ -428,31 +428,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Configuração de atualizações</translation>
     </message>
     <message>
         <source>This copy of the program does not run from its drive and cannot install an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cópia do programa não está a ser executada a partir da respetiva unidade e não pode instalar uma atualização.</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir a atualização...              </translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível instalar o processo.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar a aplicação.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicação irá agora aplicar a atualização e reiniciar.</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
@@ -562,128 +562,129 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nada para incluir na cópia de segurança, pois o cofre não contém dados.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre %1 não existe.</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cópia de segurança concluída com êxito.</translation>
     </message>
     <message>
         <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia de segurança do cofre %1 falhou; não foi mantida nenhuma cópia de segurança. Verifique se é possível escrever na localização das cópias de segurança e se esta tem espaço livre suficiente.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>A criar cópia de segurança...</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe nenhum ficheiro de cópia de segurança na localização das cópias de segurança</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode continuar porque a unidade USB utilizada foi removida. Clique em OK para sair do %1</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - Opções</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Acerca de</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>A obter a lista de ficheiros a sincronizar...</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta com a qual sincronizar esta pasta:</translation>
     </message>
     <message>
         <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada contém a pasta do próprio cofre ou encontra-se dentro dela e não pode ser sincronizada com o cofre. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada contém a pasta de definições do programa e não pode ser sincronizada com o cofre. Escolha outra pasta.</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Propriedades da pasta</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Propriedades do cofre</translation>
     </message>
     <message>
         <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar um cofre na pasta de definições do programa. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>The selected folder belongs to another vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada pertence a outro cofre. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada já contém um cofre. Utilize Adicionar cofre existente para o adicionar.</translation>
     </message>
     <message>
         <source>The selected folder is not empty. Do you want to create the vault in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada não está vazia. Pretende criar o cofre nela?</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma localização para o novo cofre:</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um cofre com o nome indicado. Indique um nome de cofre diferente e tente novamente.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta do(s) seu(s) cofre(s) existente(s):</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada não contém nenhum cofre.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Já existe um cofre com o nome indicado. Indique um nome de cofre diferente e tente novamente.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Já existe um cofre com o mesmo nome.
+Introduza um novo nome</translation>
     </message>
     <message>
         <source>Please enter a valid vault name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um nome de cofre válido.</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar este cofre. O erro é: %1</translation>
     </message>
     <message>
         <source>the vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler o cofre.</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished">Tente novamente e introduza uma palavra-passe</translation>
+        <translation>Tente novamente e introduza uma palavra-passe</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende mesmo remover o cofre selecionado?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>O item selecionado não é um cofre.</translation>
     </message>
 </context>
 <context>

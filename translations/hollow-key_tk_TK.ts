@@ -428,31 +428,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Täzelenme sazlamalary</translation>
     </message>
     <message>
         <source>This copy of the program does not run from its drive and cannot install an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmanyň bu nusgasy öz diskinden işlemeýär we täzelenmäni gurnap bilmeýär.</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>Täzelenme ýüklenip alynýar...              </translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Şowsuz: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosesi gurnap bolmady.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmany täzeläp bolmady.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma indi täzelenmäni ulanar we täzeden açylar.</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
@@ -562,128 +562,129 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ätiýaçlyk nusgasyny alar ýaly zat ýok, sebäbi seýfiňizde hiç hili maglumat ýok.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seýfi ýok.</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ätiýaçlyk nusga üstünlikli alyndy.</translation>
     </message>
     <message>
         <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seýfiniň ätiýaçlyk nusgasyny alyp bolmady; hiç hili ätiýaçlyk nusga saklanmady. Ätiýaçlyk nusgalaryň ýerine ýazyp bolýandygyny we ýeterlik boş ýeriň bardygyny barlaň.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ätiýaçlyk nusga alynýar...</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ätiýaçlyk nusgalaryň ýerinde hiç hili ätiýaçlyk nusga faýly ýok</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dowam edip bilmeýär, sebäbi ulanylýan USB disk aýryldy. %1 programmasyndan çykmak üçin Bolýar düwmesine basyň</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - Sazlamalar</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Programma barada</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinhronlaşdyryljak faýllaryň sanawy alynýar...</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bukjany sinhronlaşdyrmak üçin bukja saýlaň:</translation>
     </message>
     <message>
         <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saýlanan bukja seýfiň öz bukjasyny saklaýar ýa-da onuň içinde ýerleşýär, şonuň üçin ony seýf bilen sinhronlaşdyryp bolmaýar. Başga bukja saýlaň.</translation>
     </message>
     <message>
         <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saýlanan bukja programmanyň sazlamalar bukjasyny saklaýar, şonuň üçin ony seýf bilen sinhronlaşdyryp bolmaýar. Başga bukja saýlaň.</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Bukjanyň häsiýetleri</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Seýfiň häsiýetleri</translation>
     </message>
     <message>
         <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmanyň sazlamalar bukjasynda seýf döredip bolmaýar. Başga bukja saýlaň.</translation>
     </message>
     <message>
         <source>The selected folder belongs to another vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saýlanan bukja başga seýfe degişli. Başga bukja saýlaň.</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saýlanan bukjada eýýäm seýf bar. Ony goşmak üçin &quot;Bar bolan seýfi goş&quot; buýrugyny ulanyň.</translation>
     </message>
     <message>
         <source>The selected folder is not empty. Do you want to create the vault in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Saýlanan bukja boş däl. Seýfi onuň içinde döretmek isleýärsiňizmi?</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Täze seýf üçin ýer saýlaň:</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görkezen adyňyz bilen seýf eýýäm bar. Başga seýf adyny görkeziň we täzeden synanyşyň.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar bolan seýf(ler)iňiziň bukjasyny saýlaň:</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saýlanan bukjada seýf ýok.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Görkezen adyňyz bilen seýf eýýäm bar. Başga seýf adyny görkeziň we täzeden synanyşyň.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Şol bir atly seýf eýýäm bar.
+Täze at giriziň</translation>
     </message>
     <message>
         <source>Please enter a valid vault name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dogry seýf adyny giriziň.</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu seýfi goşup bolmady. Ýalňyşlyk: %1</translation>
     </message>
     <message>
         <source>the vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>seýfi okap bolmaýar.</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished">Täzeden synanyşyň we parol giriziň</translation>
+        <translation>Täzeden synanyşyň we parol giriziň</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Saýlanan seýfi hakykatdanam aýyrmak isleýärsiňizmi?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saýlanan element seýf däl.</translation>
     </message>
 </context>
 <context>

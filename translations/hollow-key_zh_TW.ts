@@ -428,31 +428,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - 更新設定</translation>
     </message>
     <message>
         <source>This copy of the program does not run from its drive and cannot install an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>此程式複本並非從其所屬磁碟機執行，無法安裝更新。</translation>
     </message>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載更新...              </translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗: %1</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法安裝該程序。</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式更新失敗。</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式現在將套用更新並重新啟動。</translation>
     </message>
     <message>
         <source>These vaults could not be saved: %1. They stay open, and their changes are written as soon as possible.</source>
@@ -562,128 +562,129 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫中沒有任何資料，無須備份。</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫 %1 不存在。</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>備份已順利完成。</translation>
     </message>
     <message>
         <source>The backup of vault %1 failed; no backup was kept. Please check that the backup location can be written and has enough free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫 %1 備份失敗，未保留任何備份。請檢查備份位置是否可寫入，以及是否有足夠的可用空間。</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在備份...</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>備份位置中沒有任何備份檔</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中的 USB 磁碟機已被移除，%1 無法繼續。按一下「確定」以結束 %1</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - 選項</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - 關於</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得要同步的檔案清單...</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要與此資料夾同步的資料夾:</translation>
     </message>
     <message>
         <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的資料夾包含保險庫本身的資料夾或位於其中，無法與保險庫同步。請選擇其他資料夾。</translation>
     </message>
     <message>
         <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的資料夾包含程式的設定資料夾，無法與保險庫同步。請選擇其他資料夾。</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - 資料夾內容</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - 保險庫內容</translation>
     </message>
     <message>
         <source>A vault cannot be created in the program&apos;s settings folder. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在程式的設定資料夾中建立保險庫。請選擇其他資料夾。</translation>
     </message>
     <message>
         <source>The selected folder belongs to another vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的資料夾屬於另一個保險庫。請選擇其他資料夾。</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to add it.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的資料夾已包含保險庫。請使用「新增現有的保險庫」來新增它。</translation>
     </message>
     <message>
         <source>The selected folder is not empty. Do you want to create the vault in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的資料夾不是空的。是否仍要在其中建立保險庫？</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取新保險庫的位置:</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有相同名稱的保險庫。請指定其他保險庫名稱，然後再試一次。</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇現有保險庫所在的資料夾:</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的資料夾不包含保險庫。</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 已有相同名稱的保險庫。請指定其他保險庫名稱，然後再試一次。</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - 已有相同名稱的保險庫。
+請輸入新名稱</translation>
     </message>
     <message>
         <source>Please enter a valid vault name.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入有效的保險庫名稱。</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法新增此保險庫。錯誤: %1</translation>
     </message>
     <message>
         <source>the vault cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取保險庫。</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished">請再試一次並輸入密碼</translation>
+        <translation>請再試一次並輸入密碼</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要移除選取的保險庫嗎？</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的項目不是保險庫。</translation>
     </message>
 </context>
 <context>
