@@ -555,6 +555,9 @@ private:
 
     // ---- sync (mainwindow_sync.cpp) ----
 
+    // the vault the status line shows, for a retranslation
+    QPointer<VYRItem> m_statusItem;
+
     // ---- options (mainwindow_options.cpp) ----
 
     // ---- drive changes (mainwindow_devices.cpp) ----

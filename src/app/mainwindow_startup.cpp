@@ -640,6 +640,9 @@ void MainWindow::retranslateForm()
     ui->retranslateUi(this);
     ui->cboLanguage->setItemText(0, QCoreApplication::translate("MainWindowClass", "[Select Language]"));
     setWindowTitle(productTitle());
+    // the status line is built in code, not by the form
+    if (m_statusItem && ui->centralStackedWidget->currentIndex() == 1)
+        updateVaultStats(m_statusItem);
 }
 
 void MainWindow::setLanguage()

@@ -34,6 +34,7 @@ void MainWindow::updateVaultStats(VYRItem *item)
             ui->lblStatusIcon->hide();
             return;
         }
+        m_statusItem = vault;
         const qint64 onDisk = vault->getSizeOnDisk();
         const QString folder = vault->getPhysicalPath();
         qint64 freeBytes = 0, totalBytes = 0;
