@@ -12,6 +12,7 @@
 #include "vyrfilewatcher.h"
 #include "vyrlogging.h"
 #include "vyrmessagebox.h"
+#include "vyrprogressdialog.h"
 #include "vyrsearchindex.h"
 #include "vyrvault.h"
 #include "windowpresenter.h"
@@ -253,6 +254,9 @@ MainWindow::~MainWindow()
     }
     delete fileWatcher;
     fileWatcher = nullptr;
+    // Progress dialogs give their place back to progressDialogs when they go;
+    // the list is gone before the base class deletes the children.
+    qDeleteAll(findChildren<VYRProgressDialog *>(QString(), Qt::FindDirectChildrenOnly));
     delete ui;
     ui = nullptr;
 }

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "scriptedpresenter.h"
+#include "vyrprogressdialog.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -23,6 +24,7 @@ private slots:
     void boxesClosedByLock();
     void standardMessageLabelsYesNo();
     void lockGenerationTickets();
+    void windowGoesWithOpenProgressDialogs();
 };
 
 void TestMainWindowFrame::newWindowShowsLoginPage()
@@ -148,6 +150,19 @@ void TestMainWindowFrame::lockGenerationTickets()
     g.advance();
     QVERIFY(after.locked());
     QVERIFY(before.locked());
+}
+
+// Progress dialogs left open as children (an exit in the middle of a copy)
+// give their place back while the window still holds its list.
+void TestMainWindowFrame::windowGoesWithOpenProgressDialogs()
+{
+    auto *w = new MainWindow;
+    QPointer<VYRProgressDialog> first = new VYRProgressDialog(w, &w->progressDialogs);
+    QPointer<VYRProgressDialog> second = new VYRProgressDialog(w, &w->progressDialogs);
+    w->progressDialogs << first << second;
+    delete w;
+    QVERIFY(!first);
+    QVERIFY(!second);
 }
 
 QTEST_MAIN(TestMainWindowFrame)
