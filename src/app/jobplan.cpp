@@ -37,6 +37,12 @@ bool JobPlan::extensionChanged(const QString &oldName, const QString &newName)
     return lastExtension(oldName) != lastExtension(newName);
 }
 
+bool JobPlan::isSingleEntryName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
 // Absolute and clean; through the links when the path exists, so that a
 // link to a vault folder counts as the folder.
 static QString normalPath(const QString &path)

@@ -26,6 +26,10 @@ public:
     static QString lastExtension(const QString &name);
     // Whether a rename changes that extension (letter case counts).
     static bool extensionChanged(const QString &oldName, const QString &newName);
+    // A name the PC's file system keeps as one entry of its folder: not
+    // empty, not "." or "..", without "/" or NUL, which would make a PC
+    // rename or new folder land in another folder.
+    static bool isSingleEntryName(const QString &name);
 
     // The same path, or a path below folder (after cleaning; case counts).
     static bool isSameOrInside(const QString &path, const QString &folder);

@@ -211,7 +211,7 @@ void MainWindow::newLocalFolder()
     if (!name.isEmpty()) {
         const QString parent = localDirModel->filePath(ui->fsDirView->currentIndex());
         QDir dir(parent.isEmpty() ? localFileModel->getRootPath() : parent);
-        if (dir.mkdir(name))
+        if (JobPlan::isSingleEntryName(name) && dir.mkdir(name))
             localFileModel->setRootPath(localFileModel->getRootPath());
         else
             showMessage(QMessageBox::Warning, windowTitle(), tr("Failed to create the '%1' directory").arg(name),

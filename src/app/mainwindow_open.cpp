@@ -4,6 +4,7 @@
 
 #include "appvalues.h"
 #include "fileutils.h"
+#include "jobplan.h"
 #include "localfilesystemmodel.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -142,7 +143,8 @@ void MainWindow::on_actionLocalRenameItem_triggered()
                         tr("An item with the name you specified already exists. Please try again."), ok);
             continue;
         }
-        if (!QDir().rename(entry.absoluteFilePath(), folder + QLatin1Char('/') + newName))
+        if (!JobPlan::isSingleEntryName(newName)
+            || !QDir().rename(entry.absoluteFilePath(), folder + QLatin1Char('/') + newName))
             showMessage(QMessageBox::Information, title, tr("The application can not rename a file"), ok);
     }
 }

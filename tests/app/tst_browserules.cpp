@@ -53,6 +53,8 @@ private slots:
     void targetContainer();
     void extensionChange_data();
     void extensionChange();
+    void singleEntryName_data();
+    void singleEntryName();
     void moveSkips_data();
     void moveSkips();
     void protectedFolders();
@@ -291,6 +293,27 @@ void TestBrowseRules::extensionChange()
     QFETCH(QString, newName);
     QFETCH(bool, changed);
     QCOMPARE(JobPlan::extensionChanged(oldName, newName), changed);
+}
+
+void TestBrowseRules::singleEntryName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("single");
+    QTest::newRow("plain") << "a.txt" << true;
+    QTest::newRow("blanks and dots") << " ..a. " << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("slash") << "sub/a.txt" << false;
+    QTest::newRow("parent") << "../a.txt" << false;
+    QTest::newRow("nul") << QString("a") + QChar(0) + "b" << false;
+}
+
+void TestBrowseRules::singleEntryName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, single);
+    QCOMPARE(JobPlan::isSingleEntryName(name), single);
 }
 
 void TestBrowseRules::moveSkips_data()

@@ -621,6 +621,28 @@ void TestBrowseWindow::pcPaneBrowsing()
     f.answerText("made here");
     w->on_actionNew_Folder_triggered();
     QVERIFY(QFileInfo(pc + "/sub/made here").isDir());
+
+    // Names that are more than one entry of the folder land nowhere else.
+    f.answerText("../escaped");
+    f.presenter->clickButton("OK");
+    w->on_actionNew_Folder_triggered();
+    QVERIFY(!QFileInfo::exists(pc + "/escaped"));
+    QCOMPARE(f.presenter->asked.last().text, QString("Failed to create the '../escaped' directory"));
+
+    w->localFileModel->setRootPath(pc);
+    QTRY_COMPARE(w->localFileModel->rowCount(), 2);
+    QModelIndex a;
+    for (int r = 0; r < w->localFileModel->rowCount(); ++r)
+        if (w->localFileModel->fileInfo(w->localFileModel->index(r, 0)).fileName() == "a.txt")
+            a = w->localFileModel->index(r, 0);
+    f.ui()->fsTreeView->selectionModel()->select(a, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    f.answerText("sub/a.txt");
+    f.presenter->clickButton("OK");
+    w->on_actionLocalRenameItem_triggered();
+    QVERIFY(QFile::exists(pc + "/a.txt"));
+    QVERIFY(!QFile::exists(pc + "/sub/a.txt"));
+    QCOMPARE(f.presenter->asked.last().text, QString("The application can not rename a file"));
+    QCOMPARE(f.presenter->unanswered, 0);
 }
 
 QTEST_MAIN(TestBrowseWindow)
