@@ -130,9 +130,9 @@ public:
     void drivesChanged(const DriveMap &before, const DriveMap &after);
 
     // ---- navigation and views (mainwindow_nav.cpp) ----
-    // Gives the five views their models, context menus and window; init
-    // calls it, and it does nothing twice.
-    void setupViews();
+    // Gives the five views their models, context menus and window, once
+    // (mainwindow_startup.cpp; init calls it, a test window instead of init).
+    void wireViews();
     void updateView(VYRItemContainer *container);
     void updateFolder(const QString &path);
     void showFileSystemModel();
@@ -450,7 +450,6 @@ private:
     // ---- start-up (mainwindow_startup.cpp) ----
     void enableFileLog();
     bool takeInstanceLock();
-    void wireViews();
     void setViewActionsEnabled(bool enabled);
     void arrangeToolsMenu();
     void startPasswordReminder();

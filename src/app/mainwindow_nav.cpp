@@ -29,59 +29,6 @@
 
 // The main window: navigation, history, view modes and search.
 
-void MainWindow::setupViews()
-{
-    if (!localDirModel) {
-        localDirModel = new QFileSystemModel(this);
-        localDirModel->setObjectName(QStringLiteral("localDirModel"));
-        localDirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-        localDirModel->setRootPath(QString());
-        ui->fsDirView->setModel(localDirModel);
-        for (int c = 1; c < localDirModel->columnCount(); ++c)
-            ui->fsDirView->setColumnHidden(c, true);
-    }
-    if (!localFileModel) {
-        localFileModel = new LocalFileSystemModel(this);
-        localFileModel->setObjectName(QStringLiteral("LocalFileSystemModel"));
-        ui->fsTreeView->setModel(localFileModel);
-    }
-    VYRFileSystemTreeModel *tree = VYRFileSystemTreeModel::instance(this);
-    if (ui->dirView->model() != tree) {
-        ui->dirView->setModel(tree);
-        tree->setView(ui->dirView);
-    }
-    if (!vaultModel()->getRoot())
-        vaultModel()->setRoot(VYRFileSystem::instance());
-    if (!ui->treeView->model())
-        setViewsModel(vaultModel(), true);
-    ui->treeView->mainWindow = this;
-    ui->listView->mainWindow = this;
-    ui->dirView->mainWindow = this;
-    ui->fsTreeView->mainWindow = this;
-    ui->fsDirView->mainWindow = this;
-
-    for (QWidget *w : {static_cast<QWidget *>(ui->treeView), static_cast<QWidget *>(ui->listView),
-                       static_cast<QWidget *>(ui->dirView), static_cast<QWidget *>(ui->fsTreeView),
-                       static_cast<QWidget *>(ui->treeView->header())})
-        w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->treeView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu,
-            Qt::UniqueConnection);
-    connect(ui->listView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu,
-            Qt::UniqueConnection);
-    connect(ui->dirView, &QWidget::customContextMenuRequested, this, &MainWindow::showDirViewContextMenu,
-            Qt::UniqueConnection);
-    connect(ui->fsTreeView, &QWidget::customContextMenuRequested, this, &MainWindow::localShowContextMenu,
-            Qt::UniqueConnection);
-    connect(ui->treeView->header(), &QWidget::customContextMenuRequested, this,
-            &MainWindow::showHeaderContextMenu, Qt::UniqueConnection);
-    connect(vaultModel(), &VYRFileSystemModel::modelSorted, this, &MainWindow::onModelSorted,
-            Qt::UniqueConnection);
-    ui->treeView->setColumnHidden(1, !ui->actionShowType->isChecked());
-    ui->treeView->setColumnHidden(3, !ui->actionShowDateCreated->isChecked());
-    if (!activeModel)
-        activeModel = vaultModel();
-}
-
 VYRFileSystemModel *MainWindow::vaultModel()
 {
     return VYRFileSystemModel::instance(this);

@@ -60,11 +60,6 @@ int MainWindow::init()
     failedLoginCount = 0;
     history.clear();
     historyIndex = 0;
-    for (auto *view : {static_cast<QWidget *>(ui->dirView), static_cast<QWidget *>(ui->treeView),
-                       static_cast<QWidget *>(ui->fsTreeView)})
-        static_cast<VYRTreeView *>(view)->mainWindow = this;
-    ui->listView->mainWindow = this;
-    ui->fsDirView->mainWindow = this;
     fileWatcher = new VYRFileWatcher;
     languageCodes = languageCodeList;
 
@@ -226,6 +221,11 @@ bool MainWindow::takeInstanceLock()
 
 void MainWindow::wireViews()
 {
+    for (VYRTreeView *view : {ui->dirView, ui->treeView, ui->fsTreeView})
+        view->mainWindow = this;
+    ui->listView->mainWindow = this;
+    ui->fsDirView->mainWindow = this;
+
     localDirModel = new QFileSystemModel(ui->fsDirView);
     localDirModel->setObjectName(QStringLiteral("localDirModel"));
     localDirModel->setRootPath(QString());

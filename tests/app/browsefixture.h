@@ -40,7 +40,7 @@ struct BrowseWindow
         QDir().mkpath(window->settingsPath);
         window->fileWatcher = new VYRFileWatcher(window.get());
         window->fileWatcher->setTempPath(tempPath);
-        window->setupViews();
+        window->wireViews();
         window->loggedIn = true;
         window->form()->centralStackedWidget->setCurrentIndex(1);
         window->resize(1000, 700);

@@ -48,7 +48,7 @@ MainWindow *vaultPage(VYRItemContainer *shown)
 {
     browseVault();
     auto *w = new MainWindow;
-    w->setupViews();
+    w->wireViews();
     w->loggedIn = true;
     w->form()->centralStackedWidget->setCurrentIndex(1);
     w->resize(1000, 720);
