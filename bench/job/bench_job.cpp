@@ -1,8 +1,16 @@
 // Adding and extracting through the encrypt/decrypt job against plain tools
-// on the same data: one 1 GiB file against "openssl enc -aes-128-ctr", and
-// 10,000 files of 4 KiB in 100 folders against "cp -r".
-//   bench_job [work folder] [many]   (default: a temporary folder; needs
-//   ~4 GiB; "many" runs the many-files part alone)
+// on the same data, both sides in one run, in turn, several rounds:
+//   big   one 1 GiB file per cipher (ids 1-4: AES128, AES256, AES512,
+//         AES1024) against "openssl enc -aes-128-ctr" and "openssl enc -d"
+//         (goal: add >= 3.3x openssl's throughput for AES128, >= 2.4x for
+//         AES1024; extract >= 1.5x for every cipher)
+//   many  10,000 files of 4 KiB in 100 folders against "cp -r": the add with
+//         its index saves up to the last one, the extraction up to the
+//         job's end (goal: each at most 3x cp's time)
+//   bench_job [-n ROUNDS] [work folder] [big] [many]
+// Defaults: 3 rounds, a temporary folder, both parts (big needs ~4 GiB).
+// The disk is synced before each timed side, so no side pays for another's
+// writes. BENCH_NO_LAZY_SAVE=1 turns the heartbeat's saves off.
 
 #include "jobdriver.h"
 #include "testsupport.h"
@@ -13,11 +21,23 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace VaultFixture;
 
 namespace {
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    if (v.empty())
+        return 0;
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// Seconds fn takes; *ok turns false when it fails.
 double seconds(const std::function<bool()> &fn, bool *ok)
 {
     QElapsedTimer t;
@@ -37,6 +57,12 @@ bool runTool(const QString &program, const QStringList &args)
     return true;
 }
 
+// Writes back what was left dirty, untimed.
+void settleDisk()
+{
+    QProcess::execute(QStringLiteral("sync"), {});
+}
+
 bool makeBigFile(const QString &path, qint64 size)
 {
     QFile f(path);
@@ -50,7 +76,41 @@ bool makeBigFile(const QString &path, qint64 size)
     return true;
 }
 
-bool benchOneFile(const QString &root)
+void removeVaults()
+{
+    for (VYRItem *c : VYRFileSystem::instance()->getChildren()) {
+        if (auto *v = qobject_cast<VYRVault *>(c)) {
+            const QString folder = v->getPhysicalPath_imp();
+            v->unload();
+            FileUtils::removeDir(folder, false);
+        }
+    }
+    VYRFileSystem::instance()->clearChildren();
+}
+
+struct Sides
+{
+    std::vector<double> tool, job, ratio; // ratio: tool/job for speeds, job/tool for times
+    void add(double t, double j, bool speed)
+    {
+        tool.push_back(t);
+        job.push_back(j);
+        ratio.push_back(speed ? t / j : j / t);
+    }
+    QString text(const char *toolName) const
+    {
+        const auto [lo, hi] = std::minmax_element(ratio.begin(), ratio.end());
+        return QStringLiteral("job %1 s, %2 %3 s, ratio median %4 (min %5, max %6)")
+            .arg(median(job), 0, 'f', 2)
+            .arg(QLatin1String(toolName))
+            .arg(median(tool), 0, 'f', 2)
+            .arg(median(ratio), 0, 'f', 2)
+            .arg(*lo, 0, 'f', 2)
+            .arg(*hi, 0, 'f', 2);
+    }
+};
+
+bool benchOneFile(const QString &root, int rounds)
 {
     bool ok = true;
     const qint64 big = qint64(1) << 30;
@@ -61,38 +121,104 @@ bool benchOneFile(const QString &root)
     const QString hexIv = QStringLiteral("a1a2a3a4a5a6a7a80000000000000000");
     const QString sslOut = root + QStringLiteral("/big.ssl");
     const QString sslBack = root + QStringLiteral("/big.ssl.out");
+    const QString out = root + QStringLiteral("/big.out");
 
-    printf("one file of 1 GiB (speed ratio = openssl time / job time; goal id 1 >= 0.8, id 4 >= 0.45)\n");
-    for (int cipherId : {1, 4}) {
-        // the tool first, on the same warm source
-        const double sslEnc = seconds([&] {
-            return runTool(QStringLiteral("openssl"), {"enc", "-aes-128-ctr", "-K", hexKey, "-iv", hexIv, "-in", src, "-out", sslOut});
-        }, &ok);
-        const double sslDec = seconds([&] {
-            return runTool(QStringLiteral("openssl"), {"enc", "-d", "-aes-128-ctr", "-K", hexKey, "-iv", hexIv, "-in", sslOut, "-out", sslBack});
-        }, &ok);
-        QFile::remove(sslOut);
-        QFile::remove(sslBack);
+    printf("one file of 1 GiB, %d rounds; ratio = openssl's time / the job's (its throughput as a multiple of "
+           "openssl's)\n",
+           rounds);
+    for (int cipherId = 1; cipherId <= 4; ++cipherId) {
+        Sides add, extract;
+        for (int round = 0; round < rounds && ok; ++round) {
+            settleDisk();
+            const double sslEnc = seconds([&] {
+                return runTool(QStringLiteral("openssl"), {"enc", "-aes-128-ctr", "-K", hexKey, "-iv", hexIv, "-in", src, "-out", sslOut});
+            }, &ok);
+            settleDisk();
+            const double sslDec = seconds([&] {
+                return runTool(QStringLiteral("openssl"), {"enc", "-d", "-aes-128-ctr", "-K", hexKey, "-iv", hexIv, "-in", sslOut, "-out", sslBack});
+            }, &ok);
+            QFile::remove(sslOut);
+            QFile::remove(sslBack);
 
-        const QString folder = root + QStringLiteral("/vault%1").arg(cipherId);
-        VYRVault *v = createVault(VYRFileSystem::instance(), folder, QStringLiteral("B%1").arg(cipherId), testKey(), cipherId);
+            VYRVault *v = createVault(VYRFileSystem::instance(), root + QStringLiteral("/vault"),
+                                      QStringLiteral("B"), testKey(), cipherId);
+            if (!v)
+                return false;
+            VYRCryptoThread job;
+            settleDisk();
+            const double jobAdd = seconds([&] { return JobDriver::addFile(job, src, v->getName()) == 0; }, &ok);
+            settleDisk();
+            const double jobGet = seconds([&] {
+                return JobDriver::extract(job, v->getName() + QStringLiteral("/big.bin"), out) == 0
+                    && job.endJob() == 0;
+            }, &ok);
+            ok = ok && QFileInfo(out).size() == big;
+            QFile::remove(out);
+            removeVaults();
+            add.add(sslEnc, jobAdd, true);
+            extract.add(sslDec, jobGet, true);
+        }
+        printf("  %s (id %d) add: %s\n", qPrintable(VYRCipherProps(cipherId).name()), cipherId,
+               qPrintable(add.text("openssl enc")));
+        printf("  %s (id %d) extract: %s\n", qPrintable(VYRCipherProps(cipherId).name()), cipherId,
+               qPrintable(extract.text("openssl enc -d")));
+        fflush(stdout);
+    }
+    printf("  goals: add >= 3.3 (AES128), >= 2.4 (AES1024); extract >= 1.5 (every cipher)\n");
+    QFile::remove(src);
+    return ok;
+}
+
+bool benchManyFiles(const QString &root, int rounds)
+{
+    bool ok = true;
+    const QString tree = root + QStringLiteral("/tree");
+    for (int d = 0; d < 100; ++d) {
+        for (int f = 0; f < 100; ++f) {
+            if (!TestSupport::writeFile(tree + QStringLiteral("/d%1/f%2.txt").arg(d).arg(f),
+                                        TestSupport::pseudoRandomBytes(4096, quint32(d * 100 + f))))
+                return false;
+        }
+    }
+    if (qEnvironmentVariableIsSet("BENCH_NO_LAZY_SAVE")) {
+        VYRVault::Timings t;
+        t.restMs = 1 << 30;
+        VYRVault::setDefaultTimings(t);
+    }
+    const QString copy = root + QStringLiteral("/copy");
+    const QString out = root + QStringLiteral("/out");
+    Sides add, extract;
+    for (int round = 0; round < rounds && ok; ++round) {
+        settleDisk();
+        const double cp = seconds([&] { return runTool(QStringLiteral("cp"), {"-r", tree, copy}); }, &ok);
+        FileUtils::removeDir(copy, false);
+
+        VYRVault *v = createVault(VYRFileSystem::instance(), root + QStringLiteral("/vault"), QStringLiteral("M"),
+                                  testKey(), 4);
         if (!v)
             return false;
         VYRCryptoThread job;
-        const double add = seconds([&] { return JobDriver::addFile(job, src, v->getName()) == 0; }, &ok);
-        const QString out = root + QStringLiteral("/big.out");
-        const double extract = seconds([&] {
-            return JobDriver::extract(job, v->getName() + QStringLiteral("/big.bin"), out) == 0;
+        int files = 0;
+        settleDisk();
+        const double jobAdd = seconds([&] {
+            return JobDriver::addTree(job, {tree}, v, QStringLiteral("M"), &files) == 0 && v->save() == 0;
         }, &ok);
-        ok = ok && QFileInfo(out).size() == big;
-        QFile::remove(out);
-        printf("  id %d: add %.2f s (openssl enc %.2f s) ratio %.2f; extract %.2f s (openssl -d %.2f s) ratio %.2f\n",
-               cipherId, add, sslEnc, sslEnc / add, extract, sslDec, sslDec / extract);
-        fflush(stdout);
-        VYRFileSystem::instance()->clearChildren();
-        FileUtils::removeDir(folder, false);
+        ok = ok && files == 10000;
+        job.endJob();
+        settleDisk();
+        const double jobGet = seconds([&] {
+            return JobDriver::extractTree(job, {v->childByName(QStringLiteral("tree"))}, out) == 0
+                && job.endJob() == 0;
+        }, &ok);
+        ok = ok && QFileInfo(out + QStringLiteral("/tree/d99/f99.txt")).size() == 4096;
+        FileUtils::removeDir(out, false);
+        removeVaults();
+        add.add(cp, jobAdd, false);
+        extract.add(cp, jobGet, false);
     }
-    QFile::remove(src);
+    printf("10,000 files of 4 KiB in 100 folders, %d rounds; ratio = the job's time / cp -r's (goal <= 3)\n", rounds);
+    printf("  add with index saves: %s\n", qPrintable(add.text("cp -r")));
+    printf("  extract: %s\n", qPrintable(extract.text("cp -r")));
     return ok;
 }
 } // namespace
@@ -100,42 +226,24 @@ bool benchOneFile(const QString &root)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir tmp(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/bench_job-XXXXXX") : QString());
+    QStringList args = app.arguments().mid(1);
+    int rounds = 3;
+    const int n = args.indexOf(QStringLiteral("-n"));
+    if (n >= 0 && n + 1 < args.size()) {
+        rounds = qMax(1, args.at(n + 1).toInt());
+        args.erase(args.begin() + n, args.begin() + n + 2);
+    }
+    const bool big = args.contains(QStringLiteral("big"));
+    const bool many = args.contains(QStringLiteral("many"));
+    args.removeAll(QStringLiteral("big"));
+    args.removeAll(QStringLiteral("many"));
+    QTemporaryDir tmp(args.isEmpty() ? QString() : args.first() + QStringLiteral("/bench_job-XXXXXX"));
     if (!tmp.isValid())
         return 1;
-    const QString root = tmp.path();
     bool ok = true;
-    const bool manyOnly = argc > 2 && qstrcmp(argv[2], "many") == 0;
-    if (!manyOnly && !benchOneFile(root))
-        return 1;
-
-    // 10,000 files of 4 KiB in 100 folders
-    const QString tree = root + QStringLiteral("/tree");
-    for (int d = 0; d < 100; ++d) {
-        for (int f = 0; f < 100; ++f) {
-            if (!TestSupport::writeFile(tree + QStringLiteral("/d%1/f%2.txt").arg(d).arg(f),
-                                        TestSupport::pseudoRandomBytes(4096, quint32(d * 100 + f))))
-                return 1;
-        }
-    }
-    const double cp = seconds([&] { return runTool(QStringLiteral("cp"), {"-r", tree, root + QStringLiteral("/copy")}); }, &ok);
-    FileUtils::removeDir(root + QStringLiteral("/copy"), false);
-    if (qEnvironmentVariableIsSet("BENCH_NO_LAZY_SAVE")) {
-        VYRVault::Timings t;
-        t.restMs = 1 << 30;
-        VYRVault::setDefaultTimings(t);
-    }
-    VYRVault *v = createVault(VYRFileSystem::instance(), root + QStringLiteral("/vault-many"), QStringLiteral("M"), testKey(), 4);
-    if (!v)
-        return 1;
-    VYRCryptoThread job;
-    int files = 0;
-    const double add = seconds([&] {
-        return JobDriver::addTree(job, {tree}, v, QStringLiteral("M"), &files) == 0 && v->save() == 0;
-    }, &ok);
-    printf("10,000 files of 4 KiB in 100 folders: add with index saves %.2f s, cp -r %.2f s, ratio %.2f (goal <= 3)\n",
-           add, cp, add / cp);
-    ok = ok && files == 10000;
-    VYRFileSystem::instance()->clearChildren();
+    if (big || !many)
+        ok = benchOneFile(tmp.path(), rounds) && ok;
+    if (many || !big)
+        ok = benchManyFiles(tmp.path(), rounds) && ok;
     return ok ? 0 : 1;
 }

@@ -237,6 +237,14 @@ bool PlatformFiles::syncFiles(const QStringList &paths)
     return ok;
 }
 
+bool PlatformFiles::syncFolder(const QString &path)
+{
+    if (fsyncFolderOf(path + QStringLiteral("/.")))
+        return true;
+    keepErrno();
+    return false;
+}
+
 bool PlatformFiles::renameUnsynced(const QString &from, const QString &to)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {

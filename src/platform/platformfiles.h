@@ -53,6 +53,8 @@ public:
     // fsync of every listed file (not following links) and then of each
     // folder that holds one, once; false when any of them failed.
     static bool syncFiles(const QStringList &paths);
+    // fsync of a folder: its entries (new, renamed, removed) made durable.
+    static bool syncFolder(const QString &path);
 
     // errno of the last failed call of this thread, as text.
     static QString lastErrorText();

@@ -344,7 +344,7 @@ int VYRCryptoThread::runEncrypt()
     // index that lists it is committed.
     if (isNew) {
         if (VYRVault *v = file->vault())
-            v->noteNewData();
+            v->noteNewData(target);
     }
     file->setSize(m_plainBytes);
     file->setSizeOnDisk(m_plainBytes + HeaderSize);

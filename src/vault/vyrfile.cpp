@@ -163,7 +163,7 @@ void VYRFile::encrypt(QString sourceFile)
     if (isNew) {
         if (!AtomicFile::commitNew(tmp, data, &error))
             throwCode(VYRException::WriteError, error);
-        v->noteNewData();
+        v->noteNewData(data);
     } else if (!AtomicFile::commit(tmp, data, &error)) {
         throwCode(VYRException::WriteError, error);
     }

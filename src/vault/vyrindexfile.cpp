@@ -91,6 +91,21 @@ int VYRIndexFile::read(const QString &path, const QString &headerName, const VYR
 int VYRIndexFile::write(const QString &path, const QString &headerName, const VYRKey &key, int cipherId,
                         quint32 tag, const QByteArray &records, QString *error)
 {
+    QString tmp;
+    const int r = stage(path, headerName, key, cipherId, tag, records, &tmp, error);
+    if (r != Ok)
+        return r;
+    QString commitError;
+    if (!AtomicFile::commit(tmp, path, &commitError)) {
+        setError(error, commitError);
+        return WriteFailed;
+    }
+    return Ok;
+}
+
+int VYRIndexFile::stage(const QString &path, const QString &headerName, const VYRKey &key, int cipherId,
+                        quint32 tag, const QByteArray &records, QString *temporary, QString *error)
+{
     QByteArray body;
     if (tag >= 3) {
         const QByteArray packed = qCompress(records, 6);
@@ -112,9 +127,13 @@ int VYRIndexFile::write(const QString &path, const QString &headerName, const VY
     }
     const qint64 start = file.pos();
     const qint64 written = body.isEmpty() ? 0 : file.write(body);
-    bool ok = written == body.size() && file.error() == QFileDevice::NoError && AtomicFile::sync(file);
+    bool ok = written == body.size() && file.error() == QFileDevice::NoError && file.flush();
     QString why = file.errorString();
     file.close();
+    if (ok && file.error() != QFileDevice::NoError) {
+        ok = false;
+        why = file.errorString();
+    }
     if (ok && QFileInfo(tmp).size() != start + body.size()) {
         ok = false;
         why = QStringLiteral("the written file has the wrong size");
@@ -124,10 +143,6 @@ int VYRIndexFile::write(const QString &path, const QString &headerName, const VY
         QFile::remove(tmp);
         return WriteFailed;
     }
-    QString commitError;
-    if (!AtomicFile::commit(tmp, path, &commitError)) {
-        setError(error, commitError);
-        return WriteFailed;
-    }
+    *temporary = tmp;
     return Ok;
 }

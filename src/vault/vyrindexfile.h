@@ -29,6 +29,11 @@ public:
     // old file: a failure at any point leaves the old file as it was.
     static int write(const QString &path, const QString &headerName, const VYRKey &key, int cipherId,
                      quint32 tag, const QByteArray &records, QString *error = nullptr);
+    // The first half of write(): written to a temporary sibling (its name in
+    // *temporary) and checked, not flushed. The caller flushes it and renames
+    // it over path, or removes it.
+    static int stage(const QString &path, const QString &headerName, const VYRKey &key, int cipherId,
+                     quint32 tag, const QByteArray &records, QString *temporary, QString *error = nullptr);
 
     // qUncompress that refuses sizes no deflate stream can produce and a
     // stored size that does not match; false for damaged data.

@@ -405,17 +405,28 @@ int VYRItemContainer::save_imp()
             }
         }
         QString error;
-        const int r = v->flushNewData()
-            ? VYRIndexFile::write(index, getVaultPath_imp() + QLatin1Char('/'), v->key(), v->getCipherId(), version,
-                                  records, &error)
-            : int(VYRIndexFile::WriteFailed);
+        const QString headerName = getVaultPath_imp() + QLatin1Char('/');
+        // In a vault's save the index is put in place with the others, before "index.dat".
+        const bool staged = version >= 3 && v->stagesIndexes();
+        QString temporary;
+        int r = VYRIndexFile::WriteFailed;
+        if (staged)
+            r = VYRIndexFile::stage(index, headerName, v->key(), v->getCipherId(), version, records, &temporary, &error);
+        else if (v->flushNewData())
+            r = VYRIndexFile::write(index, headerName, v->key(), v->getCipherId(), version, records, &error);
         if (r != VYRIndexFile::Ok) {
             VYR_ERROR << "could not write index list" << r << error;
             m_modified.store(true, std::memory_order_release);
             v->addIndexWatcher_imp(this, index);
             return 1;
         }
-        m_indexTime = FileUtils::getModificationTime(index);
+        if (staged) {
+            // the rename keeps the time
+            v->stageIndex(temporary, index, m_indexTime);
+            m_indexTime = FileUtils::getModificationTime(temporary);
+        } else {
+            m_indexTime = FileUtils::getModificationTime(index);
+        }
         v->addIndexWatcher_imp(this, index);
         markSizeStale();
         m_plainSize.store(getSize_imp(), std::memory_order_relaxed);

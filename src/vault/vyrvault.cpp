@@ -286,22 +286,107 @@ int VYRVault::loadIndexLocked()
     return 0;
 }
 
-bool VYRVault::flushNewData()
+void VYRVault::noteNewData(const QString &dataFile)
 {
-    const quint64 noted = m_newDataNoted.load(std::memory_order_acquire);
-    quint64 flushed = m_newDataFlushed.load(std::memory_order_acquire);
-    if (noted == flushed)
+    QMutexLocker lock(&m_newDataMutex);
+    if (m_manyNewData)
+        return;
+    if (m_newDataFiles.size() >= FewFiles) {
+        // one flush of the file system will cover them
+        m_manyNewData = true;
+        m_newDataFiles.clear();
+        return;
+    }
+    m_newDataFiles << dataFile;
+}
+
+bool VYRVault::flushNewData(const QStringList &alsoFiles)
+{
+    QMutexLocker serial(&m_flushMutex);
+    QStringList files;
+    bool many = false;
+    {
+        QMutexLocker lock(&m_newDataMutex);
+        files.swap(m_newDataFiles);
+        std::swap(many, m_manyNewData);
+    }
+    if (files.isEmpty() && !many && alsoFiles.isEmpty())
         return true;
-    // syncfs covers the data and the folder entries of every new file noted
-    // before this point, with one call instead of two fsyncs per file.
-    if (!PlatformFiles::syncFileSystem(getPhysicalPath_imp())) {
-        VYR_ERROR << "cannot flush the new data of" << getName() << PlatformFiles::lastErrorText();
-        return false;
+    bool ok = false;
+    if (many || files.size() + alsoFiles.size() > FewFiles) {
+        // the data and the folder entries of every file written so far
+        ok = PlatformFiles::syncFileSystem(getPhysicalPath_imp());
+    } else {
+        // a new data file's folder may be new too: its entry is in the vault folder
+        QStringList paths = files + alsoFiles;
+        for (const QString &f : qAsConst(files))
+            paths << FileUtils::getDirPath(f);
+        paths.removeDuplicates();
+        ok = PlatformFiles::syncFiles(paths);
     }
-    while (flushed < noted
-           && !m_newDataFlushed.compare_exchange_weak(flushed, noted, std::memory_order_acq_rel)) {
+    if (ok)
+        return true;
+    VYR_ERROR << "cannot flush the new data of" << getName() << PlatformFiles::lastErrorText();
+    QMutexLocker lock(&m_newDataMutex);
+    m_manyNewData = m_manyNewData || many || m_newDataFiles.size() + files.size() > FewFiles;
+    if (m_manyNewData)
+        m_newDataFiles.clear();
+    else
+        m_newDataFiles = files + m_newDataFiles;
+    return false;
+}
+
+void VYRVault::stageIndex(const QString &temporary, const QString &target, const QDateTime &previousTime)
+{
+    m_staged.append({temporary, target, previousTime});
+}
+
+bool VYRVault::commitStagedIndexes(bool keep)
+{
+    QList<StagedIndex> staged;
+    staged.swap(m_staged);
+    if (staged.isEmpty())
+        return true;
+    QStringList temporaries;
+    for (const StagedIndex &s : qAsConst(staged))
+        temporaries << s.temporary;
+    // Each index complete on the disk, with the new data it lists, before
+    // any of them is renamed into place.
+    bool ok = keep && flushNewData(temporaries);
+    QStringList folders;
+    QList<StagedIndex> notPlaced;
+    for (const StagedIndex &s : qAsConst(staged)) {
+        if (ok && PlatformFiles::renameUnsynced(s.temporary, s.target)) {
+            folders << FileUtils::getDirPath(s.target);
+            continue;
+        }
+        if (ok)
+            VYR_ERROR << "cannot put the index" << s.target << "in place:" << PlatformFiles::lastErrorText();
+        QFile::remove(s.temporary);
+        notPlaced << s;
     }
-    return true;
+    folders.removeDuplicates();
+    for (const QString &folder : qAsConst(folders)) {
+        if (!PlatformFiles::syncFolder(folder)) {
+            // in place but perhaps not durable: written again by the next save
+            VYR_ERROR << "cannot flush the index folder" << folder << PlatformFiles::lastErrorText();
+            notPlaced = staged;
+            break;
+        }
+    }
+    if (notPlaced.isEmpty())
+        return true;
+    // Changed again for the next save; the old file, still there, is no
+    // change of someone else's.
+    QMutexLocker l(&m_indexMutex);
+    for (const StagedIndex &s : qAsConst(notPlaced)) {
+        if (VYRItemContainer *c = m_watchedIndexes.value(s.target)) {
+            if (!QFileInfo::exists(s.target) || FileUtils::getModificationTime(s.target) != c->m_indexTime)
+                c->m_indexTime = s.previousTime;
+            c->m_modified.store(true, std::memory_order_release);
+        }
+    }
+    return false;
 }
 
 int VYRVault::save()
@@ -328,6 +413,7 @@ int VYRVault::saveLocked()
     QByteArray payload;
     payload.reserve(65535);
     int failed = 0;
+    m_stagingThread.store(QThread::currentThread());
     try {
         QDataStream out(&payload, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_7);
@@ -335,14 +421,20 @@ int VYRVault::saveLocked()
         for (VYRItem *c : qAsConst(m_children))
             failed |= c->saveRecord_imp(out, version);
     } catch (const VYRException &e) {
+        m_stagingThread.store(nullptr);
+        commitStagedIndexes(false);
         VYR_ERROR << "could not write index list" << e.message();
         m_modified.store(true);
         if (QFileInfo::exists(index))
             addIndexWatcher_imp(this, index);
         return 1;
     }
+    m_stagingThread.store(nullptr);
+    // The folder indexes it lists are in place and durable first; when
+    // that failed, "index.dat" stays as it was too.
+    const bool placed = commitStagedIndexes(true);
     QString error;
-    const int r = flushNewData()
+    const int r = placed && flushNewData()
         ? VYRIndexFile::write(index, QString(), m_key, getCipherId(), version, payload, &error)
         : int(VYRIndexFile::WriteFailed);
     if (r != VYRIndexFile::Ok) {

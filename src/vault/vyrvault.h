@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
+#include <QThread>
 
 #include <atomic>
 
@@ -122,14 +123,25 @@ public:
     qint64 msSinceLastSave() const;
 
     // New data files are created without an fsync each (there is nothing old
-    // to protect); one flush of the vault's file system before any index that
-    // may refer to them is committed makes them durable. A writer of a new
-    // data file calls noteNewData() once the file is complete, while it still
-    // holds the item; every index write calls flushNewData() first.
-    void noteNewData() { m_newDataNoted.fetch_add(1, std::memory_order_acq_rel); }
-    // false when the flush failed: nothing that refers to new data may be
-    // committed then.
-    bool flushNewData();
+    // to protect); they are made durable before any index that may refer to
+    // them is committed. A writer of a new data file calls noteNewData() once
+    // the file is complete, while it still holds the item; every index write
+    // calls flushNewData() first.
+    void noteNewData(const QString &dataFile);
+    // Makes the new data files noted so far, and the files listed, durable:
+    // an fsync of each and of their folders while they are few, else one
+    // flush of the whole file system (cheaper then, though it writes back
+    // other programs' changes too). false when it failed: nothing that refers
+    // to them may be committed then.
+    bool flushNewData(const QStringList &alsoFiles = QStringList());
+    // At most this many files are flushed one by one.
+    static const int FewFiles = 8;
+    // Folder indexes of a save (format 3) are written to temporary files
+    // first and put in place together before "index.dat": one flush for all
+    // of them and the new data they list, the renames, then one flush of
+    // the folder that holds them. True on the thread of such a save.
+    bool stagesIndexes() const { return m_stagingThread.load() == QThread::currentThread(); }
+    void stageIndex(const QString &temporary, const QString &target, const QDateTime &previousTime);
 
     // Called by the containers.
     void reportDamagedIndex(const QString &path);
@@ -157,6 +169,9 @@ private:
     void startBackgroundSave();
     void onSaveFinished();
     int saveLocked();
+    // false unless every staged index is in place and durable; those that
+    // are not are marked changed again. keep false: all are dropped.
+    bool commitStagedIndexes(bool keep);
     QString idxFolder() const;
     void watchPath(const QString &path, bool add);
     void addPending(const QString &path);
@@ -176,8 +191,18 @@ private:
     QString m_physicalPath;
     std::atomic<uint> m_syncPendingCount{0};
     std::atomic<bool> m_saving{false};
-    std::atomic<quint64> m_newDataNoted{0};
-    std::atomic<quint64> m_newDataFlushed{0};
+    QMutex m_newDataMutex;     // the noted files
+    QMutex m_flushMutex;       // one flush at a time: one that finds nothing waits for one under way
+    QStringList m_newDataFiles;
+    bool m_manyNewData = false; // more noted than FewFiles, not kept
+    struct StagedIndex
+    {
+        QString temporary;
+        QString target;
+        QDateTime previousTime;
+    };
+    QList<StagedIndex> m_staged; // the saving thread's, under m_saveMutex
+    std::atomic<QThread *> m_stagingThread{nullptr};
     bool m_refreshPending = false;
     QString m_pendingRefreshPath;
     QTimer *m_heartbeatTimer;

@@ -763,9 +763,14 @@ void TestVaultStore::failedSaveKeepsChanges()
     const QString index = f->getIndexFilePhysicalName(true);
     QVERIFY(QDir().mkpath(index + QStringLiteral("/blocker")));
     f->addEmptyFile();
+    const QByteArray vaultIndex = fileBytes(v->getIndexFileName());
     QCOMPARE(v->save(), 1);
     QVERIFY(v->isModified());
     QVERIFY(f->isModified());
+    // an index that lists a folder whose own index is not in place is not written
+    QCOMPARE(fileBytes(v->getIndexFileName()), vaultIndex);
+    const QStringList idx = QDir(FileUtils::getDirPath(index)).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(idx.filter(QStringLiteral(".tmp-")).isEmpty(), qPrintable(idx.join(QLatin1Char(' '))));
     QVERIFY(QDir(index).removeRecursively());
     QCOMPARE(v->save(), 0);
     QVERIFY(!v->isModified());
