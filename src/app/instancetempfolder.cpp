@@ -31,8 +31,14 @@ QString InstanceTempFolder::defaultRoot()
 
 bool InstanceTempFolder::create()
 {
-    if (m_root.isEmpty() || !PlatformFiles::makePrivateFolder(m_root))
+    if (m_root.isEmpty())
         return false;
+    // Another user's folder or a planted link in its place is left alone:
+    // the copies go into a fresh private folder beside it.
+    const QString root = PlatformFiles::privateFolderOrFresh(m_root);
+    if (root.isEmpty())
+        return false;
+    m_root = root;
     if (!m_lock) {
         const QString name = QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
                              + QUuid::createUuid().toString(QUuid::Id128).left(12);

@@ -19,8 +19,9 @@ public:
     ~InstanceTempFolder();
 
     // Takes this instance's lock, wipes the folders of instances that no
-    // longer run and creates this instance's folder. false when the root or
-    // the folder cannot be made.
+    // longer run and creates this instance's folder. A root that is not
+    // safe to use is replaced by a fresh private one (root() tells which).
+    // false when no root or folder can be made.
     bool create();
     QString path() const { return m_path; }
     QString root() const { return m_root; }

@@ -303,11 +303,16 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
         for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
             if (dialog->canceledFlag || !go || job->cancel || ticket.locked())
                 break;
+            job->targetFolder = dest;
             if (entry.isDir) {
-                if (!FileUtils::mkpath(entry.path)) {
-                    showMessage(QMessageBox::Warning, title,
-                                tr("The %1 can not create a directory on your path.").arg(productTitle()),
-                                okButton());
+                // Made by the job from the chosen folder down, never through a link.
+                job->function = 1;
+                job->entry = entry;
+                if (runJob(*job) != 0) {
+                    if (!dialog->errorSeen)
+                        showMessage(QMessageBox::Warning, title,
+                                    tr("The %1 can not create a directory on your path.").arg(productTitle()),
+                                    okButton());
                     go = false;
                     break;
                 }

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -399,10 +400,52 @@ QString PlatformFiles::privateTempBase()
     }
     const QString base = QDir::tempPath() + QStringLiteral("/vyrquillbox-") + QString::number(userId());
     QString why;
-    if (makePrivateFolder(base, &why))
-        return base;
-    VYR_ERROR << "no private temporary folder:" << why;
-    return QString();
+    const QString folder = privateFolderOrFresh(base, &why);
+    if (folder.isEmpty())
+        VYR_ERROR << "no private temporary folder:" << why;
+    return folder;
+}
+
+namespace {
+// A real folder (not a link) of this user that nobody else can enter.
+bool isOwnPrivateFolder(const QString &path)
+{
+    const int fd = openRetry(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
+QString PlatformFiles::privateFolderOrFresh(const QString &path, QString *error)
+{
+    QString why;
+    if (makePrivateFolder(path, &why))
+        return QFileInfo(path).absoluteFilePath();
+    VYR_WARNING << "not using" << path << why;
+    // Anyone may have made the name first in a shared folder. A replacement
+    // of an earlier run is taken again, so that the copies it holds can be
+    // wiped like those of the usual folder.
+    const QFileInfo wanted(path);
+    const QDir parent = wanted.absoluteDir();
+    const QStringList earlier = parent.entryList({wanted.fileName() + QStringLiteral("-??????")},
+                                                 QDir::Dirs | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : earlier) {
+        const QString candidate = parent.absoluteFilePath(name);
+        if (isOwnPrivateFolder(candidate))
+            return candidate;
+    }
+    // mkdtemp makes the folder with mode 0700 under a name nobody had.
+    QByteArray pattern = QFile::encodeName(wanted.absoluteFilePath() + QStringLiteral("-XXXXXX"));
+    if (!::mkdtemp(pattern.data())) {
+        keepErrno();
+        setError(error, QStringLiteral("%1; no replacement either: %2").arg(why, lastErrorText()));
+        return QString();
+    }
+    return QFile::decodeName(pattern);
 }
 
 uint PlatformFiles::userId()

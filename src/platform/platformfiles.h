@@ -72,9 +72,16 @@ public:
     // folder owned by this user; group and other access is taken away.
     // false with the reason when it is not safe to use.
     static bool makePrivateFolder(const QString &path, QString *error = nullptr);
+    // The path when makePrivateFolder() accepts it; when another user's
+    // folder, a link or a file stands there, a private folder of this user
+    // named "<path>-XXXXXX" instead: the first one a former run made, else a
+    // new one (mkdtemp). The unsafe one is never used or touched. Empty when
+    // none can be made.
+    static QString privateFolderOrFresh(const QString &path, QString *error = nullptr);
     // The per-user base for temporary folders: $XDG_RUNTIME_DIR when it is a
     // private folder of this user, else "<system temp>/vyrquillbox-<uid>"
-    // made private. Empty when neither can be used.
+    // made private, or its fresh replacement (privateFolderOrFresh()).
+    // Empty when none can be used.
     static QString privateTempBase();
 
     // The user id, for per-user names.

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <unistd.h>
@@ -110,6 +111,8 @@ int VYRCryptoThread::endJob()
         m_wake.wakeAll();
     }
     wait();
+    // the thread has ended: its open folders can go
+    m_tree.setRoot(QString());
     QStringList replaced;
     {
         QMutexLocker lock(&m_mutex);
@@ -145,6 +148,8 @@ void VYRCryptoThread::run()
         lock.unlock();
         cancel = false;
         runFile();
+        // one file per thread: nothing stays open for a later one
+        m_tree.setRoot(QString());
         return;
     }
     for (;;) {
@@ -356,8 +361,34 @@ int VYRCryptoThread::runEncrypt()
     return 0;
 }
 
+int VYRCryptoThread::openTargetFolder(const QString &relative, bool create, const QString &target)
+{
+    if (m_tree.openFolder(relative, create))
+        return 0;
+    const QString where = QDir::toNativeSeparators(m_tree.failedPath());
+    if (m_tree.failure() == TargetTree::Link)
+        emit VYRCryptToError(tr_("%1 is a link. Nothing is extracted through a link.").arg(where));
+    else if (create)
+        emit VYRCryptToError(tr_("Cannot create the folder %1\nError: %2").arg(where, m_tree.errorText()));
+    else
+        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, m_tree.errorText()));
+    VYR_ERROR << "extraction refused at" << where << m_tree.errorText();
+    return VYRException::WriteError;
+}
+
 int VYRCryptoThread::runDecrypt()
 {
+    // The open folders of the tree stay for the next file of the job.
+    const QString root = QDir::cleanPath(targetFolder.isEmpty() ? FileUtils::getDirPath(entry.path) : targetFolder);
+    if (m_tree.root() != root)
+        m_tree.setRoot(root);
+    QString relative;
+    if (!m_tree.relativeOf(entry.path, &relative)) {
+        VYR_ERROR << "refused extraction to" << entry.path << "outside" << root;
+        return VYRException::InvalidFileName;
+    }
+    if (entry.isDir)
+        return openTargetFolder(relative, true, entry.path);
     VYRItem *item = itemAtPath(entry.relativePath);
     if (!item || item->getType() != VYRItemType::File)
         return VYRException::InvalidPointer;
@@ -448,18 +479,36 @@ int VYRCryptoThread::decrypt(QString source, QString target)
             return VYRException::ReadError;
         }
     }
+    // Reached from the target folder one name at a time: a link planted
+    // below it is refused, never followed.
+    QString relative;
+    if (!m_tree.relativeOf(target, &relative) || relative.isEmpty()) {
+        m_tree.setRoot(FileUtils::getDirPath(target));
+        m_tree.relativeOf(target, &relative);
+    }
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    if (const int r = openTargetFolder(slash < 0 ? QString() : relative.left(slash), false, target))
+        return r;
+    const QString name = relative.mid(slash + 1);
     // A new target is written in place, as a copy would be; an old one stays
     // until the new content is complete. A link there is replaced, never
     // written through.
-    QString writePath = target;
-    int outFd = PlatformFiles::createNewFile(target);
-    if (outFd < 0 && PlatformFiles::lastError() == EEXIST) {
-        writePath = AtomicFile::temporaryPathFor(target);
-        outFd = PlatformFiles::createNewFile(writePath);
+    m_outName = name;
+    int outFd = m_tree.createFile(name);
+    if (outFd < 0 && errno == EEXIST) {
+        m_outName = FileUtils::getFileName(AtomicFile::temporaryPathFor(target));
+        outFd = m_tree.createFile(m_outName);
     }
+    const int openError = errno;
+    const QString writePath = m_tree.pathOf(m_outName);
+    struct Forget {
+        QString &name;
+        ~Forget() { name.clear(); }
+    } forget{m_outName};
     QFile out;
     if (outFd < 0 || !adopt(out, outFd, QIODevice::WriteOnly)) {
-        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, PlatformFiles::lastErrorText()));
+        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2")
+                                 .arg(target, QString::fromLocal8Bit(std::strerror(openError))));
         return VYRException::WriteError;
     }
     int r = 0;
@@ -469,10 +518,11 @@ int VYRCryptoThread::decrypt(QString source, QString target)
         r = closeOutput(out, writePath);
     if (r != 0)
         return r;
-    if (writePath != target) {
-        if (!PlatformFiles::renameUnsynced(writePath, target)) {
-            emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, PlatformFiles::lastErrorText()));
-            QFile::remove(writePath);
+    if (m_outName != name) {
+        if (!m_tree.renameEntry(m_outName, name)) {
+            emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2")
+                                     .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+            dropOutput(writePath);
             return VYRException::WriteError;
         }
         QMutexLocker lock(&m_mutex);
@@ -500,7 +550,7 @@ int VYRCryptoThread::cipherLoop(QFileDevice &in, QFileDevice &out, const QString
     auto fail = [&](int code) {
         in.close();
         out.close();
-        QFile::remove(outPath);
+        dropOutput(outPath);
         return code;
     };
     for (;;) {
@@ -552,8 +602,16 @@ int VYRCryptoThread::closeOutput(QFileDevice &out, const QString &outPath)
         return 0;
     VYR_ERROR << "error closing file" << outPath << out.errorString();
     const int code = writeFailure(outPath, 0);
-    QFile::remove(outPath);
+    dropOutput(outPath);
     return code;
+}
+
+void VYRCryptoThread::dropOutput(const QString &outPath)
+{
+    if (m_outName.isEmpty())
+        QFile::remove(outPath);
+    else
+        m_tree.removeEntry(m_outName);
 }
 
 int VYRCryptoThread::writeFailure(const QString &path, qint64 missing)

@@ -1,6 +1,7 @@
 #ifndef VYRCRYPTOTHREAD_H
 #define VYRCRYPTOTHREAD_H
 
+#include "targettree.h"
 #include "vyrciphers.h"
 #include "vyrfilesystementry.h"
 
@@ -72,6 +73,10 @@ public:
     bool overwrite = false;          // encrypt: replace an item of the same name
     bool replacing = false;
     VYRFileSystemEntry entry;        // encrypt: source; decrypt: destination and tree path
+                                     // (a folder entry makes the folder)
+    // decrypt: the folder chosen for the extraction. Nothing below it is
+    // made or written through a link; empty means the target's own folder.
+    QString targetFolder;
     VYRKey key;                      // the vault's key, copied in by the job
     int cipherId = 0;
 
@@ -114,6 +119,11 @@ private:
     // 2 when the volume of path has no room left for what a write missed, else 14.
     int writeFailure(const QString &path, qint64 missing);
     VYRItem *itemAtPath(const QString &path);
+    // The extraction's folder at the relative path below the target folder,
+    // made when missing; a link on the way is reported and refused.
+    int openTargetFolder(const QString &relative, bool create, const QString &target);
+    // Removes a failed output: in the target tree for an extraction.
+    void dropOutput(const QString &outPath);
 
     qint64 m_plainBytes = 0;
     QByteArray m_buffer;
@@ -128,6 +138,8 @@ private:
     bool m_stop = false;
     bool m_jobThread = false; // files run by startFile(), not by start()
     QStringList m_replaced; // targets renamed over without a flush yet
+    TargetTree m_tree;      // job thread only
+    QString m_outName;      // an extraction's output in m_tree, else empty
     // owner thread only
     quint64 m_started = 0;
     quint64 m_delivered = 0;

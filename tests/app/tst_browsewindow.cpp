@@ -59,6 +59,7 @@ private slots:
     void keysFollowThePaneClickedLast();
     void contextMenus();
     void addTreeAndExtractItBack();
+    void extractionRefusesPlantedLink();
     void replaceQuestionClosedReplacesNothing();
     void lockDuringQuestionStopsTheJob();
     void programFoldersRefused();
@@ -318,6 +319,33 @@ void TestBrowseWindow::addTreeAndExtractItBack()
     QVERIFY(QFileInfo(out + "/src/empty").isDir());
     QVERIFY(f.askedTexts().constLast().startsWith("Selected files are extracted to: ["));
     QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestBrowseWindow::extractionRefusesPlantedLink()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString src = f.makeTree("F", {"a.txt", "sub/b.txt"});
+    QVERIFY(w->encryptItems("V", {src}));
+    const QString out = f.dir.path() + "/out";
+    const QString outside = f.dir.path() + "/outside";
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QFile::link(outside, out + "/F"));
+    f.presenter->clickButton("OK");
+    QVERIFY(!w->decryptItems({v->childByName("F")}, out));
+    QVERIFY(QDir(outside).isEmpty());
+    QVERIFY(QFileInfo(out + "/F").isSymLink());
+    QCOMPARE(f.askedTexts().constLast(),
+             QDir::toNativeSeparators(out + "/F") + " is a link. Nothing is extracted through a link.");
+
+    // The chosen folder itself may be reached through a link.
+    QVERIFY(QFile::remove(out + "/F"));
+    QVERIFY(QFile::link(out, f.dir.path() + "/shortcut"));
+    f.presenter->clickButton("OK");
+    QVERIFY(w->decryptItems({v->childByName("F")}, f.dir.path() + "/shortcut"));
+    QCOMPARE(TestSupport::readFile(out + "/F/sub/b.txt"), TestSupport::readFile(src + "/sub/b.txt"));
 }
 
 void TestBrowseWindow::replaceQuestionClosedReplacesNothing()

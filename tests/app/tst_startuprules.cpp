@@ -25,6 +25,7 @@ private slots:
     void languageTable();
     void copiesFolderPerInstance();
     void staleInstancesWiped();
+    void copiesFolderBesidePlantedRoot();
 };
 
 void TestStartupRules::switches_data()
@@ -167,6 +168,26 @@ void TestStartupRules::staleInstancesWiped()
     QVERIFY(!QFileInfo::exists(dead));
     QVERIFY(!QFileInfo::exists(root + "/orphan"));
     QVERIFY(QFileInfo(now.path()).isDir());
+}
+
+void TestStartupRules::copiesFolderBesidePlantedRoot()
+{
+    TestSupport::TempFolder tmp;
+    const QString root = tmp.path() + "/VYR Quillbox lite";
+    QVERIFY(QDir().mkpath(tmp.path() + "/elsewhere"));
+    QVERIFY(QFile::link(tmp.path() + "/elsewhere", root));
+    InstanceTempFolder copies(root);
+    QVERIFY(copies.create());
+    QVERIFY(copies.root() != root);
+    QVERIFY(copies.root().startsWith(root + "-"));
+    QVERIFY(copies.path().startsWith(copies.root() + "/"));
+    QVERIFY(QFileInfo(copies.path()).isDir());
+    QVERIFY(QDir(tmp.path() + "/elsewhere").isEmpty());
+    QVERIFY(QFileInfo(root).isSymLink());
+    // the next instance shares the replacement, so it wipes what this one leaves
+    InstanceTempFolder next(root);
+    QVERIFY(next.create());
+    QCOMPARE(next.root(), copies.root());
 }
 
 QTEST_MAIN(TestStartupRules)

@@ -67,6 +67,9 @@ private slots:
     void extractionStaysInTarget();
     void extractionKeepsOldFileOnFailure();
     void extractToLinkReplacesLink();
+    void extractionNeverThroughLinks_data();
+    void extractionNeverThroughLinks();
+    void linkPlantedDuringJob();
     void treeRoundTripWithTimes();
     void cancelDuringTree();
     void cancelFromOtherThread();
@@ -592,6 +595,87 @@ void TestCryptoThread::extractToLinkReplacesLink()
     QCOMPARE(TestSupport::readFile(outside), QByteArray("untouched"));
     QVERIFY(!QFileInfo(link).isSymLink());
     QCOMPARE(TestSupport::readFile(link), QByteArray("inside"));
+}
+
+void TestCryptoThread::extractionNeverThroughLinks_data()
+{
+    QTest::addColumn<QString>("planted");  // below the target folder
+    QTest::addColumn<QString>("kind");     // link, file or root link
+    QTest::addColumn<QString>("message");  // start of the job's text, empty for success
+    QTest::newRow("link as the vault's folder") << "F" << "link" << "%1/F is a link.";
+    QTest::newRow("link deeper down") << "F/Sub" << "link" << "%1/F/Sub is a link.";
+    QTest::newRow("dangling link") << "F" << "dangling" << "%1/F is a link.";
+    QTest::newRow("file in the way") << "F/Sub" << "file" << "Cannot create the folder %1/F/Sub";
+    QTest::newRow("target reached through a link") << "" << "root link" << "";
+}
+
+void TestCryptoThread::extractionNeverThroughLinks()
+{
+    QFETCH(QString, planted);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString pc = m_scratch + QStringLiteral("/pc/F");
+    QVERIFY(TestSupport::writeFile(pc + QStringLiteral("/a.bin"), "top"));
+    QVERIFY(TestSupport::writeFile(pc + QStringLiteral("/Sub/b.bin"), "deep"));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addTree(job, {pc}, m_vault, QStringLiteral("V")), 0);
+    const QString outside = m_tmp->filePath(QStringLiteral("outside"));
+    const QString real = m_tmp->filePath(QStringLiteral("target"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QDir().mkpath(real + QStringLiteral("/F")));
+    QString target = real;
+    if (kind == QLatin1String("root link")) {
+        target = m_tmp->filePath(QStringLiteral("via"));
+        QVERIFY(QFile::link(real, target));
+    } else {
+        const QString at = real + QLatin1Char('/') + planted;
+        QDir(real).rmdir(planted);
+        if (kind == QLatin1String("file"))
+            QVERIFY(TestSupport::writeFile(at, "mine"));
+        else
+            QVERIFY(QFile::link(kind == QLatin1String("link") ? outside : outside + QStringLiteral("/none"), at));
+    }
+    QSignalSpy errors(&job, &VYRCryptoThread::VYRCryptToError);
+    const int r = JobDriver::extractTree(job, {m_vault->findItem(QStringLiteral("/F"))}, target);
+    QVERIFY(QDir(outside).isEmpty());
+    if (message.isEmpty()) {
+        QCOMPARE(r, 0);
+        QCOMPARE(TestSupport::readFile(real + QStringLiteral("/F/Sub/b.bin")), QByteArray("deep"));
+        return;
+    }
+    QCOMPARE(r, 14);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.at(0).at(0).toString().startsWith(message.arg(real)), qPrintable(errors.at(0).at(0).toString()));
+    if (kind == QLatin1String("file"))
+        QCOMPARE(TestSupport::readFile(real + QLatin1Char('/') + planted), QByteArray("mine"));
+    else
+        QVERIFY(QFileInfo(real + QLatin1Char('/') + planted).isSymLink());
+}
+
+void TestCryptoThread::linkPlantedDuringJob()
+{
+    // The folder is swapped for a link between the job's files: the file
+    // goes where the job made its folder, or nowhere, never through the link.
+    const QString src = m_scratch + QStringLiteral("/a.bin");
+    QVERIFY(TestSupport::writeFile(src, "content"));
+    VYRCryptoThread job;
+    QVERIFY(m_vault->findContainerByPath(QStringLiteral("/F")));
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+    const QString target = m_tmp->filePath(QStringLiteral("target"));
+    const QString outside = m_tmp->filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(QDir().mkpath(outside));
+    job.function = 1;
+    job.targetFolder = target;
+    job.entry = VYRFileSystemEntry(target + QStringLiteral("/F"), QStringLiteral("V/F"), true, 0);
+    QCOMPARE(JobDriver::run(job), 0);
+    QVERIFY(QDir(target).rename(QStringLiteral("F"), QStringLiteral("G")));
+    QVERIFY(QFile::link(outside, target + QStringLiteral("/F")));
+    job.entry = VYRFileSystemEntry(target + QStringLiteral("/F/a.bin"), QStringLiteral("V/F/a.bin"), false, 7);
+    const int r = JobDriver::run(job);
+    QVERIFY(QDir(outside).isEmpty());
+    QVERIFY(r == 0 ? TestSupport::readFile(target + QStringLiteral("/G/a.bin")) == "content" : r == 14);
+    QCOMPARE(job.endJob(), 0);
 }
 
 void TestCryptoThread::treeRoundTripWithTimes()

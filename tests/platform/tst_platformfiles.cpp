@@ -22,6 +22,9 @@ private slots:
     void volume();
     void privateFolder_data();
     void privateFolder();
+    void privateFolderReplaced_data();
+    void privateFolderReplaced();
+    void privateTempBaseReplaced();
 };
 
 void TestPlatformFiles::overwrite_data()
@@ -171,6 +174,100 @@ void TestPlatformFiles::privateFolder()
         QCOMPARE(::stat(QFile::encodeName(tmp.filePath("elsewhere")).constData(), &other), 0);
         QCOMPARE(other.st_mode, elsewhere.st_mode);
     }
+}
+
+namespace {
+// Another user's id: as root the test can hand a folder to it.
+const uid_t kOtherUser = 4242;
+
+struct stat lstatOf(const QString &path)
+{
+    struct stat st = {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+} // namespace
+
+void TestPlatformFiles::privateFolderReplaced_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("another user's folder") << "other";
+    QTest::newRow("another user's open folder") << "other open";
+    QTest::newRow("link to a folder") << "link";
+    QTest::newRow("a file") << "file";
+}
+
+void TestPlatformFiles::privateFolderReplaced()
+{
+    QFETCH(QString, setup);
+    if (::geteuid() != 0 && setup.startsWith(QLatin1String("other")))
+        QSKIP("handing a folder to another user needs root");
+    TempFolder tmp;
+    const QString path = tmp.filePath("base");
+    const QByteArray native = QFile::encodeName(path);
+    QVERIFY(QDir().mkpath(tmp.filePath("elsewhere")));
+    if (setup.startsWith(QLatin1String("other"))) {
+        QCOMPARE(::mkdir(native.constData(), 0700), 0);
+        if (setup == QLatin1String("other open"))
+            QCOMPARE(::chmod(native.constData(), 0777), 0);
+        QCOMPARE(::chown(native.constData(), kOtherUser, kOtherUser), 0);
+    } else if (setup == QLatin1String("link")) {
+        QVERIFY(QFile::link(tmp.filePath("elsewhere"), path));
+    } else {
+        QVERIFY(writeFile(path, "x"));
+    }
+    const struct stat before = lstatOf(path);
+    // earlier replacements that are not safe either are passed over
+    QVERIFY(QFile::link(tmp.filePath("elsewhere"), path + QStringLiteral("-aaaaaa")));
+    QCOMPARE(::mkdir(QFile::encodeName(path + QStringLiteral("-bbbbbb")).constData(), 0755), 0);
+
+    QString why;
+    const QString fresh = PlatformFiles::privateFolderOrFresh(path, &why);
+    QVERIFY2(!fresh.isEmpty(), qPrintable(why));
+    QVERIFY(fresh.startsWith(path + QLatin1Char('-')));
+    QVERIFY(fresh != path + QStringLiteral("-aaaaaa") && fresh != path + QStringLiteral("-bbbbbb"));
+    const struct stat st = lstatOf(fresh);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(st.st_mode & 0777, mode_t(0700));
+    QCOMPARE(st.st_uid, ::geteuid());
+    // the unsafe one is left as it was
+    const struct stat after = lstatOf(path);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QVERIFY(QDir(tmp.filePath("elsewhere")).isEmpty());
+    QCOMPARE(lstatOf(path + QStringLiteral("-bbbbbb")).st_mode & 0777, mode_t(0755));
+    // a later run takes the same replacement again
+    QCOMPARE(PlatformFiles::privateFolderOrFresh(path), fresh);
+    // and a usable folder is taken as it is
+    QCOMPARE(PlatformFiles::privateFolderOrFresh(tmp.filePath("own")), tmp.filePath("own"));
+}
+
+void TestPlatformFiles::privateTempBaseReplaced()
+{
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    TempFolder tmp;
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString usual = QDir::tempPath() + QStringLiteral("/vyrquillbox-") + QString::number(PlatformFiles::userId());
+    QVERIFY(QDir().mkpath(tmp.filePath("elsewhere")));
+    QVERIFY(QFile::link(tmp.filePath("elsewhere"), usual));
+
+    const QString base = PlatformFiles::privateTempBase();
+    const QString again = PlatformFiles::privateTempBase();
+
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    if (hadTmp)
+        qputenv("TMPDIR", savedTmp);
+    else
+        qunsetenv("TMPDIR");
+    QVERIFY(base.startsWith(usual + QLatin1Char('-')));
+    QCOMPARE(again, base);
+    QVERIFY(S_ISDIR(lstatOf(base).st_mode));
+    QVERIFY(QFileInfo(usual).isSymLink());
 }
 
 QTEST_GUILESS_MAIN(TestPlatformFiles)

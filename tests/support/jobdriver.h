@@ -36,6 +36,7 @@ inline int addFile(VYRCryptoThread &job, const QString &source, const QString &c
 inline int extract(VYRCryptoThread &job, const QString &treePath, const QString &destination)
 {
     job.function = 1;
+    job.targetFolder.clear();
     job.entry = VYRFileSystemEntry(destination, treePath, false, 0);
     return run(job);
 }
@@ -73,18 +74,18 @@ inline int addTree(VYRCryptoThread &job, const QStringList &paths, VYRItemContai
     return 0;
 }
 
-// Extracts the items below a container into a PC folder, folders first.
+// Extracts the items below a container into a PC folder, folders first, as
+// the window does: the job makes the folders below the chosen one.
 inline int extractTree(VYRCryptoThread &job, const QList<VYRItem *> &items, const QString &folder)
 {
     QList<VYRFileSystemEntry> entries;
     qint64 total = 0;
     VYRItemContainer::expandItemTree(items, entries, folder, total);
+    job.targetFolder = folder;
     for (const VYRFileSystemEntry &e : qAsConst(entries)) {
-        if (e.isDir) {
-            QDir().mkpath(e.path);
-            continue;
-        }
-        const int r = extract(job, e.relativePath, e.path);
+        job.function = 1;
+        job.entry = e;
+        const int r = run(job);
         if (r != 0)
             return r;
     }
