@@ -84,6 +84,10 @@ p, li { white-space: pre-wrap; }
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
         <translation>使用特殊字符 (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
+    <message>
+        <source>The password hint could not be saved: the settings file cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
@@ -1558,6 +1562,15 @@ Please try again later.</source>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>您可以删除该文件引用，或者检查驱动器是否已连接，然后重试。</translation>
     </message>
+    <message>
+        <source>%1 is a link. Nothing is extracted through a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1
+Error: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
@@ -1733,6 +1746,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
+    </message>
+    <message>
+        <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,8 @@ void MainWindow::on_btnVirKeyBoard_clicked()
     keypad.setWindowTitle(windowTitle() + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
     if (execDialog(&keypad) == QDialog::Accepted)
         ui->ledPassword->setText(keypad.text());
+    if (!keypad.saveSecureLevel())
+        showWarning(windowTitle(), Vir_KeyPad_Dialog::levelNotSavedText());
 }
 
 void MainWindow::on_cboLanguage_currentIndexChanged(int index)

@@ -70,7 +70,8 @@ MainWindow::PasswordChange MainWindow::changePassword(const VYRKey &currentKey, 
 
     if (dialog && dialog->passwordHint() != passwordHintText) {
         passwordHintText = dialog->passwordHint();
-        dialog->savePasswordHint();
+        if (!dialog->savePasswordHint())
+            showWarning(windowTitle(), ChangePasswordDialog::hintNotSavedText());
     }
 
     VYRKey next = newKey;

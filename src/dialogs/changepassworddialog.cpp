@@ -57,14 +57,19 @@ QString ChangePasswordDialog::passwordHint() const
     return ui->passwordHint->text();
 }
 
-void ChangePasswordDialog::savePasswordHint()
+bool ChangePasswordDialog::savePasswordHint()
 {
     VYRSettings *settings = VYRSettings::instance();
     settings->beginGroup(QStringLiteral("Settings"));
     // A string also when empty, never a null value.
     settings->setValue(QStringLiteral("passwordhint"), QString(QLatin1String("")) + ui->passwordHint->text());
     settings->endGroup();
-    settings->write();
+    return settings->write() == 0;
+}
+
+QString ChangePasswordDialog::hintNotSavedText()
+{
+    return tr("The password hint could not be saved: the settings file cannot be written.");
 }
 
 void ChangePasswordDialog::retranslate()

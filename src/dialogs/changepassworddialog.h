@@ -27,8 +27,11 @@ public:
     QString currentPassword() const;
     QString newPassword() const;
     QString passwordHint() const;
-    // Stores the hint (never the password) in the settings file at once.
-    void savePasswordHint();
+    // Stores the hint (never the password) in the settings file at once;
+    // false when the file could not be written.
+    bool savePasswordHint();
+    // What the user is told when that failed.
+    static QString hintNotSavedText();
 
 protected:
     void changeEvent(QEvent *e) override;

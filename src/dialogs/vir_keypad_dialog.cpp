@@ -4,9 +4,11 @@
 #include "keeptitle.h"
 #include "pushbutton.h"
 #include "vyrdialog.h"
+#include "vyrlogging.h"
 #include "vyrsettings.h"
 
 #include <QButtonGroup>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -82,11 +84,8 @@ Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent)
 
 Vir_KeyPad_Dialog::~Vir_KeyPad_Dialog()
 {
-    VYRSettings *settings = VYRSettings::instance();
-    settings->beginGroup(QStringLiteral("Settings"));
-    settings->setValue(QStringLiteral("Vkey"), ui->slide_SecureLevel->value());
-    settings->endGroup();
-    settings->write();
+    if (!m_levelSaved && !saveSecureLevel())
+        VYR_ERROR << "the keypad's security level could not be saved";
     delete m_digitKeys;
     delete m_letterKeys;
     delete m_specialKeys;
@@ -96,6 +95,21 @@ Vir_KeyPad_Dialog::~Vir_KeyPad_Dialog()
 QString Vir_KeyPad_Dialog::text() const
 {
     return ui->lineEdit->text();
+}
+
+bool Vir_KeyPad_Dialog::saveSecureLevel()
+{
+    m_levelSaved = true;
+    VYRSettings *settings = VYRSettings::instance();
+    settings->beginGroup(QStringLiteral("Settings"));
+    settings->setValue(QStringLiteral("Vkey"), ui->slide_SecureLevel->value());
+    settings->endGroup();
+    return settings->write() == 0;
+}
+
+QString Vir_KeyPad_Dialog::levelNotSavedText()
+{
+    return tr("The keyboard setting could not be saved: the settings file cannot be written.");
 }
 
 void Vir_KeyPad_Dialog::enterInto(QLineEdit *field, QWidget *dialog,
@@ -108,7 +122,12 @@ void Vir_KeyPad_Dialog::enterInto(QLineEdit *field, QWidget *dialog,
         prepare(keypad);
     if (keypad->exec() == QDialog::Accepted)
         field->setText(keypad->text());
+    const bool saved = keypad->saveSecureLevel();
     delete keypad;
+    if (!saved) {
+        QMessageBox box(QMessageBox::Warning, dialog->windowTitle(), levelNotSavedText(), QMessageBox::Ok, dialog);
+        box.exec();
+    }
 }
 
 QList<PushButton *> Vir_KeyPad_Dialog::keys(int block) const

@@ -24,6 +24,12 @@ public:
     ~Vir_KeyPad_Dialog() override;
 
     QString text() const;
+    // Stores the position of the security slider in the settings file (also
+    // done on destruction when not called); false when the file could not
+    // be written.
+    bool saveSecureLevel();
+    // What the user is told when that failed.
+    static QString levelNotSavedText();
 
     // Runs a keypad over dialog, titled after it, and puts what was entered
     // into field when it is accepted. prepare, when given, sees the keypad
@@ -67,6 +73,7 @@ private:
     QButtonGroup *m_letterKeys;
     QButtonGroup *m_specialKeys;
     bool m_shift;
+    bool m_levelSaved = false;
 };
 
 #endif // VIR_KEYPAD_DIALOG_H

@@ -158,6 +158,11 @@ bool TargetTree::removeEntry(const QString &name)
     return m_folderFd >= 0 && ::unlinkat(m_folderFd, QFile::encodeName(name).constData(), 0) == 0;
 }
 
+bool TargetTree::syncFolder()
+{
+    return m_folderFd >= 0 && retryOnEintr([this] { return ::fsync(m_folderFd); }) == 0;
+}
+
 QString TargetTree::pathOf(const QString &name) const
 {
     QString path = m_root;

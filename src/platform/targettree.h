@@ -42,6 +42,8 @@ public:
     int createFile(const QString &name);
     bool renameEntry(const QString &from, const QString &to);
     bool removeEntry(const QString &name);
+    // fsync of the folder opened last, after a rename in it.
+    bool syncFolder();
     // The path of an entry of the folder opened last.
     QString pathOf(const QString &name) const;
 

@@ -2,6 +2,7 @@
 
 #include "atomicfile.h"
 #include "fileutils.h"
+#include "targettree.h"
 #include "utils.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -845,16 +846,21 @@ int VYRSync::createVaultFolder(VYRVault *vault, QString path)
 
 int VYRSync::decryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPath)
 {
+    TargetTree tree;
+    tree.setRoot(FileUtils::getDirPath(diskPath));
+    return decryptVaultItem(vault, vaultPath, tree, FileUtils::getFileName(QDir::cleanPath(diskPath)));
+}
+
+int VYRSync::decryptVaultItem(VYRVault *vault, QString vaultPath, TargetTree &tree, const QString &relative)
+{
     VYRItem *item = getVaultItem(vault, vaultPath);
     auto *file = qobject_cast<VYRFile *>(item);
     if (!file)
         return 1;
-    VYR_DEBUG << "decrypt" << vaultPath << "to" << diskPath;
+    VYR_DEBUG << "decrypt" << vaultPath << "to" << relative << "in" << tree.root();
     vault->reportSyncProgress(vaultPath);
-    file->decrypt(diskPath);
-    // To the millisecond, so that the PC side hashes like the item.
-    WindowsUtils::setFileTimes(diskPath, file->getDateCreated().toLocalTime(),
-                               file->getDateModified().toLocalTime());
+    // Both dates to the millisecond, so that the PC side hashes like the item.
+    file->decryptBelow(tree, relative);
     return 0;
 }
 
@@ -956,6 +962,9 @@ int VYRSync::syncFolders(VYRVault *vault)
         const QString vaultPrefix = withSlash(peer.vaultFolder);
         const QString localPrefix = withSlash(peer.localFolder);
         const QString localRoot = peer.localFolder;
+        // Written from the peer's folder down, never through a link below it.
+        TargetTree diskTree;
+        diskTree.setRoot(localRoot);
 
         SyncScanResult r;
         compare(vaultList, disk, state, &r);
@@ -997,7 +1006,8 @@ int VYRSync::syncFolders(VYRVault *vault)
             const QString diskPath = localPrefix + p;
             VYR_DEBUG << "need to make path on disk" << diskPath;
             if (isSafeDiskPath(localRoot, p)) {
-                FileUtils::mkpath(diskPath);
+                if (!diskTree.openFolder(p, true))
+                    vault->reportSyncProgress(QStringLiteral("Skipped %1: %2").arg(p, VYRFile::refusalText(diskTree)));
             } else {
                 vault->reportSyncProgress(QStringLiteral("Skipped %1: not a folder of %2").arg(p, localRoot));
             }
@@ -1046,10 +1056,8 @@ int VYRSync::syncFolders(VYRVault *vault)
             } else {
                 try {
                     // The folder may have gone on the PC while this file is new in the vault.
-                    const QString parent = parentOf(e.path);
-                    if (!parent.isEmpty() && !QFileInfo(localPrefix + parent).isDir())
-                        FileUtils::mkpath(localPrefix + parent);
-                    ok = decryptVaultItem(vault, vaultPath, diskPath) == 0 && QFileInfo(diskPath).isFile();
+                    // A folder gone on the PC while this file is new in the vault is made again.
+                    ok = decryptVaultItem(vault, vaultPath, diskTree, e.path) == 0 && QFileInfo(diskPath).isFile();
                 } catch (const VYRException &ex) {
                     VYR_ERROR << "copy to disk failed" << diskPath << ex.what();
                     vault->reportSyncProgress(QString::fromUtf8(ex.what()));

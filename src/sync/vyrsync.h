@@ -16,6 +16,7 @@
 
 #include "vyrvault.h"
 
+class TargetTree;
 class QDir;
 class QIODevice;
 class QListWidgetItem;
@@ -130,6 +131,9 @@ public:
     // The run's item operations.
     static int createVaultFolder(VYRVault *vault, QString path);
     static int decryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPath);
+    // The same to the path relative below the tree's root, which is reached
+    // without following a link below it.
+    static int decryptVaultItem(VYRVault *vault, QString vaultPath, TargetTree &tree, const QString &relative);
     static int encryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPath);
 
     // The comparison of three lists into the four result lists; false when

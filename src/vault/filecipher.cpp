@@ -23,6 +23,17 @@ void openOrThrow(QFile &f, QIODevice::OpenMode mode, bool forWrite)
     throw VYRException(QStringLiteral("cannot open file for read ") + f.fileName());
 }
 
+// Closes an output; a write the system took but could not complete shows here.
+int closeOutput(QFile &out, int r)
+{
+    out.close();
+    if (r == FileCipher::Ok && out.error() != QFileDevice::NoError) {
+        VYR_ERROR << "error closing file" << out.fileName() << out.errorString();
+        return FileCipher::WriteFailed;
+    }
+    return r;
+}
+
 // The chunk loop of both directions from offset 512 on.
 int cipherLoop(QFile &in, QFile &out, const char *iv8, int cipherId, VYRKey *key, bool encrypt)
 {
@@ -70,8 +81,7 @@ int FileCipher::encryptFile(QString source, QString target, QString headerName, 
     }
     const int r = cipherLoop(in, out, iv, cipherId, key, true);
     in.close();
-    out.close();
-    return r;
+    return closeOutput(out, r);
 }
 
 int FileCipher::decryptFile(QString source, QString target, int cipherId, VYRKey key)
@@ -81,6 +91,14 @@ int FileCipher::decryptFile(QString source, QString target, int cipherId, VYRKey
     openOrThrow(in, QIODevice::ReadOnly, false);
     QFile out(target);
     openOrThrow(out, QIODevice::WriteOnly | QIODevice::Truncate, true);
+    in.close();
+    return closeOutput(out, decryptTo(source, out, cipherId, key));
+}
+
+int FileCipher::decryptTo(const QString &source, QFile &out, int cipherId, VYRKey key)
+{
+    QFile in(source);
+    openOrThrow(in, QIODevice::ReadOnly, false);
     char iv[8];
     QDateTime time;
     QString name;
@@ -94,6 +112,5 @@ int FileCipher::decryptFile(QString source, QString target, int cipherId, VYRKey
         return ReadFailed;
     const int r = cipherLoop(in, out, iv, cipherId, &key, false);
     in.close();
-    out.close();
     return r;
 }

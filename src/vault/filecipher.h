@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QFile;
 class VYRKey;
 
 // Whole-file enciphering into and out of the data file of a file item: the
@@ -24,6 +25,8 @@ public:
     // Throws VYRException (code 1) when a file cannot be opened.
     static int encryptFile(QString source, QString target, QString headerName, int cipherId, VYRKey *key);
     static int decryptFile(QString source, QString target, int cipherId, VYRKey key);
+    // The same into out, a file open for unbuffered writing, left open.
+    static int decryptTo(const QString &source, QFile &out, int cipherId, VYRKey key);
 
     FileCipher() = delete;
 };

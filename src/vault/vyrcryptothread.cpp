@@ -365,14 +365,11 @@ int VYRCryptoThread::openTargetFolder(const QString &relative, bool create, cons
 {
     if (m_tree.openFolder(relative, create))
         return 0;
-    const QString where = QDir::toNativeSeparators(m_tree.failedPath());
-    if (m_tree.failure() == TargetTree::Link)
-        emit VYRCryptToError(tr_("%1 is a link. Nothing is extracted through a link.").arg(where));
-    else if (create)
-        emit VYRCryptToError(tr_("Cannot create the folder %1\nError: %2").arg(where, m_tree.errorText()));
+    if (m_tree.failure() == TargetTree::Link || create)
+        emit VYRCryptToError(VYRFile::refusalText(m_tree));
     else
         emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, m_tree.errorText()));
-    VYR_ERROR << "extraction refused at" << where << m_tree.errorText();
+    VYR_ERROR << "extraction refused at" << m_tree.failedPath() << m_tree.errorText();
     return VYRException::WriteError;
 }
 

@@ -2,6 +2,8 @@
 
 #include "atomicfile.h"
 #include "filecipher.h"
+#include "targettree.h"
+#include "windowsutils.h"
 #include "fileutils.h"
 #include "vyrciphers.h"
 #include "vyrexception.h"
@@ -150,8 +152,8 @@ void VYRFile::encrypt(QString sourceFile)
     const QString data = getFullPhysicalFileName_imp();
     const QFileInfo old(data);
     const bool isNew = !old.exists() && !old.isSymLink();
-    if (isNew)
-        FileUtils::mkpath(FileUtils::getDirPath(data));
+    if (isNew && !FileUtils::mkpath(FileUtils::getDirPath(data)))
+        throwCode(VYRException::WriteError, QStringLiteral("cannot create the folder of %1:").arg(data));
     const QString tmp = AtomicFile::temporaryPathFor(data);
     VYRKey key = v->key();
     cipherToTemporary(tmp, QStringLiteral("encrypting %1 failed:").arg(sourceFile), [&] {
@@ -201,6 +203,69 @@ void VYRFile::decrypt(QString destination)
                                .arg(destination));
     }
     FileUtils::setModificationTime(destination, m_modified);
+}
+
+QString VYRFile::refusalText(const TargetTree &tree)
+{
+    const QString where = QDir::toNativeSeparators(tree.failedPath());
+    if (tree.failure() == TargetTree::Link)
+        return QCoreApplication::translate("VYRFile", "%1 is a link. Nothing is extracted through a link.").arg(where);
+    return QCoreApplication::translate("VYRFile", "Cannot create the folder %1\nError: %2").arg(where, tree.errorText());
+}
+
+void VYRFile::decryptBelow(TargetTree &tree, const QString &relative)
+{
+    const QString data = getFullPhysicalFileName_imp();
+    if (data.isEmpty() || !QFileInfo::exists(data))
+        throw VYRException(QStringLiteral("Encrypted file doesn't exist."));
+    VYRVault *v = nullptr;
+    if (getVault(&v) != 0) {
+        VYR_ERROR << "getVault failed d";
+        return;
+    }
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    if (!tree.openFolder(slash < 0 ? QString() : relative.left(slash), true)) {
+        VYR_ERROR << "extraction refused at" << tree.failedPath() << tree.errorText();
+        throw VYRException(refusalText(tree));
+    }
+    const QString name = relative.mid(slash + 1);
+    const QString destination = tree.pathOf(name);
+    // The old file stays until the new content is complete; a link there is
+    // replaced, never written through.
+    const QString tmp = FileUtils::getFileName(AtomicFile::temporaryPathFor(destination));
+    const int fd = tree.createFile(tmp);
+    QFile out;
+    if (fd < 0 || !out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            tree.removeEntry(tmp);
+        throwCode(VYRException::WriteError, QStringLiteral("cannot create a file beside %1:").arg(destination));
+    }
+    int r;
+    try {
+        r = FileCipher::decryptTo(data, out, v->getCipherId(), v->key());
+    } catch (...) {
+        tree.removeEntry(tmp);
+        throw;
+    }
+    if (r == 0) {
+        WindowsUtils::setFileTimes(out.handle(), m_created, m_modified);
+        if (!AtomicFile::sync(out))
+            r = FileCipher::WriteFailed;
+    }
+    out.close();
+    if (r == 0 && out.error() != QFileDevice::NoError)
+        r = FileCipher::WriteFailed;
+    if (r != 0) {
+        tree.removeEntry(tmp);
+        throwCode(failureCode(r), QStringLiteral("decrypting to %1 failed:").arg(destination));
+    }
+    if (!tree.renameEntry(tmp, name)) {
+        tree.removeEntry(tmp);
+        throw VYRException(tr_("File [%1] is locked.\nPlease close the application which is locking that "
+                               "file and then try again.")
+                               .arg(destination));
+    }
+    tree.syncFolder();
 }
 
 bool VYRFile::open(QIODevice::OpenMode mode)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class TargetTree;
 class VYRItemContainer;
 
 // A file item: its content lives in one enciphered data file in the vault
@@ -51,6 +52,14 @@ public:
     // beside it) and gives it the item's modification date. Throws like
     // encrypt; a destination that cannot be replaced is "locked".
     virtual void decrypt(QString destination);
+    // The same to the file at relative below the tree's root, reached from
+    // there without following a link (missing folders are made), with both
+    // of the item's dates. A link or a file in the way of a folder throws
+    // with refusalText() as the message.
+    void decryptBelow(TargetTree &tree, const QString &relative);
+    // Why the tree refused a folder: a link in the way, or a folder that
+    // cannot be made.
+    static QString refusalText(const TargetTree &tree);
 
     // Streamed reading of the content: open() leaves the position at the
     // first content byte (512) when opened read-only.

@@ -110,7 +110,10 @@ bool copyDataFile(VYRVault *from, VYRVault *to, const QString &src, const QStrin
 {
     if (!from || !to || src.isEmpty() || dst.isEmpty() || to->getPhysicalPath_imp().isEmpty())
         return false;
-    FileUtils::mkpath(FileUtils::getDirPath(dst));
+    if (!FileUtils::mkpath(FileUtils::getDirPath(dst))) {
+        VYR_ERROR << "cannot create the folder of" << dst;
+        return false;
+    }
     if (from->getCipherId() == to->getCipherId() && from->key().bytes == to->key().bytes) {
         if (!FileUtils::copyFile(src, dst)) {
             VYR_ERROR << "cannot copy" << src << "to" << dst;

@@ -383,7 +383,10 @@ int VYRItemContainer::save_imp()
         }
         const unsigned version = v->getFormatVersion(true);
         const QString index = getIndexFilePhysicalName(true);
-        FileUtils::mkpath(FileUtils::getDirPath(index));
+        if (!FileUtils::mkpath(FileUtils::getDirPath(index))) {
+            VYR_ERROR << "cannot create the folder of" << index;
+            return 1;
+        }
         // Cleared first: a change made while the file is written marks the
         // container again and is written by the next save.
         m_modified.store(false, std::memory_order_release);

@@ -2,12 +2,14 @@
 #include "pushbutton.h"
 #include "testsupport.h"
 #include "vir_keypad_dialog.h"
+#include "vyrsettings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -37,6 +39,7 @@ private slots:
     void fieldIsReadOnly();
     void activityIsReported();
     void sliderIsRemembered();
+    void unwritableSettingsAreReported();
 
 private:
     TestSupport::TempFolder m_folder;
@@ -414,6 +417,42 @@ void tst_Keypad::sliderIsRemembered()
     QCOMPARE(DialogTest::settingsOnDisk(m_config).value(QStringLiteral("Settings/Vkey")).toInt(), 2);
     Vir_KeyPad_Dialog pad;
     QCOMPARE(child<QSlider>(&pad, "slide_SecureLevel")->value(), 2);
+}
+
+// A file where the settings folder should be: the write fails, and the user
+// who ran the keypad is told.
+void tst_Keypad::unwritableSettingsAreReported()
+{
+    QVERIFY(TestSupport::writeFile(m_folder.filePath(QStringLiteral("blocker")), "x"));
+    VYRSettings::instance()->setFileName(m_folder.filePath(QStringLiteral("blocker/config.dat")));
+    {
+        Vir_KeyPad_Dialog pad;
+        QVERIFY(!pad.saveSecureLevel());
+    }
+    QDialog owner;
+    owner.setWindowTitle(QStringLiteral("Owner"));
+    QLineEdit field;
+    field.setText(QStringLiteral("kept"));
+    QString boxTitle;
+    QString boxText;
+    DialogTest::onNextModal([&](QWidget *pad) {
+        DialogTest::onNextModal([&](QWidget *w) {
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                boxTitle = box->windowTitle();
+                boxText = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        }, pad);
+        pad->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    Vir_KeyPad_Dialog::enterInto(&field, &owner);
+    QCOMPARE(boxTitle, QStringLiteral("Owner"));
+    QCOMPARE(boxText, Vir_KeyPad_Dialog::levelNotSavedText());
+    QCOMPARE(field.text(), QStringLiteral("kept"));
+
+    VYRSettings::instance()->setFileName(m_config);
+    Vir_KeyPad_Dialog pad;
+    QVERIFY(pad.saveSecureLevel());
 }
 
 QTEST_MAIN(tst_Keypad)

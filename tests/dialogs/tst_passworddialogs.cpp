@@ -819,8 +819,16 @@ void tst_PasswordDialogs::changeSavesOnlyTheHint()
 
     // Written even when nothing changed.
     QFile::remove(m_config);
-    dialog.savePasswordHint();
+    QVERIFY(dialog.savePasswordHint());
     QVERIFY(QFile::exists(m_config));
+
+    // A file where the settings folder should be: the failure is told.
+    const QString blocker = QFileInfo(m_config).absolutePath() + QStringLiteral("/blocker");
+    QVERIFY(TestSupport::writeFile(blocker, "x"));
+    VYRSettings::instance()->setFileName(blocker + QStringLiteral("/config.dat"));
+    QVERIFY(!dialog.savePasswordHint());
+    VYRSettings::instance()->setFileName(m_config);
+    QFile::remove(blocker);
 }
 
 QTEST_MAIN(tst_PasswordDialogs)

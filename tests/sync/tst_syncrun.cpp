@@ -1,6 +1,8 @@
 // The run, end to end on real temporary folders and vaults.
 
 #include "syncfixture.h"
+#include "targettree.h"
+#include "vyrexception.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -64,6 +66,7 @@ private slots:
     void failedCopyStaysOutOfState();
     void newFileInFolderDeletedInVault();
     void linksAreNeverWrittenThrough();
+    void linkAfterTheCheckIsNotFollowed();
     void refusedNamesAreSkipped();
     void cancelStopsOnlyThisRun();
     void peersOfAVaultHandedOverOnce();
@@ -289,6 +292,32 @@ void TestSyncRun::linksAreNeverWrittenThrough()
     QCOMPARE(w.vaultContent(QStringLiteral("link.txt")), QByteArray("over the link"));
     QVERIFY(strings(r.removes[0][2]).isEmpty());
     QVERIFY(strings(r.removes[0][3]).isEmpty());
+}
+
+// A link that appears below the peer's folder after the run looked at the
+// path: the copy is made from the peer's folder down and stops at it.
+void TestSyncRun::linkAfterTheCheckIsNotFollowed()
+{
+    World w;
+    TestSupport::TempFolder outside;
+    QVERIFY(w.vaultFile(QStringLiteral("F/a.txt"), "secret", stamp(7)));
+    QVERIFY(QFile::link(outside.path(), w.pcPath(QStringLiteral("F"))));
+    TargetTree tree;
+    tree.setRoot(w.pc);
+    QString message;
+    try {
+        VYRSync::decryptVaultItem(w.vault, QStringLiteral("/F/a.txt"), tree, QStringLiteral("F/a.txt"));
+    } catch (const VYRException &e) {
+        message = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(message, w.pcPath(QStringLiteral("F")) + QStringLiteral(" is a link. Nothing is extracted through a link."));
+    QVERIFY(QDir(outside.path()).isEmpty());
+
+    // Without the link the folder is made and the copy carries the item's date.
+    QVERIFY(QFile::remove(w.pcPath(QStringLiteral("F"))));
+    QCOMPARE(VYRSync::decryptVaultItem(w.vault, QStringLiteral("/F/a.txt"), tree, QStringLiteral("F/a.txt")), 0);
+    QCOMPARE(TestSupport::readFile(w.pcPath(QStringLiteral("F/a.txt"))), QByteArray("secret"));
+    QCOMPARE(QFileInfo(w.pcPath(QStringLiteral("F/a.txt"))).lastModified(), stamp(7));
 }
 
 void TestSyncRun::refusedNamesAreSkipped()
