@@ -181,16 +181,25 @@ void VYRFile::encrypt(QString sourceFile)
     }
 }
 
-void VYRFile::decrypt(QString destination)
+VYRVault *VYRFile::sourceForDecrypt(QString *data)
 {
-    const QString data = getFullPhysicalFileName_imp();
-    if (data.isEmpty() || !QFileInfo::exists(data))
+    *data = getFullPhysicalFileName_imp();
+    if (data->isEmpty() || !QFileInfo::exists(*data))
         throw VYRException(QStringLiteral("Encrypted file doesn't exist."));
     VYRVault *v = nullptr;
     if (getVault(&v) != 0) {
         VYR_ERROR << "getVault failed d";
-        return;
+        return nullptr;
     }
+    return v;
+}
+
+void VYRFile::decrypt(QString destination)
+{
+    QString data;
+    VYRVault *v = sourceForDecrypt(&data);
+    if (!v)
+        return;
     // The old destination stays until the new content is complete; a link
     // there is replaced, never written through.
     const QString tmp = AtomicFile::temporaryPathFor(destination);
@@ -215,14 +224,10 @@ QString VYRFile::refusalText(const TargetTree &tree)
 
 void VYRFile::decryptBelow(TargetTree &tree, const QString &relative)
 {
-    const QString data = getFullPhysicalFileName_imp();
-    if (data.isEmpty() || !QFileInfo::exists(data))
-        throw VYRException(QStringLiteral("Encrypted file doesn't exist."));
-    VYRVault *v = nullptr;
-    if (getVault(&v) != 0) {
-        VYR_ERROR << "getVault failed d";
+    QString data;
+    VYRVault *v = sourceForDecrypt(&data);
+    if (!v)
         return;
-    }
     const int slash = relative.lastIndexOf(QLatin1Char('/'));
     if (!tree.openFolder(slash < 0 ? QString() : relative.left(slash), true)) {
         VYR_ERROR << "extraction refused at" << tree.failedPath() << tree.errorText();

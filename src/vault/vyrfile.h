@@ -73,6 +73,10 @@ protected:
     friend class VYRItemContainer;
 
 private:
+    // The data file to decipher and its vault; throws when the data file is
+    // missing, null when the item is in no vault.
+    VYRVault *sourceForDecrypt(QString *data);
+
     char m_iv[16] = {};
     // Made by the first open(): a QFile per item would double the memory of
     // a loaded tree.
