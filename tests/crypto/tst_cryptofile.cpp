@@ -10,10 +10,6 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-
-#include <csignal>
-#include <sys/resource.h>
-
 using TestSupport::pseudoRandomBytes;
 using TestSupport::readFile;
 
@@ -30,29 +26,6 @@ QByteArray le32(quint32 v)
     qToLittleEndian<quint32>(v, b.data());
     return b;
 }
-
-// Lets writes beyond a size fail with EFBIG, like a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit l = m_old;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old;
-    void (*m_oldHandler)(int);
-};
 
 bool failingBytes(unsigned char *, int) { return false; }
 
@@ -408,7 +381,7 @@ void TestCryptoFile::shortWriteIsVisible()
     VYRCryptoFile file(path);
     QCOMPARE(file.open(QIODevice::WriteOnly, 2, &key, 0u), 0);
     {
-        FileSizeLimit limit(100000);
+        TestSupport::FileSizeLimit limit(100000);
         const QByteArray big = pseudoRandomBytes(300000, 78);
         const qint64 w = file.write(big);
         QVERIFY2(w < big.size(), qPrintable(QString::number(w)));

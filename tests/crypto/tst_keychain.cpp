@@ -7,9 +7,6 @@
 #include <QDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using TestSupport::pseudoRandomBytes;
 using TestSupport::readFile;
 
@@ -133,19 +130,13 @@ void TestKeyChain::failedWriteKeepsOldFile()
     VYRKeyChain chain(path);
     QCOMPARE(chain.setKey(QString(), keyOf(old)), 0);
     const QByteArray before = readFile(path);
+    int r = -1;
     {
         // A disk that takes only 100 bytes: the 140-byte file cannot be written.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved;
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit l = saved;
-        l.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &l);
-        const int r = chain.setKey(QString(), keyOf(pseudoRandomBytes(128, 4)));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, SIG_DFL);
-        QCOMPARE(r, 1);
+        TestSupport::FileSizeLimit full(100);
+        r = chain.setKey(QString(), keyOf(pseudoRandomBytes(128, 4)));
     }
+    QCOMPARE(r, 1);
     QCOMPARE(readFile(path), before);
     QCOMPARE(QDir(m_folder.filePath("full")).entryList(QDir::Files | QDir::Hidden), QStringList{"keychain.dat"});
     // A folder that does not exist.

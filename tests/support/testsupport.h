@@ -51,6 +51,21 @@ private:
     QByteArray m_data;
 };
 
+// While it lives, writes beyond `bytes` in any file of this process fail
+// with EFBIG, as on a full disk (SIGXFSZ is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    qint64 m_old;
+    void (*m_oldHandler)(int);
+};
+
 // The path of a committed fixture below tests/data.
 QString dataPath(const QString &relative);
 

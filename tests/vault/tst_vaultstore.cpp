@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/resource.h>
 
 using namespace VaultFixture;
 
@@ -77,6 +78,15 @@ void drainPool()
 {
     QThreadPool::globalInstance()->waitForDone();
 }
+
+// How often the calling thread has gone to sleep (blocked or slept) so far:
+// a count of waits that does not depend on the machine's speed or load.
+long sleepsOfThisThread()
+{
+    rusage u;
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_nvcsw;
+}
 } // namespace
 
 class TestVaultStore : public QObject
@@ -104,6 +114,8 @@ private slots:
     void halfUpgradedVaultLoads();
     void failedLoadIsNeverSavedOver();
     void failedSaveKeepsChanges();
+    void failedIndexWritesDoNotWait_data();
+    void failedIndexWritesDoNotWait();
     void payloadGuards();
 
 private:
@@ -775,6 +787,72 @@ void TestVaultStore::failedSaveKeepsChanges()
     QCOMPARE(v->save(), 0);
     QVERIFY(!v->isModified());
     QVERIFY(QFileInfo(index).isFile());
+    drainPool();
+}
+
+void TestVaultStore::failedIndexWritesDoNotWait_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<unsigned>("version");
+    QTest::newRow("full disk") << true << 3u;
+    QTest::newRow("full disk, version 2") << true << 2u;
+    QTest::newRow("a file where the index folder belongs") << false << 3u;
+}
+
+// A save of many new folders whose indexes cannot be written returns with
+// the failure at once: nothing waits for an index that never came (it once
+// slept up to 500 times 1 ms for each folder, 100 s for this save).
+void TestVaultStore::failedIndexWritesDoNotWait()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(unsigned, version);
+    TestSupport::TempFolder tmp;
+    VYRFileSystem root;
+    const QString folder = tmp.path() + QStringLiteral("/V");
+    VYRVault *v = createVault(&root, folder, QStringLiteral("V"), testKey(), 4, version);
+    QVERIFY(v);
+    const int folders = 200;
+    for (int i = 0; i < folders; ++i)
+        v->addFolder(QStringLiteral("F%1").arg(i));
+    const QString idx = folder + QStringLiteral("/idx");
+    if (!fullDisk) {
+        QVERIFY(QDir(idx).removeRecursively()); // nothing in it yet
+        QVERIFY(TestSupport::writeFile(idx, "not a folder"));
+    }
+    QMap<QString, QByteArray> before = snapshot(folder);
+    drainPool();
+
+    int r = -1;
+    long sleeps = 0;
+    {
+        std::unique_ptr<TestSupport::FileSizeLimit> full(fullDisk ? new TestSupport::FileSizeLimit(0) : nullptr);
+        const long start = sleepsOfThisThread();
+        r = v->save();
+        sleeps = sleepsOfThisThread() - start;
+    }
+    QCOMPARE(r, 1);
+    // fewer sleeps in the whole save than there are folders
+    QVERIFY2(sleeps < folders, qPrintable(QStringLiteral("%1 sleeps").arg(sleeps)));
+    QVERIFY(v->isModified());
+    for (VYRItem *c : v->getChildren())
+        QVERIFY(static_cast<VYRItemContainer *>(c)->isModified());
+    // nothing half-written is left (the vault index may take the new folders)
+    QMap<QString, QByteArray> after = snapshot(folder);
+    after.remove(QStringLiteral("/index.dat"));
+    before.remove(QStringLiteral("/index.dat"));
+    QCOMPARE(after, before);
+
+    // with room again, the next save writes them all
+    if (!fullDisk)
+        QVERIFY(QFile::remove(idx));
+    QCOMPARE(v->save(), 0);
+    VYRFileSystem other;
+    int loaded = -1;
+    VYRVault *w = openVault(&other, folder, testKey(), &loaded);
+    QCOMPARE(loaded, 0);
+    QCOMPARE(w->getChildCount(), folders);
+    for (VYRItem *c : w->getChildren())
+        QCOMPARE(static_cast<VYRItemContainer *>(c)->ensureLoaded(), 0);
     drainPool();
 }
 
