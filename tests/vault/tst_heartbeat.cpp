@@ -1,5 +1,6 @@
 #include "testsupport.h"
 #include "vaultfixture.h"
+#include "fileutils.h"
 #include "vyrindexfile.h"
 
 #include <QSignalSpy>
@@ -112,18 +113,22 @@ void TestHeartbeat::restRuleForSaveNeeded()
     t.restartMs = 1000000;
     v->setTimings(t);
     v->startHeartbeat();
-    QTest::qWait(30);
+    QTRY_VERIFY_WITH_TIMEOUT(v->msSinceLastSave() >= 30, 5000);
     const qint64 before = v->msSinceLastSave();
-    QVERIFY(before >= 20);
     v->setSaveNeeded(); // too early: the timer is left alone
     QVERIFY(v->isModified());
     QVERIFY(v->msSinceLastSave() >= before);
     t.restartMs = 10;
     v->setTimings(t);
+    QElapsedTimer sinceRestart;
+    sinceRestart.start();
     v->setSaveNeeded(); // rested long enough: restarted
-    QVERIFY(v->msSinceLastSave() < before);
-    QTest::qWait(50);
+    // restarted after our timer started, however long this thread waits here
+    const qint64 rest = v->msSinceLastSave();
+    QVERIFY2(rest <= sinceRestart.elapsed(), qPrintable(QString::number(rest)));
+    v->heartbeat();
     QVERIFY(v->isModified()); // rest not over: nothing written
+    QVERIFY(!v->isSaving());
     t.restMs = 0;
     v->setTimings(t);
     QTRY_VERIFY_WITH_TIMEOUT(!v->isModified() && !v->isSaving(), 10000);
@@ -155,8 +160,9 @@ void TestHeartbeat::refreshRequests()
 {
     VYRVault *v = createVault(root.get(), tmp->path() + QStringLiteral("/V"), QStringLiteral("V"), testKey());
     QVERIFY(v);
-    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified(), 5000);
-    QTest::qWait(50); // the first heartbeats' refreshes are through
+    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified() && !v->isSaving(), 5000);
+    QThreadPool::globalInstance()->waitForDone();
+    v->heartbeat(); // announces what the first changes left pending
     QSignalSpy spy(v, &VYRVault::vaultRefresh);
     v->requestRefresh(QStringLiteral("/A"), false);
     v->requestRefresh(QStringLiteral("/A"), false);
@@ -168,7 +174,8 @@ void TestHeartbeat::refreshRequests()
     v->requestRefresh(QStringLiteral("/C"), true);
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(2).at(0).toString(), QStringLiteral("V/C"));
-    QTest::qWait(100);
+    v->heartbeat(); // nothing is left pending
+    v->heartbeat();
     QCOMPARE(spy.count(), 3);
 }
 
@@ -238,19 +245,33 @@ void TestHeartbeat::vanishedIndexIsDamaged()
     const QString index = f->getIndexFilePhysicalName(false);
     const QByteArray content = TestSupport::readFile(index);
     QSignalSpy damaged(v, &VYRVault::vaultDamaged);
-    QVERIFY(QFile::remove(index));
     if (restored) {
-        QTest::qWait(80);
+        // Driven by hand, with no events between the steps, so that the time
+        // this thread may lose under load never counts as time missing.
+        QThreadPool::globalInstance()->waitForDone();
+        VYRVault::Timings t = fast();
+        t.missingMs = 1000000;
+        v->setTimings(t);
+        QVERIFY(QFile::remove(index));
+        // what the watcher runs for the removal: the index is now missing
+        v->indexChanged_imp(version >= 3 ? QFileInfo(index).absolutePath() : index);
         QVERIFY(TestSupport::writeFile(index, content));
-        QTest::qWait(fast().missingMs * 3);
+        QVERIFY(FileUtils::setModificationTime(index, f->getIndexTime().addSecs(2)) == 0);
+        v->heartbeat(); // the file is back: reloaded, no longer missing
+        t.missingMs = 0;
+        v->setTimings(t);
+        v->heartbeat(); // anything still missing would be damaged now
         QCOMPARE(damaged.count(), 0);
         QVERIFY(v->getDamagedIndexPaths().isEmpty());
         QCOMPARE(f->getChildCount(), 1);
+        QCOMPARE(f->getIndexTime(), FileUtils::getModificationTime(index));
         return;
     }
+    QVERIFY(QFile::remove(index));
     QTRY_COMPARE_WITH_TIMEOUT(damaged.count(), 1, 10000);
     QCOMPARE(v->getDamagedIndexPaths(), QStringList{index});
-    QTest::qWait(fast().missingMs);
+    v->heartbeat(); // reported once
+    v->heartbeat();
     QCOMPARE(damaged.count(), 1);
     // "Recover later": the folder leaves the tree in memory, the files stay
     v->dropDamagedContainers();
@@ -272,10 +293,12 @@ void TestHeartbeat::unloadedVaultIsNotSaved()
     v->setTimings(t);
     v->addFolder(QStringLiteral("unsaved"));
     v->unload();
+    const QByteArray index = TestSupport::readFile(v->getIndexFileName());
+    QTRY_VERIFY_WITH_TIMEOUT(v->msSinceLastSave() > 0, 5000);
     t.restMs = 0;
     v->setTimings(t);
-    const QByteArray index = TestSupport::readFile(v->getIndexFileName());
-    QTest::qWait(100);
+    v->heartbeat(); // would start a save of a loaded vault now
+    QVERIFY(!v->isSaving());
     QCOMPARE(TestSupport::readFile(v->getIndexFileName()), index);
     QCOMPARE(v->load(), 0);
     QVERIFY(v->findItem(QStringLiteral("/kept")));
@@ -289,10 +312,18 @@ void TestHeartbeat::failedSaveIsRetried()
     const QString folder = tmp->path() + QStringLiteral("/V");
     VYRVault *v = createVault(root.get(), folder, QStringLiteral("V"), testKey());
     QVERIFY(v);
+    VYRVault::Timings t = fast();
+    t.restMs = 1000000;
+    v->setTimings(t);
     VYRFolder *f = v->addFolder(QStringLiteral("F"));
     const QString index = f->getIndexFilePhysicalName(true);
     QVERIFY(QDir().mkpath(index + QStringLiteral("/blocker"))); // the index cannot be put there
-    QTest::qWait(fast().restMs * 3);
+    QTRY_VERIFY_WITH_TIMEOUT(v->msSinceLastSave() > 0, 5000);
+    t.restMs = 0;
+    v->setTimings(t);
+    v->heartbeat(); // starts the save, which fails
+    QVERIFY(v->isSaving());
+    QVERIFY(v->waitForSave(60000));
     QVERIFY(v->isModified());
     QVERIFY(QDir(index).removeRecursively());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(index).isFile(), 10000);
