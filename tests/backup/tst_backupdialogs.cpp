@@ -21,8 +21,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace TestSupport;
 
@@ -472,14 +470,8 @@ void TestBackupDialogs::wizardFailedRestoreKeepsVault()
     click(w, "btnRestoreSelectedItem");
     QCOMPARE(w->currentPage(), int(RestoreWizard::ConfirmPage));
     {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old;
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit l = old;
-        l.rlim_cur = 100000;
-        setrlimit(RLIMIT_FSIZE, &l);
+        FileSizeLimit full(100000);
         click(w, "btnRestore");
-        setrlimit(RLIMIT_FSIZE, &old);
     }
     QTRY_COMPARE(answers.messages.size(), 1);
     QVERIFY(answers.messages.first().contains("could not be restored"));
