@@ -33,6 +33,7 @@ class VYRCryptoThread;
 class VYRFileDialog;
 class VYRFileSystemModel;
 class VYRProgressDialog;
+class ProgressPacer;
 class QDialog;
 class QFile;
 class QFileSystemModel;
@@ -529,7 +530,7 @@ private:
     QStringList programFolders();
     bool refuseProgramFolders(const QStringList &sources, const QString &destination);
     int runJob(VYRCryptoThread &job);
-    void wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog);
+    void wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog, ProgressPacer *pacer = nullptr);
     void showJobFailure(int result, const VYRProgressDialog *dialog);
     void deleteFileReference(const QString &itemPath);
 

@@ -4,6 +4,7 @@
 
 #include "fileutils.h"
 #include "jobplan.h"
+#include "progresspacer.h"
 #include "utils.h"
 #include "vyrcryptothread.h"
 #include "vyrexception.h"
@@ -90,9 +91,12 @@ int MainWindow::runJob(VYRCryptoThread &job)
     return job.waitForFile();
 }
 
-void MainWindow::wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog)
+void MainWindow::wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog, ProgressPacer *pacer)
 {
-    connect(job, &VYRCryptoThread::progress, dialog, &VYRProgressDialog::crypto_progress);
+    if (pacer)
+        connect(job, &VYRCryptoThread::progress, pacer, &ProgressPacer::progress);
+    else
+        connect(job, &VYRCryptoThread::progress, dialog, &VYRProgressDialog::crypto_progress);
     connect(job, &VYRCryptoThread::VYRCryptToError, this, &MainWindow::crypto_Message);
     connect(job, &VYRCryptoThread::VYRCryptToError, dialog, &VYRProgressDialog::crypto_Message);
     connect(job, &VYRCryptoThread::VYRFileAccessDeny, this, &MainWindow::crypto_AccessDeny_Message);
@@ -115,16 +119,20 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
     const LockGeneration::Ticket ticket = lockGeneration().ticket();
     auto job = std::make_unique<VYRCryptoThread>();
     auto dialog = std::make_unique<VYRProgressDialog>(this, &progressDialogs);
-    wireJob(job.get(), dialog.get());
+    ProgressPacer pacer(dialog.get());
+    wireJob(job.get(), dialog.get(), &pacer);
 
-    const qint64 total = FileUtils::getListSize(localPaths);
     dialog->reset();
     dialog->show();
-    dialog->setTotalSize(total);
-    dialog->setRemainingSize(total);
-
     QList<VYRFileSystemEntry> entries;
     bool result = Utils::expandDirTree(localPaths, entries, QString(), QString());
+    // The sizes of the files the run will add, from the listing: a second
+    // walk of the tree would cost as much as the listing.
+    qint64 total = 0;
+    for (const VYRFileSystemEntry &e : qAsConst(entries))
+        total += e.isDir ? 0 : e.size;
+    dialog->setTotalSize(total);
+    dialog->setRemainingSize(total);
     dialog->setMultipleFiles(!(entries.size() == 1 && !QFileInfo(localPaths.value(0)).isDir()));
     JobPlan::sortForEncrypt(entries);
 
@@ -134,7 +142,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
     try {
         for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
             bool yes = false;
-            QCoreApplication::processEvents();
+            pacer.processEvents();
             if (ticket.locked())
                 return false;
             if (dialog->errorSeen || dialog->accessDeniedSeen)
@@ -143,7 +151,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 dialog->close();
                 return false;
             }
-            dialog->setLabels(QCoreApplication::translate("MainWindowClass", "Encrypting..."), entry.relativePath);
+            pacer.setLabels(QCoreApplication::translate("MainWindowClass", "Encrypting..."), entry.relativePath);
             const QString containerPath = JobPlan::targetContainerPath(targetFolderPath, entry.relativePath);
 
             if (entry.isDir) {
@@ -161,9 +169,8 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 retry = false;
                 int r = VYRException::Cancelled;
                 if (!dialog->canceledFlag) {
-                    dialog->setLabels(QCoreApplication::translate("MainWindowClass", "Encrypting..."), entry.path);
+                    pacer.setLabels(QCoreApplication::translate("MainWindowClass", "Encrypting..."), entry.path);
                     dialog->setCurrentFileSize(entry.size);
-                    QCoreApplication::processEvents();
                     job->function = 0;
                     job->entry = entry;
                     job->targetContainerPath = containerPath;
@@ -277,7 +284,8 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
     const QString title = windowTitle();
     auto job = std::make_unique<VYRCryptoThread>();
     auto dialog = std::make_unique<VYRProgressDialog>(this, &progressDialogs);
-    wireJob(job.get(), dialog.get());
+    ProgressPacer pacer(dialog.get());
+    wireJob(job.get(), dialog.get(), &pacer);
     dialog->show();
     dialog->setMultipleFiles(!(items.size() == 1 && items.first()->getType() != VYRItemType::Folder));
 
@@ -298,6 +306,10 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
     bool go = true;
     bool yesToAll = false;
     int lastResult = 0;
+    // The PC pane lists its folder again a few times a second and after the
+    // last file, not per file: a listing costs more than a small file.
+    QElapsedTimer localShown;
+    bool localStale = false;
 
     try {
         for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
@@ -332,10 +344,10 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                     yesToAll = true;
             }
             dialog->setCurrentFileSize(entry.size);
-            dialog->setFileProgress(0);
-            dialog->setLabels(QCoreApplication::translate("MainWindowClass", "Decrypting..."), entry.relativePath);
+            pacer.setFileProgress(0);
+            pacer.setLabels(QCoreApplication::translate("MainWindowClass", "Decrypting..."), entry.relativePath);
             dialog->setRemainingSize(dialog->remainingSize() - entry.size);
-            QCoreApplication::processEvents();
+            pacer.processEvents();
 
             for (bool retry = true; retry;) {
                 retry = false;
@@ -389,8 +401,12 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                 } else if (r != 0) {
                     showJobFailure(r, dialog.get());
                     go = false;
-                } else {
+                } else if (!localShown.isValid() || localShown.elapsed() >= 250) {
                     refreshLocalView(dest);
+                    localShown.start();
+                    localStale = false;
+                } else {
+                    localStale = true;
                 }
             }
         }
@@ -398,6 +414,8 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
         showPlainBox(QMessageBox::Warning, title, QString::fromUtf8(e.what()));
         go = false;
     }
+    if (localStale)
+        refreshLocalView(dest);
     dialog->setProgressValue(100);
     // The replaced files are flushed once for the whole run.
     if (job->endJob() != 0 && go) {

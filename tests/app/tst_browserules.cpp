@@ -3,9 +3,11 @@
 
 #include "commandrules.h"
 #include "jobplan.h"
+#include "progresspacer.h"
 #include "vaultfiles.h"
 #include "vaultstatusline.h"
 #include "vyritem.h"
+#include "vyrprogressdialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 const qint64 GiB = qint64(1) << 30;
@@ -61,6 +65,9 @@ private slots:
     void ownSource();
     void vaultDeleteKeepsUserFiles();
     void vaultDeleteRemovesEmptyFolder();
+
+    void pacerHoldsWithinInterval();
+    void pacerRunsEventsOncePerInterval();
 };
 
 void TestBrowseRules::statusLine_data()
@@ -402,6 +409,68 @@ void TestBrowseRules::vaultDeleteRemovesEmptyFolder()
     QVERIFY(VaultFiles::removeVault(v));
     QVERIFY(!QFileInfo::exists(v));
     QVERIFY(VaultFiles::removeVault(v)); // a missing folder is no failure
+}
+
+namespace {
+QString labelText(const QWidget &w, const char *name)
+{
+    auto *l = w.findChild<QLabel *>(QLatin1String(name));
+    return l ? l->text() : QStringLiteral("<none>");
+}
+} // namespace
+
+void TestBrowseRules::pacerHoldsWithinInterval()
+{
+    QList<QWidget *> open;
+    auto dialog = std::make_unique<VYRProgressDialog>(nullptr, &open);
+    dialog->setMultipleFiles(true);
+    dialog->setTotalSize(300);
+    dialog->setRemainingSize(300);
+    dialog->show();
+    // An hour: nothing but flush() ends the interval in this test.
+    ProgressPacer pacer(dialog.get(), 3600 * 1000);
+    pacer.setLabels(QStringLiteral("Encrypting..."), QStringLiteral("a.txt"));
+    QCOMPARE(labelText(*dialog, "lblFileName"), QStringLiteral("a.txt")); // the first at once
+    pacer.setLabels(QStringLiteral("Encrypting..."), QStringLiteral("b.txt"));
+    pacer.progress(42);
+    pacer.setLabels(QStringLiteral("Encrypting..."), QStringLiteral("c.txt"));
+    QCOMPARE(labelText(*dialog, "lblFileName"), QStringLiteral("a.txt"));
+    QCOMPARE(labelText(*dialog, "lblFilePercent"), QString());
+    pacer.flush(); // the latest of each
+    QCOMPARE(labelText(*dialog, "lblFileName"), QStringLiteral("c.txt"));
+    QCOMPARE(labelText(*dialog, "lblFilePercent"), QStringLiteral(" (42%)"));
+    pacer.setFileProgress(0);
+    pacer.flush();
+    QCOMPARE(labelText(*dialog, "lblFilePercent"), QStringLiteral(" (0%)"));
+    pacer.flush(); // nothing held: nothing changes
+    QCOMPARE(labelText(*dialog, "lblFileName"), QStringLiteral("c.txt"));
+
+    // Without an interval every value goes through at once.
+    ProgressPacer direct(dialog.get(), 0);
+    direct.progress(7);
+    QCOMPARE(labelText(*dialog, "lblFilePercent"), QStringLiteral(" (7%)"));
+    direct.setLabels(QStringLiteral("Decrypting..."), QStringLiteral("d.txt"));
+    QCOMPARE(labelText(*dialog, "lblInformation"), QStringLiteral("Decrypting..."));
+
+    // A dialog that went first is left alone.
+    pacer.setLabels(QStringLiteral("Encrypting..."), QStringLiteral("e.txt"));
+    dialog.reset();
+    pacer.flush();
+}
+
+void TestBrowseRules::pacerRunsEventsOncePerInterval()
+{
+    ProgressPacer pacer(nullptr, 3600 * 1000);
+    int delivered = 0;
+    QObject target;
+    QMetaObject::invokeMethod(&target, [&] { ++delivered; }, Qt::QueuedConnection);
+    pacer.processEvents();
+    QCOMPARE(delivered, 1);
+    QMetaObject::invokeMethod(&target, [&] { ++delivered; }, Qt::QueuedConnection);
+    pacer.processEvents(); // within the interval: left to the job's wait
+    QCOMPARE(delivered, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(delivered, 2);
 }
 
 QTEST_MAIN(TestBrowseRules)
