@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 #include "atomicfile.h"
 #include "platformfiles.h"
 
@@ -310,6 +312,9 @@ bool VYRVault::flushNewData(const QStringList &alsoFiles)
         files.swap(m_newDataFiles);
         std::swap(many, m_manyNewData);
     }
+    // a new file whose item was removed before this save has nothing to keep
+    files.erase(std::remove_if(files.begin(), files.end(), [](const QString &f) { return !QFileInfo::exists(f); }),
+                files.end());
     if (files.isEmpty() && !many && alsoFiles.isEmpty())
         return true;
     bool ok = false;

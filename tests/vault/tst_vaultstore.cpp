@@ -1,3 +1,4 @@
+#include "jobdriver.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
 #include "fileutils.h"
@@ -114,6 +115,7 @@ private slots:
     void halfUpgradedVaultLoads();
     void failedLoadIsNeverSavedOver();
     void failedSaveKeepsChanges();
+    void removedNewFileDoesNotStopSaves();
     void failedIndexWritesDoNotWait_data();
     void failedIndexWritesDoNotWait();
     void payloadGuards();
@@ -787,6 +789,33 @@ void TestVaultStore::failedSaveKeepsChanges()
     QCOMPARE(v->save(), 0);
     QVERIFY(!v->isModified());
     QVERIFY(QFileInfo(index).isFile());
+    drainPool();
+}
+
+// A file added and removed again before the next save: its data file is
+// gone, and the flush of new data before the index write must not fail on
+// it (it once failed every later save of the session).
+void TestVaultStore::removedNewFileDoesNotStopSaves()
+{
+    TestSupport::TempFolder tmp;
+    const QString folder = tmp.path() + QStringLiteral("/V");
+    VYRVault *v = createVault(VYRFileSystem::instance(), folder, QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    v->addFolder(QStringLiteral("F"));
+    const QString source = tmp.path() + QStringLiteral("/a.txt");
+    QVERIFY(TestSupport::writeFile(source, "some content"));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, source, QStringLiteral("V/F")), 0);
+    job.endJob();
+    auto *f = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/F")));
+    const QString data = static_cast<VYRFile *>(f->findItem(QStringLiteral("a.txt")))->getFullPhysicalFileName();
+    QVERIFY(f->removeItem(QStringLiteral("a.txt")));
+    drainPool();
+    QFile::remove(data); // however late the removal of the data file comes
+    QCOMPARE(v->save(), 0);
+    f->addFolder(QStringLiteral("later"));
+    QCOMPARE(v->save(), 0);
+    VYRFileSystem::instance()->clearChildren();
     drainPool();
 }
 
