@@ -1545,6 +1545,13 @@ Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
+    <name>VYRCryptoThread</name>
+    <message>
+        <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VYRFile</name>
     <message>
         <source>File %1 does not exist</source>

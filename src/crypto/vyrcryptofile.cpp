@@ -3,6 +3,7 @@
 #include "vyrciphers.h"
 #include "vyrkeystream.h"
 #include "vyrlogging.h"
+#include "platformfiles.h"
 
 #include <QDateTime>
 #include <QtEndian>
@@ -10,6 +11,7 @@
 #include <openssl/crypto.h>
 
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -114,8 +116,20 @@ int VYRCryptoFile::openForWriting(OpenMode mode, int cipherId, VYRKey *key, quin
 
 int VYRCryptoFile::openForReading(OpenMode mode, int *cipherId, VYRKey *key, quint32 *tag, const QString &name)
 {
-    if (!QFile::open(mode | Unbuffered))
+    // A FIFO or a device planted in a vault would block the open: only
+    // regular files are opened, without waiting.
+    m_path = fileName();
+    QString why;
+    const int fd = PlatformFiles::openRegularForRead(m_path, nullptr, &why);
+    if (fd < 0) {
+        VYR_ERROR << "cannot open" << m_path << why;
+        setErrorString(why);
         return CannotOpen;
+    }
+    if (!QFile::open(fd, mode | Unbuffered, AutoCloseHandle)) {
+        ::close(fd);
+        return CannotOpen;
+    }
     if (!name.isEmpty()) {
         char iv[8];
         QDateTime time;
@@ -162,6 +176,13 @@ int VYRCryptoFile::openForReading(OpenMode mode, int *cipherId, VYRKey *key, qui
         return HeaderOrKeyFailed;
     }
     return Opened;
+}
+
+void VYRCryptoFile::close()
+{
+    QFile::close();
+    if (fileName().isEmpty() && !m_path.isEmpty())
+        setFileName(m_path);
 }
 
 qint64 VYRCryptoFile::readData(char *data, qint64 maxSize)

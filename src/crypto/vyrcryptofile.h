@@ -39,6 +39,7 @@ public:
     // file is touched.
     int open(OpenMode mode, int *cipherId, VYRKey *key, quint32 *tag, QString name = QString());
     int open(OpenMode mode, int cipherId, VYRKey *key, quint32 tag, QString name = QString());
+    void close() override;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
@@ -59,6 +60,9 @@ private:
     QByteArray m_keyBytes;
     char m_iv[8] = {};
     int m_passes = 0;
+    // A file opened for reading is adopted from a checked descriptor, which
+    // leaves QFile without a name; it is given back on close.
+    QString m_path;
 };
 
 #endif // VYRCRYPTOFILE_H

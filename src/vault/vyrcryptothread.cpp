@@ -408,6 +408,15 @@ int VYRCryptoThread::runDecrypt()
     m_targetModified = file->getDateModified();
     const int r = decrypt(file->getFullPhysicalFileName_imp(), entry.path);
     m_targetCreated = m_targetModified = QDateTime();
+    // A data file cut short extracts what it holds, and says so.
+    if (r == 0 && m_plainBytes < file->getSize()) {
+        VYR_ERROR << "data file of" << file->getName() << "is short:" << m_plainBytes << "of" << file->getSize();
+        emit VYRFileAccessDeny(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "The data file of %1 is damaged: it holds %2 of its %3 bytes."))
+                                   .arg(file->getName())
+                                   .arg(m_plainBytes)
+                                   .arg(file->getSize()));
+        return VYRException::ReadError;
+    }
     return r;
 }
 

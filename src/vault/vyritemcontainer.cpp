@@ -15,10 +15,11 @@
 #include <QDataStream>
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
-#include <vector>
+#include <functional>
 
 namespace {
 QString tr_(const char *context, const char *text)
@@ -215,6 +216,7 @@ int VYRItemContainer::loadIndexLocked()
         v->reportDamagedIndex(path);
         throw;
     }
+    refuseRepeatedIds(v, items, path, tag);
     adoptChildren(items);
     setLoaded(true);
     m_indexTime = FileUtils::getModificationTime(path);
@@ -298,6 +300,65 @@ VYRItem *VYRItemContainer::createItemFromArchive(QDataStream &stream, unsigned v
     if (version < 2 && type == VYRItemType::Folder)
         static_cast<VYRItemContainer *>(item)->setLoaded(true); // its children follow inline
     return item;
+}
+
+void VYRItemContainer::refuseRepeatedIds(VYRVault *vault, QList<VYRItem *> &items, const QString &path,
+                                         unsigned version)
+{
+    QSet<QUuid> own;
+    for (VYRItemContainer *c = this; c; c = c->getParent()) {
+        own.insert(c->getId());
+        if (c == vault)
+            break;
+    }
+    // the batch with the children an old format keeps inline
+    QList<QUuid> ids;
+    std::function<void(const QList<VYRItem *> &)> collect = [&](const QList<VYRItem *> &level) {
+        for (VYRItem *i : level) {
+            ids << i->getId();
+            if (i->getType() == VYRItemType::Folder)
+                collect(static_cast<VYRItemContainer *>(i)->m_children);
+        }
+    };
+    collect(items);
+    QString why;
+    QSet<QUuid> batch;
+    for (const QUuid &id : qAsConst(ids)) {
+        if (own.contains(id))
+            why = QStringLiteral("it lists its own folder or an ancestor again");
+        else if (batch.contains(id))
+            why = QStringLiteral("two of its items share an id");
+        // below version 2 the whole tree is this one batch
+        else if (version >= 2 && vault->idWasLoaded(id) && vault->loadedTreeHasId(id, this))
+            why = QStringLiteral("an item repeats the id of another item of the vault");
+        if (!why.isEmpty())
+            break;
+        batch.insert(id);
+    }
+    if (why.isEmpty()) {
+        vault->noteLoadedIds(ids);
+        return;
+    }
+    VYR_ERROR << "index file" << path << "refused:" << why;
+    vault->reportDamagedIndex(path);
+    for (VYRItem *i : qAsConst(items))
+        deleteSubtree(i, false);
+    items.clear();
+    throw VYRException(QStringLiteral("The index file is damaged."));
+}
+
+bool VYRItemContainer::loadedTreeHasId(const QUuid &id, const VYRItemContainer *skip) const
+{
+    for (VYRItem *c : m_children) {
+        if (c->getId() == id && this != skip)
+            return true;
+        if (c->getType() == VYRItemType::Folder) {
+            auto *sub = static_cast<const VYRItemContainer *>(c);
+            if (sub->isLoaded() && sub->loadedTreeHasId(id, skip))
+                return true;
+        }
+    }
+    return false;
 }
 
 void VYRItemContainer::adoptChildren(QList<VYRItem *> items)
@@ -580,11 +641,17 @@ int VYRItemContainer::getFolderCount()
 VYRItem *VYRItemContainer::childByName(const QString &name)
 {
     ensureLoaded();
+    // Names that differ only in case can both exist (loaded from an index):
+    // the exact one wins, so a lookup never hands over its sibling.
+    VYRItem *folded = nullptr;
     for (VYRItem *c : qAsConst(m_children)) {
-        if (c->getName().compare(name, Qt::CaseInsensitive) == 0)
+        const QString &n = c->getName();
+        if (n == name)
             return c;
+        if (!folded && n.compare(name, Qt::CaseInsensitive) == 0)
+            folded = c;
     }
-    return nullptr;
+    return folded;
 }
 
 bool VYRItemContainer::hasChild(const QString &name)
@@ -720,6 +787,15 @@ void VYRItemContainer::renameItem_imp(const QString &oldName, const QString &new
         p->setModified();
 }
 
+void VYRItemContainer::removeAfterSave(VYRItem *item, const QString &path)
+{
+    VYRVault *v = nullptr;
+    if (item->getVault(&v) == 0 && v)
+        v->removeAfterSave(path);
+    else
+        FileUtils::removeDelayed(path, false);
+}
+
 void VYRItemContainer::deleteSubtree(VYRItem *item, bool removeFiles)
 {
     if (auto *c = qobject_cast<VYRItemContainer *>(item)) {
@@ -730,15 +806,15 @@ void VYRItemContainer::deleteSubtree(VYRItem *item, bool removeFiles)
         } else {
             c->clearChildren_imp();
         }
-        delete c;
         if (!index.isEmpty())
-            FileUtils::removeDelayed(index, false);
+            removeAfterSave(c, index);
+        delete c;
         return;
     }
     if (removeFiles && item->getType() == VYRItemType::File) {
         const QString data = static_cast<VYRFile *>(item)->getFullPhysicalFileName_imp();
         if (!data.isEmpty())
-            FileUtils::removeDelayed(data, false);
+            removeAfterSave(item, data);
     }
     delete item;
 }
@@ -752,9 +828,10 @@ bool VYRItemContainer::removeItem(const QString &name)
 bool VYRItemContainer::removeItem_imp(const QString &name)
 {
     bool removed = false;
+    VYRItem *named = childByName(name);
     for (int i = 0; i < m_children.size(); ++i) {
         VYRItem *c = m_children.at(i);
-        if (c->getName().compare(name, Qt::CaseInsensitive) != 0)
+        if (c != named)
             continue;
         if (c->getType() == VYRItemType::File) {
             m_children.removeAt(i);
@@ -767,9 +844,9 @@ bool VYRItemContainer::removeItem_imp(const QString &name)
                 index = sub->getIndexFilePhysicalName(false);
             }
             m_children.removeAt(i);
-            delete sub;
             if (!index.isEmpty())
-                FileUtils::removeDelayed(index, false);
+                removeAfterSave(sub, index);
+            delete sub;
         } else {
             m_children.removeAt(i);
             delete c;
@@ -866,78 +943,36 @@ void VYRItemContainer::sortChildren(int column, int order)
 void VYRItemContainer::sortChildren_imp(int column, int order)
 {
     const int n = m_children.size();
-    if (n < 2 || (order != 0 && order != 1))
+    if (n < 2 || (order != 0 && order != 1) || column < 0 || column > 5)
         return;
-    if (column == 0) {
-        QStringList upper;
-        QVector<bool> isFile;
-        upper.reserve(n);
-        isFile.reserve(n);
-        for (VYRItem *c : qAsConst(m_children)) {
-            upper.append(c->getName().toUpper());
-            isFile.append(c->getType() == VYRItemType::File);
-        }
-        auto compare = [&](int ia, int ib) -> int {
-            if (isFile.at(ia) != isFile.at(ib))
-                return isFile.at(ia) ? 1 : -1;
-            return upper.at(ia).compare(upper.at(ib), Qt::CaseSensitive);
-        };
-        // With keys that are all different any sort gives the one order:
-        // n log n compares instead of the exchange sort's n^2 / 2. Equal keys
-        // (a damaged index) keep the exchange sort's order.
-        std::vector<int> at(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            at[size_t(i)] = i;
-        std::sort(at.begin(), at.end(), [&](int a, int b) { return compare(a, b) < 0; });
-        bool distinct = true;
-        for (int i = 1; i < n && distinct; ++i)
-            distinct = compare(at[size_t(i - 1)], at[size_t(i)]) != 0;
-        if (distinct) {
-            if (order == 1)
-                std::reverse(at.begin(), at.end());
-            QList<VYRItem *> sorted;
-            sorted.reserve(n);
-            for (int i : at)
-                sorted.append(m_children.at(i));
-            m_children = sorted;
-            return;
-        }
-        for (int i = 0; i < n - 1; ++i) {
-            for (int j = i + 1; j < n; ++j) {
-                const int c = compare(i, j);
-                if ((order == 0 && c > 0) || (order == 1 && c < 0)) {
-                    m_children.swapItemsAt(i, j);
-                    upper.swapItemsAt(i, j);
-                    std::swap(isFile[i], isFile[j]);
-                }
-            }
-        }
-        return;
-    }
-    if (column < 1 || column > 5)
-        return;
-    // Each item's key is taken once: a date compared through secsTo converts
-    // time zones on every call. secsTo is the milliseconds' difference over
-    // 1000, truncated (so dates less than a second apart are equal), and an
-    // invalid date is equal to all; the passes below keep that rule.
+    // One key per item, then a stable O(n log n) sort: equal keys keep their
+    // order in either direction. c(a, b) is the column's comparison value;
+    // ascending puts a before b when it is below 0.
     struct Key {
-        qint64 value;
-        bool valid;
+        qint64 value = 0;
+        bool flag = false; // name: a file; dates: a valid date
+        QString upper;
     };
-    QVector<Key> keys;
-    keys.reserve(n);
-    for (VYRItem *c : qAsConst(m_children)) {
-        Key k{0, true};
+    QVector<Key> keys(n);
+    const bool dates = column == 2 || column == 3;
+    for (int i = 0; i < n; ++i) {
+        VYRItem *c = m_children.at(i);
+        Key &k = keys[i];
         switch (column) {
+        case 0:
+            k.upper = c->getName().toUpper();
+            k.flag = c->getType() == VYRItemType::File;
+            break;
         case 1:
             k.value = c->getType();
             break;
         case 2:
         case 3: {
+            // whole seconds since 1970, truncated: an order a sort can use
             const QDateTime d = column == 2 ? c->getDateModified() : c->getDateCreated();
-            k.valid = d.isValid();
-            if (k.valid)
-                k.value = d.toMSecsSinceEpoch();
+            k.flag = d.isValid();
+            if (k.flag)
+                k.value = d.toMSecsSinceEpoch() / 1000;
             break;
         }
         case 4:
@@ -947,23 +982,33 @@ void VYRItemContainer::sortChildren_imp(int column, int order)
             k.value = c->getSize_imp();
             break;
         }
-        keys.append(k);
     }
-    // The same exchange passes as ever, so ties keep the order they always had.
-    const bool dates = column == 2 || column == 3;
-    Key *key = keys.data();
-    for (int i = 0; i < n - 1; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            if (!key[i].valid || !key[j].valid)
-                continue;
-            // dates: a.secsTo(b); the other columns: a - b
-            const qint64 c = dates ? (key[j].value - key[i].value) / 1000 : key[i].value - key[j].value;
-            if ((order == 0 && c > 0) || (order == 1 && c < 0)) {
-                m_children.swapItemsAt(i, j);
-                std::swap(key[i], key[j]);
-            }
+    auto compare = [&](const Key &a, const Key &b) -> int {
+        if (column == 0) {
+            if (a.flag != b.flag)
+                return a.flag ? 1 : -1; // folders before files
+            return a.upper.compare(b.upper, Qt::CaseSensitive);
         }
-    }
+        if (dates) {
+            if (a.flag != b.flag)
+                return a.flag ? 1 : -1; // an invalid date before every valid one
+            // b minus a: ascending puts the latest date first
+            return b.value < a.value ? -1 : (b.value > a.value ? 1 : 0);
+        }
+        return a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
+    };
+    QVector<int> index(n);
+    for (int i = 0; i < n; ++i)
+        index[i] = i;
+    std::stable_sort(index.begin(), index.end(), [&](int ia, int ib) {
+        const int c = compare(keys.at(ia), keys.at(ib));
+        return order == 0 ? c < 0 : c > 0;
+    });
+    QList<VYRItem *> sorted;
+    sorted.reserve(n);
+    for (int i : qAsConst(index))
+        sorted.append(m_children.at(i));
+    m_children = sorted;
 }
 
 bool VYRItemContainer::visitContainers(const std::function<void(VYRItemContainer *)> &fn,
@@ -1020,8 +1065,15 @@ bool VYRItemContainer::expandItemTree(const QList<VYRItem *> &items, QList<VYRFi
         if (t == VYRItemType::Folder || t == VYRItemType::Vault || t == VYRItemType::Container) {
             out.append(VYRFileSystemEntry(path, item->getPath(), true, 0));
             auto *c = static_cast<VYRItemContainer *>(item);
-            if (!c->isLoaded())
-                c->load();
+            // A folder whose index is damaged (reported by the load) ends the
+            // walk with false, as an item of an unknown type does.
+            try {
+                if (!c->isLoaded() && c->load() != 0)
+                    return false;
+            } catch (const VYRException &e) {
+                VYR_ERROR << "cannot expand" << c->getFullPath() << e.message();
+                return false;
+            }
             if (!expandItemTree(c->getChildren(), out, path, total))
                 return false;
         } else if (t == VYRItemType::File) {

@@ -120,6 +120,19 @@ protected:
     // Replaces the children by items read from an index: equal children
     // are kept (views hold pointers to them), the rest is deleted.
     void adoptChildren(QList<VYRItem *> items);
+    // A data or index file of a removed item goes once the index that no
+    // longer lists it is durable (the vault's next save), so a crash in
+    // between never leaves an index that lists a file without data.
+    static void removeAfterSave(VYRItem *item, const QString &path);
+    // Ids are vault-wide (they name data and index files): an index that
+    // repeats the id of this folder, an ancestor (a cycle), an item of its
+    // own or one loaded elsewhere in the vault is damaged. Reports it, deletes
+    // the items and throws.
+    void refuseRepeatedIds(VYRVault *vault, QList<VYRItem *> &items, const QString &path, unsigned version);
+    // Whether an item of the loaded part of the tree below this container
+    // (never loading anything) has the id; the direct children of skip are
+    // not counted (they are the ones being replaced by a reload).
+    bool loadedTreeHasId(const QUuid &id, const VYRItemContainer *skip) const;
     // Reads the records of an index payload; on any error the items read
     // so far are deleted and the exception is thrown on.
     QList<VYRItem *> readRecords(QDataStream &stream, unsigned version);

@@ -263,6 +263,11 @@ int VYRVault::loadIndexLocked()
         VYR_ERROR << "index file" << path << "refused:" << e.message();
         throw;
     }
+    refuseRepeatedIds(this, items, path, tag);
+    // At the first load only: a reload follows another program's write,
+    // which may still be going on.
+    if (!isLoaded())
+        removeLeftoverTemporaries();
     m_vaultType.store(vaultType);
     setName_imp(name);
     setDateCreated(created);
@@ -286,6 +291,50 @@ int VYRVault::loadIndexLocked()
     VYR_DEBUG << "Loaded" << getName();
     m_fileSystemType.store(flag);
     return 0;
+}
+
+void VYRVault::removeLeftoverTemporaries()
+{
+    // What a killed write of this program left: ".<name>.tmp-<12 hex>" in
+    // the vault folder, its index folder and the data file folders. Nothing
+    // of the vault is being written while it loads.
+    static const QRegularExpression temporary(QStringLiteral("^\\..+\\.tmp-[0-9a-f]{12}$"));
+    static const QRegularExpression bucket(QStringLiteral("^[0-9a-f]{2}$"));
+    const QString root = getPhysicalPath_imp();
+    QStringList folders{root};
+    const QDir top(root);
+    for (const QString &sub : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (bucket.match(sub).hasMatch() || top.filePath(sub) == idxFolder())
+            folders << top.filePath(sub);
+    }
+    for (const QString &folder : qAsConst(folders)) {
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (temporary.match(name).hasMatch()) {
+                VYR_INFO << "removing a leftover temporary file" << dir.filePath(name);
+                QFile::remove(dir.filePath(name));
+            }
+        }
+    }
+}
+
+void VYRVault::removeAfterSave(const QString &path)
+{
+    QMutexLocker lock(&m_loadedIdsMutex);
+    m_removeAfterSave << path;
+}
+
+bool VYRVault::idWasLoaded(const QUuid &id)
+{
+    QMutexLocker lock(&m_loadedIdsMutex);
+    return m_loadedIds.contains(id);
+}
+
+void VYRVault::noteLoadedIds(const QList<QUuid> &ids)
+{
+    QMutexLocker lock(&m_loadedIdsMutex);
+    for (const QUuid &id : ids)
+        m_loadedIds.insert(id);
 }
 
 void VYRVault::noteNewData(const QString &dataFile)
@@ -415,6 +464,17 @@ int VYRVault::saveLocked()
     const unsigned version = getFormatVersion(false);
     removeIndexWatcher_imp(index, true);
 
+    // Files of items removed so far; the indexes written below drop them.
+    QStringList drop;
+    {
+        QMutexLocker lock(&m_loadedIdsMutex);
+        drop.swap(m_removeAfterSave);
+    }
+    auto keepDrop = [&] {
+        QMutexLocker lock(&m_loadedIdsMutex);
+        m_removeAfterSave = drop + m_removeAfterSave;
+    };
+
     QByteArray payload;
     payload.reserve(65535);
     int failed = 0;
@@ -430,6 +490,7 @@ int VYRVault::saveLocked()
         commitStagedIndexes(false);
         VYR_ERROR << "could not write index list" << e.message();
         m_modified.store(true);
+        keepDrop();
         if (QFileInfo::exists(index))
             addIndexWatcher_imp(this, index);
         return 1;
@@ -445,6 +506,7 @@ int VYRVault::saveLocked()
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not write index list" << r << error;
         m_modified.store(true);
+        keepDrop();
         if (QFileInfo::exists(index))
             addIndexWatcher_imp(this, index);
         return 1;
@@ -454,8 +516,13 @@ int VYRVault::saveLocked()
     if (failed) {
         VYR_ERROR << "some folder indexes of" << getName() << "could not be written; the vault stays changed";
         m_modified.store(true);
+        keepDrop();
         return 1;
     }
+    // Every index written above is in place and durable now, so nothing
+    // lists these files any more.
+    for (const QString &path : qAsConst(drop))
+        FileUtils::removeFile(path, false);
     return 0;
 }
 
@@ -1022,7 +1089,7 @@ void VYRVault::removeDamagedContainers()
         if (VYRItemContainer *p = c->getParent()) {
             p->removeChild(c);
             delete c;
-            FileUtils::removeDelayed(path, false);
+            removeAfterSave(path);
         }
     }
     QMutexLocker l(&m_indexMutex);

@@ -8,6 +8,8 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QHash>
+#include <QSet>
+#include <QUuid>
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
@@ -145,6 +147,12 @@ public:
 
     // Called by the containers.
     void reportDamagedIndex(const QString &path);
+    // Ids of the items loaded from the vault's indexes so far. A hit is
+    // checked against the tree (the item may have gone since).
+    bool idWasLoaded(const QUuid &id);
+    // Deleted after the next save that succeeds.
+    void removeAfterSave(const QString &path);
+    void noteLoadedIds(const QList<QUuid> &ids);
     void forgetIndex(VYRItemContainer *container);
 
 signals:
@@ -164,6 +172,10 @@ protected:
     int loadIndexLocked() override;
 
 private:
+    void removeLeftoverTemporaries();
+    QMutex m_loadedIdsMutex;
+    QSet<QUuid> m_loadedIds;
+    QStringList m_removeAfterSave; // under m_loadedIdsMutex
     // The damaged index paths with the containers watched under them.
     QList<QPair<QString, VYRItemContainer *>> damagedContainers() const;
     void startBackgroundSave();

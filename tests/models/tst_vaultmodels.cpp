@@ -21,6 +21,7 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using TestSupport::TempFolder;
@@ -595,12 +596,20 @@ void tst_VaultModels::listSortSignal()
     QCOMPARE(sorted.count(), 2);
     m->setRoot(v);
     QCOMPARE(sorted.count(), 2);
-    QVariant previous;
+    // descending: the earliest whole second first, invalid dates last
+    bool invalidSeen = false;
+    qint64 previous = std::numeric_limits<qint64>::min();
     for (int r = 0; r < m->rowCount(); ++r) {
         VYRItem *i = VYRFileSystemTreeModel::itemFromIndex(m->index(r, 0));
-        // dates under a second apart count as equal, as in the sort
-        QVERIFY(!previous.isValid() || previous.toDateTime().secsTo(i->getDateCreated()) >= 0);
-        previous = i->getDateCreated();
+        const QDateTime d = i->getDateCreated();
+        if (!d.isValid()) {
+            invalidSeen = true;
+            continue;
+        }
+        QVERIFY(!invalidSeen);
+        const qint64 seconds = d.toMSecsSinceEpoch() / 1000;
+        QVERIFY(seconds >= previous);
+        previous = seconds;
     }
     m->sort(0, Qt::AscendingOrder);
 }

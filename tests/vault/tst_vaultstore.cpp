@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 #include <sys/resource.h>
 
@@ -104,6 +105,8 @@ private slots:
     void sorting();
     void sortMatchesPairwiseRule_data();
     void sortMatchesPairwiseRule();
+    void sortDatesBySeconds_data();
+    void sortDatesBySeconds();
     void reloadKeepsEqualChildren();
     void cleanParentSavesModifiedChild();
     void pathWalk();
@@ -296,7 +299,8 @@ void TestVaultStore::namesAndRemoval()
     QVERIFY(v->hasChild(QStringLiteral("readme.txt")));
     QVERIFY(v->removeItem(QStringLiteral("README.TXT")));
     QVERIFY(!v->hasChild(QStringLiteral("readme.txt")));
-    // a removed folder's index file goes with it
+    // a removed folder's index file goes with it, once the index that no
+    // longer lists the folder is saved
     VYRFolder *gone = v->addFolder(QStringLiteral("gone"));
     gone->addEmptyFile();
     QCOMPARE(v->save(), 0);
@@ -304,8 +308,9 @@ void TestVaultStore::namesAndRemoval()
     QVERIFY(QFileInfo::exists(index));
     QVERIFY(v->removeItem(QStringLiteral("GONE")));
     drainPool();
-    QVERIFY(!QFileInfo::exists(index));
+    QVERIFY(QFileInfo::exists(index));
     QCOMPARE(v->save(), 0);
+    QVERIFY(!QFileInfo::exists(index));
     QVERIFY(!v->getWatchedIndexPaths().contains(index));
     drainPool();
 }
@@ -348,9 +353,11 @@ void TestVaultStore::sortMatchesPairwiseRule_data()
     }
 }
 
-// The order a sort leaves equals the pairwise exchange passes on the items'
-// own comparisons (dates through secsTo): ties, invalid dates, milliseconds,
-// dates before 1970 and other time specs included.
+// The order a sort leaves equals a stable insertion sort on the items' own
+// values: many equal keys, invalid dates, milliseconds, dates before 1970
+// and other time specs included. Dates compare by whole seconds since 1970
+// (truncated), an invalid date below every valid one; equal keys keep their
+// order in both directions.
 void TestVaultStore::sortMatchesPairwiseRule()
 {
     QFETCH(int, column);
@@ -382,8 +389,15 @@ void TestVaultStore::sortMatchesPairwiseRule()
         item->setDateModified(d);
         item->setDateCreated(i % 13 == 2 ? QDateTime() : d.addSecs(qint64(rng.bounded(3)) * 86400));
     }
-    QList<VYRItem *> expected = v->getChildren();
-    auto compare = [column](VYRItem *a, VYRItem *b) -> qint64 {
+    // a date's key: invalid below all, else the seconds, truncated towards 0
+    auto dateKey = [](const QDateTime &d) -> qint64 {
+        if (!d.isValid())
+            return std::numeric_limits<qint64>::min();
+        const qint64 ms = d.toMSecsSinceEpoch();
+        return ms < 0 ? -((-ms) / 1000) : ms / 1000;
+    };
+    // ascending puts a before b when below 0
+    auto compare = [column, dateKey](VYRItem *a, VYRItem *b) -> qint64 {
         switch (column) {
         case 0:
             if (a->getType() != b->getType())
@@ -392,25 +406,94 @@ void TestVaultStore::sortMatchesPairwiseRule()
         case 1:
             return a->getType() - b->getType();
         case 2:
-            return a->getDateModified().secsTo(b->getDateModified());
-        case 3:
-            return a->getDateCreated().secsTo(b->getDateCreated());
+        case 3: {
+            // the latest date first; an invalid one before them all
+            const qint64 ka = dateKey(column == 2 ? a->getDateModified() : a->getDateCreated());
+            const qint64 kb = dateKey(column == 2 ? b->getDateModified() : b->getDateCreated());
+            if (ka == kb)
+                return 0;
+            if (ka == std::numeric_limits<qint64>::min())
+                return -1;
+            if (kb == std::numeric_limits<qint64>::min())
+                return 1;
+            return kb > ka ? 1 : -1;
+        }
         case 4:
             return a->getSizeOnDisk_imp() - b->getSizeOnDisk_imp();
         default:
             return a->getSize_imp() - b->getSize_imp();
         }
     };
-    for (int i = 0; i < expected.size() - 1; ++i) {
-        for (int j = i + 1; j < expected.size(); ++j) {
-            const qint64 c = compare(expected.at(i), expected.at(j));
-            if ((order == 0 && c > 0) || (order == 1 && c < 0))
-                expected.swapItemsAt(i, j);
+    const QList<VYRItem *> before = v->getChildren();
+    QList<VYRItem *> expected;
+    for (VYRItem *item : before) {
+        int at = expected.size();
+        while (at > 0) {
+            const qint64 c = compare(expected.at(at - 1), item);
+            if ((order == 0 && c <= 0) || (order == 1 && c >= 0))
+                break;
+            --at;
         }
+        expected.insert(at, item);
     }
     v->sortChildren(column, order);
     QVERIFY(v->getChildren() == expected);
+    // sorting again changes nothing
+    v->sortChildren(column, order);
+    QVERIFY(v->getChildren() == expected);
     drainPool();
+}
+
+void TestVaultStore::sortDatesBySeconds_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("startByName");
+    QTest::addColumn<QStringList>("expected");
+    // The items are added as "none" (invalid), "+0.999", "+0", "-0.5", "-1",
+    // "+1" (seconds from 1970); -0.5 truncates to 0 like +0.999, so three
+    // share second 0 and keep the order they had. Sorted by name, descending,
+    // they start as none, -1, -0.5, +1, +0.999, +0.
+    QTest::newRow("ascending: invalid, then the latest first")
+        << 0 << false << QStringList{"none", "+1", "+0.999", "+0", "-0.5", "-1"};
+    QTest::newRow("ascending from another start order")
+        << 0 << true << QStringList{"none", "+1", "-0.5", "+0.999", "+0", "-1"};
+    QTest::newRow("descending: the earliest first, invalid last")
+        << 1 << false << QStringList{"-1", "+0.999", "+0", "-0.5", "+1", "none"};
+    QTest::newRow("descending from another start order")
+        << 1 << true << QStringList{"-1", "-0.5", "+0.999", "+0", "+1", "none"};
+}
+
+void TestVaultStore::sortDatesBySeconds()
+{
+    QFETCH(int, order);
+    QFETCH(bool, startByName);
+    QFETCH(QStringList, expected);
+    const QDateTime epoch = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    const QList<QPair<QString, QDateTime>> items{{"none", QDateTime()},
+                                                 {"+0.999", epoch.addMSecs(999)},
+                                                 {"+0", epoch.toOffsetFromUtc(3600)},
+                                                 {"-0.5", epoch.addMSecs(-500).toLocalTime()},
+                                                 {"-1", epoch.addMSecs(-1000)},
+                                                 {"+1", epoch.addSecs(1)}};
+    for (int column : {2, 3}) {
+        TestSupport::TempFolder tmp;
+        VYRFileSystem root;
+        VYRVault *v = createVault(&root, tmp.path() + QStringLiteral("/V"), QStringLiteral("V"), testKey());
+        QVERIFY(v);
+        for (const auto &i : items) {
+            VYRFile *f = v->addEmptyFile();
+            f->setName_imp(i.first);
+            f->takeSourceDates(i.second, i.second);
+        }
+        if (startByName)
+            v->sortChildren(0, 1);
+        v->sortChildren(column, order);
+        QStringList names;
+        for (VYRItem *i : v->getChildren())
+            names << i->getName();
+        QCOMPARE(names, expected);
+        drainPool();
+    }
 }
 
 void TestVaultStore::reloadKeepsEqualChildren()
