@@ -1041,6 +1041,10 @@ Geben Sie einen neuen Namen ein</translation>
         <source>Flash Drive</source>
         <translation>USB-Stick</translation>
     </message>
+    <message>
+        <source>Invalid item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>

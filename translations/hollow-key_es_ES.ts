@@ -1041,6 +1041,10 @@ Introduzca un nombre nuevo</translation>
         <source>Flash Drive</source>
         <translation>Unidad flash</translation>
     </message>
+    <message>
+        <source>Invalid item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>

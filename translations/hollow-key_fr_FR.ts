@@ -1041,6 +1041,10 @@ Saisissez un nouveau nom</translation>
         <source>Flash Drive</source>
         <translation>Clé USB</translation>
     </message>
+    <message>
+        <source>Invalid item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>

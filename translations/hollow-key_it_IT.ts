@@ -1041,6 +1041,10 @@ Immettere un nuovo nome</translation>
         <source>Flash Drive</source>
         <translation>Unità flash</translation>
     </message>
+    <message>
+        <source>Invalid item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>

@@ -1041,6 +1041,10 @@ Please enter a new name</source>
         <source>Flash Drive</source>
         <translation>플래시 드라이브</translation>
     </message>
+    <message>
+        <source>Invalid item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>

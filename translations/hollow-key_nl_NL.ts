@@ -1041,6 +1041,10 @@ Voer een nieuwe naam in</translation>
         <source>Flash Drive</source>
         <translation>Flashstation</translation>
     </message>
+    <message>
+        <source>Invalid item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>

@@ -1041,6 +1041,10 @@ Introduza um novo nome</translation>
         <source>Flash Drive</source>
         <translation>Unidade flash</translation>
     </message>
+    <message>
+        <source>Invalid item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>

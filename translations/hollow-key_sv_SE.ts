@@ -1041,6 +1041,10 @@ Ange ett nytt namn</translation>
         <source>Flash Drive</source>
         <translation>USB-minne</translation>
     </message>
+    <message>
+        <source>Invalid item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>

@@ -1041,6 +1041,10 @@ Täze at giriziň</translation>
         <source>Flash Drive</source>
         <translation>Fleş disk</translation>
     </message>
+    <message>
+        <source>Invalid item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>

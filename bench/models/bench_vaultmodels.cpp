@@ -1,7 +1,8 @@
 // The vault models over big containers: a folder of 10,000 items listed
 // through the item list model (every cell read) and sorted by each column,
-// a details view painting it, and a tree of 1,000 folders expanded and
-// scrolled from top to bottom in a tree view.
+// a details view painting it, a folder of 100,000 items shown and sorted,
+// and a tree of 1,000 folders expanded and scrolled from top to bottom in a
+// tree view.
 #include "modelbench.h"
 #include "vaultfixture.h"
 #include "vyrfilesystemmodel.h"
@@ -51,7 +52,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // With no count given, a folder of 100,000 items is shown and sorted too.
     const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    const int hugeCount = argc > 1 ? 0 : 100000;
     const int folders = argc > 2 ? QByteArray(argv[2]).toInt() : 1000;
     // a third argument "nosort" leaves the sorts out (they take minutes)
     const bool sorts = argc <= 3 || QByteArray(argv[3]) != "nosort";
@@ -64,23 +67,31 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // --- a folder of `count` items
-    VYRFolder *big = vault->addFolder("big");
+    // --- a folder of `count` items (and one of `hugeCount`)
     const QDateTime base(QDate(2020, 1, 1), QTime(12, 0));
     quint32 x = 7;
     auto next = [&x] { x ^= x << 13; x ^= x >> 17; x ^= x << 5; return x; };
-    for (int i = 0; i < count; ++i) {
-        if (i % 100 == 0) {
-            big->addFolder(QString("folder %1").arg(next() % 100000));
-            continue;
+    auto fill = [&](VYRFolder *folder, int n) {
+        for (int i = 0; i < n; ++i) {
+            if (i % 100 == 0) {
+                folder->addFolder(QString("folder %1").arg(next() % 100000));
+                continue;
+            }
+            VYRFile *f = folder->addEmptyFile();
+            const char *suffix = suffixes[i % 10];
+            f->setName_imp(QString("file %1%2%3").arg(next() % 1000000).arg(*suffix ? "." : "").arg(suffix));
+            f->setSize(next() % 50000000);
+            f->setSizeOnDisk(f->getSize() + 512);
+            f->setDateCreated(base.addSecs(next() % 100000000));
+            f->setDateModified(base.addSecs(next() % 100000000));
         }
-        VYRFile *f = big->addEmptyFile();
-        const char *suffix = suffixes[i % 10];
-        f->setName_imp(QString("file %1%2%3").arg(next() % 1000000).arg(*suffix ? "." : "").arg(suffix));
-        f->setSize(next() % 50000000);
-        f->setSizeOnDisk(f->getSize() + 512);
-        f->setDateCreated(base.addSecs(next() % 100000000));
-        f->setDateModified(base.addSecs(next() % 100000000));
+    };
+    VYRFolder *big = vault->addFolder("big");
+    fill(big, count);
+    VYRFolder *huge = nullptr;
+    if (hugeCount > 0) {
+        huge = vault->addFolder("huge");
+        fill(huge, hugeCount);
     }
     VYRFolder *treeTop = vault->addFolder("tree");
     VaultFixture::buildTree(treeTop, folders, 2);
@@ -95,17 +106,25 @@ int main(int argc, char **argv)
     QThreadPool::globalInstance()->waitForDone();
 
     VYRFileSystemModel *list = VYRFileSystemModel::instance(nullptr);
+    const char *columns[] = {"name", "type", "date", "created", "size on disk", "plain size"};
+    auto sortEach = [&] {
+        for (int c = 0; sorts && c < 6; ++c) {
+            std::printf("  sort by %-13s %9.1f ms ascending,", columns[c],
+                        bestMs(1, [&] { list->sort(c, Qt::AscendingOrder); }));
+            std::printf(" %9.1f ms descending\n", bestMs(1, [&] { list->sort(c, Qt::DescendingOrder); }));
+        }
+        list->sort(0, Qt::AscendingOrder);
+    };
+    if (huge) {
+        std::printf("item list, %d items\n", huge->getChildCount());
+        std::printf("  show (setRoot):       %9.1f ms\n", bestMs(3, [&] { list->setRoot(huge); }));
+        sortEach();
+    }
     std::printf("item list, %d items\n", big->getChildCount());
     std::printf("  show (setRoot):       %9.1f ms\n", bestMs(3, [&] { list->setRoot(big); }));
     int cells = 0;
     std::printf("  read every cell:      %9.1f ms\n", bestMs(3, [&] { cells = readAll(*list); }));
-    const char *columns[] = {"name", "type", "date", "created", "size on disk", "plain size"};
-    for (int c = 0; sorts && c < 6; ++c) {
-        std::printf("  sort by %-13s %9.1f ms ascending,", columns[c],
-                    bestMs(1, [&] { list->sort(c, Qt::AscendingOrder); }));
-        std::printf(" %9.1f ms descending\n", bestMs(1, [&] { list->sort(c, Qt::DescendingOrder); }));
-    }
-    list->sort(0, Qt::AscendingOrder);
+    sortEach();
     {
         QTreeView view;
         view.setRootIsDecorated(false);

@@ -278,6 +278,8 @@ QString VYRFileSystem::uniqueName(const QString &name)
 
 void VYRFileSystem::renameItem(const QString &oldName, const QString &newName)
 {
+    // "index.dat" holds the name: one its loader refuses would lock the vault out
+    requireStorableName(newName);
     VYRVault *vault = nullptr;
     {
         VYRItemTryLocker locker(this, true, 20000);

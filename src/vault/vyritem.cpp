@@ -221,6 +221,7 @@ VYRVault *VYRItem::vault()
 
 void VYRItem::setName(const QString &name)
 {
+    requireStorableName(name);
     VYRItemTryLocker locker(this, true, 20000);
     setName_imp(name);
 }
@@ -258,6 +259,14 @@ bool VYRItem::tryLockAncestors(bool write, int ms)
     if (m_parent)
         m_parent->tryLockAncestors(write, ms);
     return false;
+}
+
+void VYRItem::requireStorableName(const QString &name)
+{
+    if (isStorableName(name))
+        return;
+    VYR_ERROR << "refused the item name" << name;
+    throw VYRException(QCoreApplication::translate("MainWindowClass", "Invalid item name."));
 }
 
 bool VYRItem::isStorableName(const QString &name)

@@ -109,6 +109,9 @@ public:
     // Whether a name read from a file can be the name of an item: not
     // empty, not "." or "..", without "/" and NUL.
     static bool isStorableName(const QString &name);
+    // The same rule for a name set by the program: one the loader would
+    // refuse throws VYRException "Invalid item name." before anything changes.
+    static void requireStorableName(const QString &name);
 
 protected:
     struct NoInit {};

@@ -550,6 +550,7 @@ VYRFolder *VYRItemContainer::addFolder(const QString &name)
 
 VYRFolder *VYRItemContainer::addFolder_imp(const QString &name)
 {
+    requireStorableName(name);
     requireLoaded();
     const QString n = childByName(name) ? uniqueName(name) : name;
     auto *folder = new VYRFolder(this, n);
@@ -767,6 +768,7 @@ void VYRItemContainer::renameItem(const QString &oldName, const QString &newName
 
 void VYRItemContainer::renameItem_imp(const QString &oldName, const QString &newName)
 {
+    requireStorableName(newName);
     requireLoaded();
     VYRItem *child = childByName(oldName);
     if (!child) {

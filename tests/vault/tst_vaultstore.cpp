@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sys/resource.h>
@@ -102,6 +103,8 @@ private slots:
     void folderIndexLayout_data();
     void folderIndexLayout();
     void namesAndRemoval();
+    void namesTheLoaderRefuses_data();
+    void namesTheLoaderRefuses();
     void sorting();
     void sortMatchesPairwiseRule_data();
     void sortMatchesPairwiseRule();
@@ -312,6 +315,75 @@ void TestVaultStore::namesAndRemoval()
     QCOMPARE(v->save(), 0);
     QVERIFY(!QFileInfo::exists(index));
     QVERIFY(!v->getWatchedIndexPaths().contains(index));
+    drainPool();
+}
+
+void TestVaultStore::namesTheLoaderRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("storable");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow(".") << QStringLiteral(".") << false;
+    QTest::newRow("..") << QStringLiteral("..") << false;
+    QTest::newRow("slash") << QStringLiteral("a/b") << false;
+    QTest::newRow("NUL") << QString::fromUtf16(u"a\u0000b", 3) << false;
+    QTest::newRow("dots and more") << QStringLiteral("...") << true;
+    QTest::newRow("hidden") << QStringLiteral(".hidden") << true;
+    QTest::newRow("backslash") << QStringLiteral("a\\b") << true;
+}
+
+// A name set by rename, a new folder or a vault rename follows the loader's
+// rule: what it would refuse is refused when set, so no save can make the
+// vault or a folder unloadable; what it takes survives a save and a load.
+void TestVaultStore::namesTheLoaderRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, storable);
+    TestSupport::TempFolder tmp;
+    const QString folder = tmp.path() + QStringLiteral("/V");
+    {
+        VYRFileSystem root;
+        VYRVault *v = createVault(&root, folder, QStringLiteral("V"), testKey());
+        QVERIFY(v);
+        VYRFolder *sub = v->addFolder(QStringLiteral("sub"));
+        VYRFile *f = sub->addEmptyFile();
+        f->setName_imp(QStringLiteral("f.txt"));
+        auto attempt = [](const std::function<void()> &change) {
+            try {
+                change();
+            } catch (const VYRException &e) {
+                return e.message();
+            }
+            return QString();
+        };
+        const QString refused = storable ? QString() : QStringLiteral("Invalid item name.");
+        QCOMPARE(attempt([&] { sub->renameItem(QStringLiteral("f.txt"), name); }), refused);
+        QCOMPARE(f->getName(), storable ? name : QStringLiteral("f.txt"));
+        VYRFolder *other = v->addFolder(QStringLiteral("other"));
+        QCOMPARE(attempt([&] { other->addFolder(name); }), refused);
+        QCOMPARE(other->getChildren().size(), storable ? 1 : 0);
+        QCOMPARE(attempt([&] { root.renameItem(QStringLiteral("V"), name); }), refused);
+        QCOMPARE(v->getName(), storable ? name : QStringLiteral("V"));
+        QCOMPARE(attempt([&] { sub->setName(name); }), refused);
+        QCOMPARE(sub->getName(), storable ? name : QStringLiteral("sub"));
+        QCOMPARE(v->save(), 0);
+        drainPool();
+    }
+    VYRFileSystem root;
+    int r = -1;
+    VYRVault *v = openVault(&root, folder, testKey(), &r);
+    QCOMPARE(r, 0);
+    QCOMPARE(v->getName(), storable ? name : QStringLiteral("V"));
+    const QString subName = storable ? name : QStringLiteral("sub");
+    auto *sub = qobject_cast<VYRItemContainer *>(v->findItem(QLatin1Char('/') + subName));
+    QVERIFY(sub);
+    QCOMPARE(sub->load(), 0);
+    QCOMPARE(sub->getChildren().size(), 1);
+    QCOMPARE(sub->getChildren().first()->getName(), storable ? name : QStringLiteral("f.txt"));
+    auto *other = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/other")));
+    QVERIFY(other);
+    QCOMPARE(other->load(), 0);
+    QCOMPARE(other->getChildren().size(), storable ? 1 : 0);
     drainPool();
 }
 
