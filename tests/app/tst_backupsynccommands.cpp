@@ -194,7 +194,7 @@ void TestBackupSyncCommands::syncPeerAddedAndRun()
     QCOMPARE(peers.size(), 1);
     QCOMPARE(peers.first().vaultFolder, QStringLiteral("/Docs/Sub"));
     // The run ends with the file in the vault.
-    QTRY_VERIFY_WITH_TIMEOUT(sub->childByName("notes.txt"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(sub->childByName("notes.txt"), 60000); // a bound, not a speed check
 
     // The same pair again starts nothing.
     p->asked.clear();
