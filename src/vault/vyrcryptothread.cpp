@@ -406,7 +406,9 @@ int VYRCryptoThread::runDecrypt()
     // failure keeps its own times
     m_targetCreated = file->getDateCreated();
     m_targetModified = file->getDateModified();
+    m_expectedPlainBytes = file->getSize();
     const int r = decrypt(file->getFullPhysicalFileName_imp(), entry.path);
+    m_expectedPlainBytes = -1;
     m_targetCreated = m_targetModified = QDateTime();
     // A data file cut short extracts what it holds, and says so.
     if (r == 0 && m_plainBytes < file->getSize()) {
@@ -525,6 +527,11 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     if (r != 0)
         return r;
     if (m_outName != name) {
+        // A data file cut short never goes over the user's own file.
+        if (m_plainBytes < m_expectedPlainBytes) {
+            dropOutput(writePath);
+            return 0;
+        }
         if (!m_tree.renameEntry(m_outName, name)) {
             emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2")
                                      .arg(target, QString::fromLocal8Bit(std::strerror(errno))));

@@ -126,6 +126,8 @@ private:
     void dropOutput(const QString &outPath);
 
     qint64 m_plainBytes = 0;
+    // the item's recorded size while an item is extracted; -1 otherwise
+    qint64 m_expectedPlainBytes = -1;
     QByteArray m_buffer;
     QDateTime m_targetCreated; // an extraction's times, set before the target closes
     QDateTime m_targetModified;

@@ -241,6 +241,16 @@ void TestHostileVault::shortDataFileIsReported()
     QVERIFY(denied.at(0).at(0).toString().contains(QStringLiteral("a.bin")));
     // what could be read is kept
     QCOMPARE(TestSupport::readFile(out), content.left(70000));
+
+    // over an existing file: that file stays as it was, and no temporary is left
+    denied.clear();
+    const QString older = m_tmp->filePath(QStringLiteral("older"));
+    QVERIFY(TestSupport::writeFile(older + QStringLiteral("/a.bin"), QByteArray("the user's own file")));
+    QCOMPARE(JobDriver::extract(job, QStringLiteral("V/a.bin"), older + QStringLiteral("/a.bin")),
+             int(VYRException::ReadError));
+    QCOMPARE(denied.count(), 1);
+    QCOMPARE(TestSupport::readFile(older + QStringLiteral("/a.bin")), QByteArray("the user's own file"));
+    QCOMPARE(QDir(older).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("a.bin")));
 }
 
 void TestHostileVault::longNamesKeepTemporaryNamesWithinTheLimit()
