@@ -1,13 +1,155 @@
+#include "crashcontent.h"
+#include "jobdriver.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThreadPool>
 #include <QtTest>
 
 using namespace VaultFixture;
+
+namespace {
+void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(path, target);
+    }
+}
+
+// The helper's fork server (one program start for all kills), with the
+// lines of the server and of its child on one output.
+class ForkServer
+{
+public:
+    ~ForkServer()
+    {
+        m_process.closeWriteChannel(); // the server ends at the end of its input
+        m_process.waitForFinished();
+    }
+    bool start(const QString &folder, const QString &scratch)
+    {
+        m_errors = scratch + QStringLiteral("/child.log");
+        m_process.start(QStringLiteral(VYR_CRASH_HELPER), {folder, QStringLiteral("mixed"), scratch});
+        return m_process.waitForStarted();
+    }
+    void write(const QString &line) { m_process.write(line.toLatin1() + '\n'); }
+    // The next line of the server or the child; the child's log lines (on
+    // the same output) are kept aside. Empty when none came within a
+    // minute (a bound only: the steps take milliseconds).
+    QByteArray line()
+    {
+        for (;;) {
+            QElapsedTimer bound;
+            bound.start();
+            while (!m_process.canReadLine() && m_process.state() == QProcess::Running && bound.elapsed() < 60000)
+                m_process.waitForReadyRead(1000);
+            if (!m_process.canReadLine())
+                return QByteArray();
+            const QByteArray line = m_process.readLine().trimmed();
+            for (const char *word : {"child ", "ended ", "exit ", "ready ", "op ", "saved ", "rested "}) {
+                if (line.startsWith(word))
+                    return line;
+            }
+            m_log.append(line);
+            if (m_log.size() > 40)
+                m_log.removeFirst();
+        }
+    }
+    static bool isStep(const QByteArray &line)
+    {
+        return line.startsWith("op ") || line.startsWith("saved ") || line.startsWith("rested ");
+    }
+    QString failure(int round, const QByteArray &line) const
+    {
+        return QStringLiteral("round %1: the child said \"%2\"; its log:\n%3\n%4")
+            .arg(round)
+            .arg(QString::fromLatin1(line), QString::fromLocal8Bit(m_log.join('\n')),
+                 QString::fromLocal8Bit(TestSupport::readFile(m_errors).right(2000)));
+    }
+
+private:
+    QProcess m_process;
+    QList<QByteArray> m_log;
+    QString m_errors;
+};
+
+// Loads the vault at folder as "V" below the file-system root and extracts
+// every file it lists. Each problem found is a line that starts with its kind.
+QStringList checkVault(const QString &folder, const QString &scratch)
+{
+    QStringList problems;
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *v = root->addVault(QStringLiteral("V"), folder, 4, testKey());
+    int r = -1;
+    try {
+        r = v->readVaultVersion() ? -1 : v->load();
+    } catch (const VYRException &e) {
+        problems << QStringLiteral("load: %1").arg(e.message());
+    }
+    if (r != 0)
+        problems << QStringLiteral("load: the vault loads with %1").arg(r);
+    QList<VYRItemContainer *> folders;
+    QList<VYRFile *> files;
+    QStringList damaged;
+    if (r == 0)
+        CrashContent::collect(v, &folders, &files, &damaged);
+    damaged += v->getDamagedIndexPaths();
+    for (const QString &d : qAsConst(damaged))
+        problems << QStringLiteral("damaged: ") + d;
+
+    // Data files are named by id: an id listed twice shares one data file.
+    QHash<QUuid, QString> ids;
+    QList<VYRItem *> items(folders.begin(), folders.end());
+    for (VYRFile *f : qAsConst(files))
+        items << f;
+    for (VYRItem *i : qAsConst(items)) {
+        const QString path = i->getFullPath();
+        if (ids.contains(i->getId()))
+            problems << QStringLiteral("duplicate: %1 and %2").arg(ids.value(i->getId()), path);
+        ids.insert(i->getId(), path);
+    }
+
+    VYRCryptoThread job;
+    const QString out = scratch + QStringLiteral("/extracted");
+    for (VYRFile *f : qAsConst(files)) {
+        QFile::remove(out);
+        const QString path = f->getFullPath();
+        const int result = JobDriver::extract(job, path, out);
+        const QByteArray content = TestSupport::readFile(out);
+        QString why = result != 0 ? QStringLiteral("extraction gives %1").arg(result) : CrashContent::check(content);
+        if (why.isEmpty() && content.size() != f->getSize())
+            why = QStringLiteral("%1 bytes where %2 are listed").arg(content.size()).arg(f->getSize());
+        if (!why.isEmpty())
+            problems << QStringLiteral("data: %1: %2").arg(path, why);
+    }
+    job.endJob();
+
+    // what the vault's own writes leave behind while they run
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        if (name.contains(QLatin1String(".tmp")))
+            problems << QStringLiteral("leftover: ") + it.filePath().mid(folder.size() + 1);
+    }
+    root->clearChildren();
+    QThreadPool::globalInstance()->waitForDone();
+    return problems;
+}
+} // namespace
 
 // A child process that saves a vault in a loop is killed at random moments;
 // after every kill the vault loads, each folder holds an unbroken run of the
@@ -18,6 +160,7 @@ class TestVaultCrash : public QObject
     Q_OBJECT
 private slots:
     void killWhileSaving();
+    void killDuringMixedChanges();
 };
 
 void TestVaultCrash::killWhileSaving()
@@ -81,6 +224,95 @@ void TestVaultCrash::killWhileSaving()
     }
     qInfo("%d items saved across 30 kills", highest + 1);
     QVERIFY2(highest >= 10, qPrintable(QString::number(highest))); // the saves made progress
+}
+
+// The child changes a vault as the window does (adds through the job,
+// removals of files and folders, renames, moves, explicit and lazy saves)
+// and is killed at points taken from a fixed seed: a number of steps, then
+// a short delay. After every kill the vault loads whole, lists no id twice,
+// every listed file extracts to the contents it was added with, and no
+// temporary file of the vault's writes is left after the load.
+void TestVaultCrash::killDuringMixedChanges()
+{
+    TestSupport::TempFolder tmp;
+    const QString folder = tmp.path() + QStringLiteral("/V");
+    const QString scratch = tmp.path() + QStringLiteral("/pc");
+    const QString pristine = tmp.path() + QStringLiteral("/pristine");
+    QVERIFY(QDir().mkpath(scratch));
+    {
+        VYRVault *v = createVault(VYRFileSystem::instance(), folder, QStringLiteral("V"), testKey());
+        QVERIFY(v);
+        VYRCryptoThread job;
+        for (int j = 0; j < 3; ++j) {
+            v->addFolder(QStringLiteral("D%1").arg(j));
+            for (int k = 0; k < 3; ++k) {
+                const quint32 seed = quint32(1000 + 10 * j + k);
+                const QString source = scratch + QStringLiteral("/s%1").arg(seed);
+                QVERIFY(TestSupport::writeFile(source, CrashContent::make(seed, seed * 7 % 2500)));
+                QCOMPARE(JobDriver::addFile(job, source, QStringLiteral("V/D%1").arg(j)), 0);
+            }
+        }
+        job.endJob();
+        QCOMPARE(v->save(), 0);
+        VYRFileSystem::instance()->clearChildren();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    QCOMPARE(checkVault(folder, scratch), QStringList());
+    copyTree(folder, pristine);
+
+    const int rounds = 250;
+    QRandomGenerator rng(20261216);
+    QStringList faults;
+    QMap<QString, int> kinds;
+    int faultyRounds = 0;
+    ForkServer server;
+    QVERIFY(server.start(folder, scratch));
+    for (int round = 0; round < rounds; ++round) {
+        server.write(QStringLiteral("round %1").arg(round));
+        // One kill in ten lands in the start and the load, the others after
+        // a number of the child's steps (a change, a save, a lazy save),
+        // most of them a little later, inside the next step.
+        const bool early = round % 10 == 9;
+        const int steps = early ? -1 : int(rng.bounded(16u));
+        const unsigned delayUs = early ? rng.bounded(30000u) : rng.bounded(4u) == 0 ? 0 : rng.bounded(3000u);
+        int seen = 0;
+        bool started = false;
+        QByteArray line;
+        while (!started || seen < steps) {
+            line = server.line();
+            if (line.isEmpty() || line.startsWith("exit "))
+                QFAIL(qPrintable(server.failure(round, line)));
+            started |= line.startsWith("child ");
+            seen += ForkServer::isStep(line);
+        }
+        QThread::usleep(delayUs);
+        server.write(QStringLiteral("kill"));
+        do {
+            line = server.line();
+        } while (!line.isEmpty() && !line.startsWith("ended ") && !line.startsWith("exit "));
+        QVERIFY2(line == "ended 9", qPrintable(server.failure(round, line)));
+
+        const QStringList problems = checkVault(folder, scratch);
+        if (problems.isEmpty())
+            continue;
+        ++faultyRounds;
+        QSet<QString> seenKinds;
+        for (const QString &p : problems)
+            seenKinds.insert(p.section(QLatin1Char(':'), 0, 0));
+        for (const QString &k : qAsConst(seenKinds))
+            ++kinds[k];
+        faults << QStringLiteral("kill %1 (after %2 steps): %3").arg(round).arg(steps).arg(problems.mid(0, 3).join(QLatin1String("; ")));
+        // the next rounds start again from a sound vault
+        QVERIFY(QDir(folder).removeRecursively());
+        copyTree(pristine, folder);
+    }
+    QStringList summary;
+    for (auto it = kinds.constBegin(); it != kinds.constEnd(); ++it)
+        summary << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("faults after %1 of %2 kills (%3):\n%4")
+                                              .arg(faultyRounds)
+                                              .arg(rounds)
+                                              .arg(summary.join(QLatin1String(", ")), faults.mid(0, 20).join(QLatin1Char('\n')))));
 }
 
 QTEST_GUILESS_MAIN(TestVaultCrash)
