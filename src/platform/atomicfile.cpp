@@ -35,17 +35,37 @@ void setError(QString *error, const QString &text)
 }
 } // namespace
 
+namespace {
+// "." + name + ".tmp-" + 12 must stay within the 255 bytes of a name:
+// a long name is shortened, by whole characters.
+QString temporaryPrefixFor(const QString &targetName)
+{
+    const int extra = 18;
+    QString name = targetName;
+    while (!name.isEmpty() && QFile::encodeName(name).size() + extra > NAME_MAX)
+        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    return QLatin1Char('.') + name + QLatin1String(".tmp-");
+}
+} // namespace
+
 QString AtomicFile::temporaryPathFor(const QString &target)
 {
     const QFileInfo fi(target);
-    // "." + name + ".tmp-" + 12 must stay within the 255 bytes of a name:
-    // a long name is shortened, by whole characters.
-    const int extra = 18;
-    QString name = fi.fileName();
-    while (!name.isEmpty() && QFile::encodeName(name).size() + extra > NAME_MAX)
-        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
-    return fi.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + name + QLatin1String(".tmp-")
+    return fi.absolutePath() + QLatin1Char('/') + temporaryPrefixFor(fi.fileName())
         + QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+bool AtomicFile::isTemporaryNameFor(const QString &name, const QString &targetName)
+{
+    const QString prefix = temporaryPrefixFor(targetName);
+    if (targetName.isEmpty() || name.size() != prefix.size() + 12 || !name.startsWith(prefix))
+        return false;
+    for (int i = prefix.size(); i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    }
+    return true;
 }
 
 bool AtomicFile::sync(QFileDevice &file)

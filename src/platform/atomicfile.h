@@ -14,6 +14,9 @@ class AtomicFile
 public:
     // A fresh temporary name in the target's folder (same file system).
     static QString temporaryPathFor(const QString &target);
+    // Whether a file name is one temporaryPathFor() gives for a target of
+    // that name (in the same folder).
+    static bool isTemporaryNameFor(const QString &name, const QString &targetName);
     // fsync of an open file; false on failure.
     static bool sync(QFileDevice &file);
     // Moves a complete, closed temporary file over the target. On failure

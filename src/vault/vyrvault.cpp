@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
@@ -235,6 +236,10 @@ int VYRVault::loadIndexLocked()
     quint32 tag = 0;
     QByteArray records;
     QString error;
+    // A save killed half-way is finished first, at the first load only (a
+    // reload follows another program's write, which may still be going on).
+    if (!isLoaded())
+        finishPendingIndexes();
     const int r = VYRIndexFile::read(path, QString(), m_key, &cipherId, &tag, &records, &error);
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not read index file. crypto read returned" << r << error;
@@ -395,6 +400,107 @@ void VYRVault::stageIndex(const QString &temporary, const QString &target, const
     m_staged.append({temporary, target, previousTime});
 }
 
+namespace {
+const char JournalName[] = ".pending-indexes";
+const char JournalHeader[] = "VYR pending indexes 1";
+
+// The index files a journal may name, relative to the vault folder.
+bool isJournalTarget(const QString &relative)
+{
+    static const QRegularExpression index(QStringLiteral("^(index\\.dat|idx/[0-9a-f]{32})$"));
+    return index.match(relative).hasMatch();
+}
+} // namespace
+
+QString VYRVault::relativeInVault(const QString &path) const
+{
+    const QString root = getPhysicalPath_imp() + QLatin1Char('/');
+    const QString clean = QDir::fromNativeSeparators(path);
+    return clean.startsWith(root) ? clean.mid(root.size()) : QString();
+}
+
+bool VYRVault::writeIndexJournal(const QList<StagedIndex> &staged)
+{
+    QByteArray content = QByteArray(JournalHeader) + '\n';
+    for (const StagedIndex &s : staged) {
+        const QString temporary = relativeInVault(s.temporary), target = relativeInVault(s.target);
+        if (temporary.isEmpty() || target.isEmpty())
+            return false;
+        content += temporary.toUtf8() + '\t' + target.toUtf8() + '\n';
+    }
+    const QString journal = fileInVault(QLatin1String(JournalName));
+    const QString tmp = AtomicFile::temporaryPathFor(journal);
+    QFile f(tmp);
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size()
+        && AtomicFile::sync(f);
+    f.close();
+    ok = ok && f.error() == QFileDevice::NoError && PlatformFiles::renameUnsynced(tmp, journal)
+        && PlatformFiles::syncFolder(getPhysicalPath_imp());
+    if (!ok) {
+        VYR_ERROR << "cannot write the index journal" << journal << PlatformFiles::lastErrorText();
+        QFile::remove(tmp);
+    }
+    return ok;
+}
+
+void VYRVault::finishPendingIndexes()
+{
+    const QString journal = fileInVault(QLatin1String(JournalName));
+    if (journal.isEmpty() || !QFileInfo(journal).isFile() || QFileInfo(journal).isSymLink())
+        return;
+    QFile f(journal);
+    QByteArray content;
+    if (f.open(QIODevice::ReadOnly) && f.size() < 1 << 20)
+        content = f.readAll();
+    f.close();
+    const QString root = getPhysicalPath_imp();
+    QList<QPair<QString, QString>> pairs;
+    QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
+    bool valid = lines.size() >= 2 && lines.takeFirst() == QLatin1String(JournalHeader) && lines.takeLast().isEmpty();
+    for (const QString &line : qAsConst(lines)) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (!valid || parts.size() != 2) {
+            valid = false;
+            break;
+        }
+        // Only the program's own temporary of an index file, beside it, in
+        // a real folder of the vault.
+        const QString &temporary = parts.at(0), &target = parts.at(1);
+        const int slash = target.lastIndexOf(QLatin1Char('/'));
+        const QString folder = target.left(slash + 1);
+        const QString folderPath = root + QLatin1Char('/') + folder;
+        valid = isJournalTarget(target) && temporary.startsWith(folder)
+            && AtomicFile::isTemporaryNameFor(temporary.mid(folder.size()), target.mid(slash + 1))
+            && !QFileInfo(folderPath).isSymLink() && QFileInfo(folderPath).isDir();
+        pairs.append({root + QLatin1Char('/') + temporary, root + QLatin1Char('/') + target});
+    }
+    if (!valid) {
+        VYR_ERROR << "ignoring an index journal that is not the program's own" << journal;
+        QFile::remove(journal);
+        return;
+    }
+    QStringList folders;
+    bool ok = true;
+    for (const auto &p : qAsConst(pairs)) {
+        const QFileInfo temporary(p.first);
+        if (!temporary.isFile() || temporary.isSymLink())
+            continue; // already in place
+        VYR_INFO << "finishing an interrupted index write" << p.second;
+        if (PlatformFiles::renameUnsynced(p.first, p.second)) {
+            folders << FileUtils::getDirPath(p.second);
+        } else {
+            VYR_ERROR << "cannot put the index" << p.second << "in place:" << PlatformFiles::lastErrorText();
+            ok = false;
+        }
+    }
+    folders.removeDuplicates();
+    for (const QString &folder : qAsConst(folders))
+        ok = PlatformFiles::syncFolder(folder) && ok;
+    // Kept while the renames may not be durable: replaying it again is harmless.
+    if (ok)
+        QFile::remove(journal);
+}
+
 bool VYRVault::commitStagedIndexes(bool keep)
 {
     QList<StagedIndex> staged;
@@ -407,27 +513,39 @@ bool VYRVault::commitStagedIndexes(bool keep)
     // Each index complete on the disk, with the new data it lists, before
     // any of them is renamed into place.
     bool ok = keep && flushNewData(temporaries);
+    // Several renames are not atomic together (a move changes two
+    // indexes): the journal lets the next load finish them after a crash.
+    const bool journal = ok && staged.size() > 1;
+    if (journal)
+        ok = writeIndexJournal(staged);
+    const QString top = getIndexFileName();
     QStringList folders;
     QList<StagedIndex> notPlaced;
     for (const StagedIndex &s : qAsConst(staged)) {
-        if (ok && PlatformFiles::renameUnsynced(s.temporary, s.target)) {
+        // "index.dat" (staged last) lists the folders: placed only after all of them
+        const bool after = s.target == top && !notPlaced.isEmpty();
+        if (ok && !after && PlatformFiles::renameUnsynced(s.temporary, s.target)) {
             folders << FileUtils::getDirPath(s.target);
             continue;
         }
-        if (ok)
+        if (ok && !after)
             VYR_ERROR << "cannot put the index" << s.target << "in place:" << PlatformFiles::lastErrorText();
         QFile::remove(s.temporary);
         notPlaced << s;
     }
     folders.removeDuplicates();
+    bool synced = true;
     for (const QString &folder : qAsConst(folders)) {
         if (!PlatformFiles::syncFolder(folder)) {
             // in place but perhaps not durable: written again by the next save
             VYR_ERROR << "cannot flush the index folder" << folder << PlatformFiles::lastErrorText();
             notPlaced = staged;
+            synced = false;
             break;
         }
     }
+    if (journal && ok && synced)
+        QFile::remove(fileInVault(QLatin1String(JournalName)));
     if (notPlaced.isEmpty())
         return true;
     // Changed again for the next save; the old file, still there, is no
@@ -496,13 +614,14 @@ int VYRVault::saveLocked()
         return 1;
     }
     m_stagingThread.store(nullptr);
-    // The folder indexes it lists are in place and durable first; when
-    // that failed, "index.dat" stays as it was too.
-    const bool placed = commitStagedIndexes(true);
-    QString error;
-    const int r = placed && flushNewData()
-        ? VYRIndexFile::write(index, QString(), m_key, getCipherId(), version, payload, &error)
-        : int(VYRIndexFile::WriteFailed);
+    // Put in place with the folder indexes it lists, after them; when one
+    // of them failed, "index.dat" stays as it was too.
+    QString error, temporary;
+    int r = VYRIndexFile::stage(index, QString(), m_key, getCipherId(), version, payload, &temporary, &error);
+    if (r == VYRIndexFile::Ok)
+        stageIndex(temporary, index, m_indexTime);
+    if (!commitStagedIndexes(true) && r == VYRIndexFile::Ok)
+        r = VYRIndexFile::WriteFailed;
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not write index list" << r << error;
         m_modified.store(true);

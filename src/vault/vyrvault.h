@@ -181,9 +181,25 @@ private:
     void startBackgroundSave();
     void onSaveFinished();
     int saveLocked();
+    struct StagedIndex
+    {
+        QString temporary;
+        QString target;
+        QDateTime previousTime;
+    };
     // false unless every staged index is in place and durable; those that
     // are not are marked changed again. keep false: all are dropped.
     bool commitStagedIndexes(bool keep);
+    // The journal ".pending-indexes" of the renames of one commit (each
+    // temporary and its target, relative to the vault folder), durable
+    // before the first rename and removed after the last one is.
+    bool writeIndexJournal(const QList<StagedIndex> &staged);
+    // Finishes the renames of a journal left by a crash; one that names
+    // anything but the program's own temporaries of its index files is
+    // ignored and removed.
+    void finishPendingIndexes();
+    // Relative to the vault folder; empty for a path outside it.
+    QString relativeInVault(const QString &path) const;
     QString idxFolder() const;
     void watchPath(const QString &path, bool add);
     void addPending(const QString &path);
@@ -207,12 +223,6 @@ private:
     QMutex m_flushMutex;       // one flush at a time: one that finds nothing waits for one under way
     QStringList m_newDataFiles;
     bool m_manyNewData = false; // more noted than FewFiles, not kept
-    struct StagedIndex
-    {
-        QString temporary;
-        QString target;
-        QDateTime previousTime;
-    };
     QList<StagedIndex> m_staged; // the saving thread's, under m_saveMutex
     std::atomic<QThread *> m_stagingThread{nullptr};
     bool m_refreshPending = false;

@@ -1,4 +1,5 @@
 #include "crashcontent.h"
+#include "fileutils.h"
 #include "jobdriver.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
@@ -161,7 +162,54 @@ class TestVaultCrash : public QObject
 private slots:
     void killWhileSaving();
     void killDuringMixedChanges();
+    void interruptedMoveIsFinishedAtLoad_data();
+    void interruptedMoveIsFinishedAtLoad();
+    void foreignJournalIsIgnored_data();
+    void foreignJournalIsIgnored();
 };
+
+namespace {
+const QString journalName = QStringLiteral(".pending-indexes");
+
+QByteArray journal(const QList<QPair<QString, QString>> &pairs)
+{
+    QByteArray out("VYR pending indexes 1\n");
+    for (const auto &p : pairs)
+        out += p.first.toUtf8() + '\t' + p.second.toUtf8() + '\n';
+    return out;
+}
+
+// The files of a vault folder, relative, with their contents.
+QMap<QString, QByteArray> vaultFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        out.insert(p.mid(folder.size() + 1), TestSupport::readFile(p));
+    }
+    return out;
+}
+
+// Where the folder "M" is after a load: the names of the top folders that list it.
+QStringList holdersOfM(const QString &folder, QStringList *damaged)
+{
+    VYRFileSystem root;
+    int r = -1;
+    VYRVault *v = openVault(&root, folder, testKey(), &r);
+    QStringList holders;
+    if (r != 0)
+        return {QStringLiteral("load %1").arg(r)};
+    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
+        auto *c = qobject_cast<VYRItemContainer *>(v->findItem(QLatin1Char('/') + name));
+        if (c && c->load() == 0 && c->findItem(QStringLiteral("M")))
+            holders << name;
+    }
+    *damaged = v->getDamagedIndexPaths();
+    QThreadPool::globalInstance()->waitForDone();
+    return holders;
+}
+} // namespace
 
 void TestVaultCrash::killWhileSaving()
 {
@@ -313,6 +361,122 @@ void TestVaultCrash::killDuringMixedChanges()
                                               .arg(faultyRounds)
                                               .arg(rounds)
                                               .arg(summary.join(QLatin1String(", ")), faults.mid(0, 20).join(QLatin1Char('\n')))));
+}
+
+// A save killed between the renames of a move: the journal it left puts the
+// rest in place at the next load, whichever index was still pending.
+void TestVaultCrash::interruptedMoveIsFinishedAtLoad_data()
+{
+    QTest::addColumn<QString>("pending");
+    QTest::newRow("source pending") << QStringLiteral("A"); // without the journal: in both
+    QTest::newRow("target pending") << QStringLiteral("B"); // without the journal: in neither
+    QTest::newRow("both pending") << QString();
+}
+
+void TestVaultCrash::interruptedMoveIsFinishedAtLoad()
+{
+    QFETCH(QString, pending);
+    TestSupport::TempFolder tmp;
+    const QString folder = tmp.path() + QStringLiteral("/V");
+    QMap<QString, QByteArray> before, after;
+    QHash<QString, QString> indexOf;
+    {
+        VYRFileSystem root;
+        VYRVault *v = createVault(&root, folder, QStringLiteral("Crash"), testKey());
+        QVERIFY(v);
+        for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")})
+            indexOf.insert(name, QStringLiteral("idx/") + FileUtils::uuidToHex(v->addFolder(name)->getId()));
+        qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/A")))->addFolder(QStringLiteral("M"));
+        QCOMPARE(v->save(), 0);
+        before = vaultFiles(folder);
+        QVERIFY(root.moveItem(QStringLiteral("Crash/A/M"), QStringLiteral("Crash/B")));
+        QCOMPARE(v->save(), 0);
+        after = vaultFiles(folder);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    QVERIFY(!after.contains(journalName)); // removed once the save is durable
+    QVERIFY(before.value(indexOf.value("A")) != after.value(indexOf.value("A")));
+    QVERIFY(before.value(indexOf.value("B")) != after.value(indexOf.value("B")));
+
+    // The state of a kill after the journal: the pending indexes still
+    // under their temporary names, the old files in place.
+    QList<QPair<QString, QString>> pairs;
+    const QString hex[] = {QStringLiteral("0123456789ab"), QStringLiteral("ba9876543210")};
+    int n = 0;
+    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
+        const QString target = indexOf.value(name);
+        const QString temporary =
+            QStringLiteral("idx/.") + target.mid(4) + QStringLiteral(".tmp-") + hex[n++];
+        pairs.append({temporary, target});
+        if (!pending.isEmpty() && pending != name)
+            continue; // renamed before the kill
+        QVERIFY(QFile::rename(folder + QLatin1Char('/') + target, folder + QLatin1Char('/') + temporary));
+        QVERIFY(TestSupport::writeFile(folder + QLatin1Char('/') + target, before.value(target)));
+    }
+    QVERIFY(TestSupport::writeFile(folder + QLatin1Char('/') + journalName, journal(pairs)));
+
+    QStringList damaged;
+    QCOMPARE(holdersOfM(folder, &damaged), QStringList{QStringLiteral("B")});
+    QCOMPARE(damaged, QStringList());
+    QCOMPARE(vaultFiles(folder), after); // every index the save wrote, no journal, no temporary
+}
+
+// A journal is followed only when it names the program's own temporaries of
+// the vault's index files, beside them; anything else is ignored and
+// removed, and nothing it names is touched.
+void TestVaultCrash::foreignJournalIsIgnored_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QString tmp = QStringLiteral(".tmp-0123456789ab");
+    QTest::newRow("outside") << journal({{QStringLiteral("../out/.victim") + tmp, QStringLiteral("../out/victim")}});
+    QTest::newRow("absolute") << journal({{QStringLiteral("%OUT%/.victim") + tmp, QStringLiteral("%OUT%/victim")}});
+    QTest::newRow("through ..") << journal({{QStringLiteral("idx/../../out/.victim") + tmp,
+                                             QStringLiteral("idx/../../out/victim")}});
+    QTest::newRow("not an index") << journal({{QStringLiteral(".keychain.dat") + tmp, QStringLiteral("keychain.dat")}});
+    QTest::newRow("not a temporary") << journal({{QStringLiteral("keychain.dat"), QStringLiteral("index.dat")}});
+    QTest::newRow("another target's temporary")
+        << journal({{QStringLiteral(".keychain.dat") + tmp, QStringLiteral("index.dat")}});
+    QTest::newRow("temporary in another folder")
+        << journal({{QStringLiteral("idx/.index.dat") + tmp, QStringLiteral("index.dat")}});
+    QTest::newRow("one good pair, one bad")
+        << journal({{QStringLiteral(".index.dat") + tmp, QStringLiteral("index.dat")},
+                    {QStringLiteral("../out/.victim") + tmp, QStringLiteral("../out/victim")}});
+    QTest::newRow("no header") << QByteArray(".index.dat.tmp-0123456789ab\tindex.dat\n");
+    QTest::newRow("no line end") << journal({}) + ".index.dat.tmp-0123456789ab\tindex.dat";
+    QTest::newRow("garbage") << QByteArray("\x01\x02\xff\n\t\t\n");
+}
+
+void TestVaultCrash::foreignJournalIsIgnored()
+{
+    QFETCH(QByteArray, content);
+    TestSupport::TempFolder tmp;
+    const QString folder = tmp.path() + QStringLiteral("/V");
+    const QString out = tmp.path() + QStringLiteral("/out");
+    {
+        VYRFileSystem root;
+        VYRVault *v = createVault(&root, folder, QStringLiteral("Crash"), testKey());
+        QVERIFY(v);
+        v->addFolder(QStringLiteral("A"))->addFolder(QStringLiteral("M"));
+        v->addFolder(QStringLiteral("B"));
+        QCOMPARE(v->save(), 0);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    const QMap<QString, QByteArray> saved = vaultFiles(folder);
+    // what the journal names, outside the vault and in it
+    const QString suffix = QStringLiteral(".tmp-0123456789ab");
+    QVERIFY(TestSupport::writeFile(out + QStringLiteral("/victim"), "victim"));
+    QVERIFY(TestSupport::writeFile(out + QStringLiteral("/.victim") + suffix, "planted"));
+    QVERIFY(TestSupport::writeFile(folder + QStringLiteral("/.index.dat") + suffix, "planted"));
+    const QMap<QString, QByteArray> outside = vaultFiles(out);
+    content.replace("%OUT%", QFile::encodeName(out));
+    QVERIFY(TestSupport::writeFile(folder + QLatin1Char('/') + journalName, content));
+
+    QStringList damaged;
+    QCOMPARE(holdersOfM(folder, &damaged), QStringList{QStringLiteral("A")});
+    QCOMPARE(damaged, QStringList());
+    QCOMPARE(vaultFiles(out), outside);
+    // the journal and the planted temporary are gone, the rest as saved
+    QCOMPARE(vaultFiles(folder), saved);
 }
 
 QTEST_GUILESS_MAIN(TestVaultCrash)
