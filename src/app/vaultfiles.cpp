@@ -27,7 +27,8 @@ bool isOwnName(const QString &name)
 {
     static const QStringList fixed{QStringLiteral("version.dat"), QStringLiteral("index.dat"),
                                    QStringLiteral("keychain.dat"), QStringLiteral("synclist.dat"),
-                                   QStringLiteral("vault.ico"), QStringLiteral("desktop.ini")};
+                                   QStringLiteral("vault.ico"), QStringLiteral("desktop.ini"),
+                                   QStringLiteral(".pending-indexes")};
     if (fixed.contains(name))
         return true;
     // the per-peer synchronisation states

@@ -388,7 +388,8 @@ void TestBrowseRules::vaultDeleteKeepsUserFiles()
     const QString v = tmp.path() + "/V";
     const QString id = "0123456789abcdef0123456789abcdef";
     const QStringList own{"version.dat", "index.dat", "keychain.dat", "synclist.dat", "vault.ico", "desktop.ini",
-                          id + ".sync", ".index.dat.tmp-1234", "idx/" + id + ".idx", "01/" + id};
+                          id + ".sync", ".index.dat.tmp-1234", ".pending-indexes",
+                          "..pending-indexes.tmp-0123456789ab", "idx/" + id + ".idx", "01/" + id};
     const QStringList users{"notes.txt", "01/holiday.jpg", "photos/a.jpg", "zz/" + id, "index.dat.bak"};
     for (const QString &f : own + users)
         touch(v + "/" + f);

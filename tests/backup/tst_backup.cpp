@@ -150,6 +150,8 @@ void TestBackup::copyFilter_data()
     QTest::newRow("dat then more") << "x.dat.bak" << false;
     QTest::newRow("trailing dot") << "x." << true;
     QTest::newRow("vaultinfo.dat") << "vaultinfo.dat" << false;
+    QTest::newRow("index journal") << ".pending-indexes" << false;
+    QTest::newRow("temporary") << ".index.dat.tmp-0123456789ab" << false;
 }
 
 void TestBackup::copyFilter()
