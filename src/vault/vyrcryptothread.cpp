@@ -301,6 +301,7 @@ int VYRCryptoThread::runEncrypt()
     bool isNew = false;
     if (!item && container->canAddFile()) {
         item = container->addFile_imp(name, created, modified);
+        item->setIncomplete(true);
         isNew = true;
     }
     if (!item || item->getType() != VYRItemType::File)
@@ -354,6 +355,7 @@ int VYRCryptoThread::runEncrypt()
     file->setSize(m_plainBytes);
     file->setSizeOnDisk(m_plainBytes + HeaderSize);
     file->takeSourceDates(created, modified);
+    file->setIncomplete(false);
     if (VYRItemContainer *parent = file->getParent()) {
         parent->setModified_imp();
         parent->markSizeStale();

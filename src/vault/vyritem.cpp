@@ -165,6 +165,8 @@ int VYRItem::saveRecord(QDataStream &stream, unsigned version)
 
 int VYRItem::saveRecord_imp(QDataStream &stream, unsigned version)
 {
+    if (m_incomplete.load(std::memory_order_acquire))
+        return 0;
     stream << qint32(getType()) << getParentPath() << m_name << m_id
            << qint64(m_plainSize.load(std::memory_order_relaxed)) << qint64(m_sizeOnDisk) << m_created
            << m_modified;

@@ -90,6 +90,9 @@ public:
     void setName(const QString &name);
     void setName_imp(const QString &name) { m_name = name; }
     void setSize(qint64 size) { m_plainSize.store(size, std::memory_order_relaxed); }
+    // A new file whose data is still being written: left out of the index
+    // until it is complete (a crash would leave it listed without its data).
+    void setIncomplete(bool incomplete) { m_incomplete.store(incomplete, std::memory_order_release); }
     void setSizeOnDisk(qint64 size) { m_sizeOnDisk = size; }
     void setDateCreated(const QDateTime &date);
     void setDateModified(const QDateTime &date);
@@ -127,6 +130,7 @@ protected:
     VYRItemContainer *m_parent = nullptr;
     ReentrantItemLock m_lock;
     std::atomic<bool> m_sizeStale{false};
+    std::atomic<bool> m_incomplete{false};
     std::atomic<quint32> m_hash{0};
 };
 
