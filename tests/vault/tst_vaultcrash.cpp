@@ -196,16 +196,20 @@ QStringList holdersOfM(const QString &folder, QStringList *damaged)
 {
     VYRFileSystem root;
     int r = -1;
-    VYRVault *v = openVault(&root, folder, testKey(), &r);
     QStringList holders;
-    if (r != 0)
-        return {QStringLiteral("load %1").arg(r)};
-    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
-        auto *c = qobject_cast<VYRItemContainer *>(v->findItem(QLatin1Char('/') + name));
-        if (c && c->load() == 0 && c->findItem(QStringLiteral("M")))
-            holders << name;
+    try {
+        VYRVault *v = openVault(&root, folder, testKey(), &r);
+        if (r != 0)
+            return {QStringLiteral("load %1").arg(r)};
+        for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
+            auto *c = qobject_cast<VYRItemContainer *>(v->findItem(QLatin1Char('/') + name));
+            if (c && c->load() == 0 && c->findItem(QStringLiteral("M")))
+                holders << name;
+        }
+        *damaged = v->getDamagedIndexPaths();
+    } catch (const VYRException &e) {
+        holders << QStringLiteral("load throws: ") + e.message();
     }
-    *damaged = v->getDamagedIndexPaths();
     QThreadPool::globalInstance()->waitForDone();
     return holders;
 }
