@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ تلميح كلمة المرور: لا يمكن الكتابة في ملف الإعدادات.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Please enter a new name</source>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العنصر غير صالح.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>اسم فئة غير صالح في الأرشيف.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>اسم عنصر مكرر.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Please try again later.</source>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف البيانات الخاص بـ %1 تالف: يحتوي على %2 من أصل %3 بايت.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>تعذر فتح الملف %1 للقراءة
+الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>تعذر فتح الملف %1 للكتابة
+الخطأ: %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Please try again later.</source>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 عبارة عن ارتباط. لا يتم استخراج أي شيء عبر ارتباط.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاء المجلد %1
+الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>الملف [%1] مقفل.
+يرجى إغلاق التطبيق الذي يقفل هذا الملف ثم المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>عنصر الخزنة الخاص بـ %1 لم يعد موجودًا؛ لم يتم حفظ التغييرات.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>جارٍ تحديث معلومات المجلد</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ إعداد لوحة المفاتيح: لا يمكن الكتابة في ملف الإعدادات.</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kennworthinweis konnte nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Geben Sie einen neuen Namen ein</translation>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Elementname.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Ungültiger Klassenname im Archiv.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Doppelter Elementname.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Versuchen Sie es später erneut.</translation>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei von %1 ist beschädigt: Sie enthält %2 von %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Datei %1 kann nicht zum Lesen geöffnet werden
+Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Datei %1 kann nicht zum Schreiben geöffnet werden
+Fehler: %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Verknüpfung. Über eine Verknüpfung wird nichts extrahiert.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht erstellt werden
+Fehler: %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>Die Datei [%1] ist gesperrt.
+Bitte schließen Sie die Anwendung, die diese Datei sperrt, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>Das Tresorelement von %1 ist nicht mehr vorhanden; die Änderungen wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Ordnerinformationen werden aktualisiert</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastatureinstellung konnte nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la pista de la contraseña: no se puede escribir el archivo de configuración.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Introduzca un nombre nuevo</translation>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de elemento no válido.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Nombre de clase no válido en el archivo.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Nombre de elemento duplicado.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Inténtelo de nuevo más tarde.</translation>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de datos de %1 está dañado: contiene %2 de sus %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>No se puede abrir el archivo %1 para lectura
+Error: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>No se puede abrir el archivo %1 para escritura
+Error: %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un enlace. No se extrae nada a través de un enlace.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1
+Error: %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>El archivo [%1] está bloqueado.
+Cierre la aplicación que bloquea ese archivo y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>El elemento de la caja fuerte de %1 ya no existe; los cambios no se han guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Actualizando la información de la carpeta</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ Si continúa, no podrá recuperar este archivo.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el ajuste del teclado: no se puede escribir el archivo de configuración.</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice du mot de passe n&apos;a pas pu être enregistré : le fichier de paramètres ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Saisissez un nouveau nom</translation>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément non valide.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Nom de classe non valide dans l&apos;archive.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Nom d&apos;élément en double.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Veuillez réessayer plus tard.</translation>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données de %1 est endommagé : il contient %2 de ses %3 octets.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en lecture
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture
+Erreur : %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien. Rien n&apos;est extrait à travers un lien.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>Le fichier [%1] est verrouillé.
+Veuillez fermer l&apos;application qui verrouille ce fichier, puis réessayer.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>L&apos;élément de coffre-fort de %1 n&apos;existe plus ; les modifications n&apos;ont pas été enregistrées.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Mise à jour des informations du dossier</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage du clavier n&apos;a pas pu être enregistré : le fichier de paramètres ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>

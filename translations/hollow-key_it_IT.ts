@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il suggerimento della password: il file delle impostazioni non può essere scritto.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Immettere un nuovo nome</translation>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome elemento non valido.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Nome di classe non valido nell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Nome elemento duplicato.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Riprovare più tardi.</translation>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di dati di %1 è danneggiato: contiene %2 dei suoi %3 byte.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Impossibile aprire il file %1 in lettura
+Errore: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Impossibile aprire il file %1 in scrittura
+Errore: %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Riprovare più tardi.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un collegamento. Nulla viene estratto attraverso un collegamento.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1
+Errore: %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>Il file [%1] è bloccato.
+Chiudere l&apos;applicazione che blocca il file e riprovare.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>L&apos;elemento della cassaforte di %1 non esiste più; le modifiche non sono state salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Aggiornamento delle informazioni della cartella</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ Se si continua, non sarà più possibile recuperare questo file.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;impostazione della tastiera: il file delle impostazioni non può essere scritto.</translation>
     </message>
 </context>
 <context>

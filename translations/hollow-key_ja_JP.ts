@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒントを保存できませんでした: 設定ファイルに書き込めません。</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Please enter a new name</source>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な項目名です。</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>アーカイブ内のクラス名が無効です。</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>項目名が重複しています。</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Please try again later.</source>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のデータ ファイルが破損しています: %3 バイト中 %2 バイトしか含まれていません。</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>ファイル %1 を読み取り用に開けません
+エラー: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>ファイル %1 を書き込み用に開けません
+エラー: %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Please try again later.</source>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はリンクです。リンクを経由して展開されるものはありません。</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません
+エラー: %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>ファイル [%1] はロックされています。
+このファイルをロックしているアプリケーションを閉じてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>%1 の保管庫アイテムはもう存在しないため、変更は保存されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>フォルダー情報を更新しています</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードの設定を保存できませんでした: 設定ファイルに書き込めません。</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>암호 힌트를 저장할 수 없습니다: 설정 파일을 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Please enter a new name</source>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 항목 이름입니다.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>보관 파일에 잘못된 클래스 이름이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>중복된 항목 이름입니다.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Please try again later.</source>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 데이터 파일이 손상되었습니다: %3바이트 중 %2바이트만 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>파일 %1을(를) 읽기용으로 열 수 없습니다
+오류: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>파일 %1을(를) 쓰기용으로 열 수 없습니다
+오류: %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Please try again later.</source>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 링크입니다. 링크를 통해서는 아무것도 추출되지 않습니다.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더를 만들 수 없습니다
+오류: %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>파일 [%1]이(가) 잠겨 있습니다.
+이 파일을 잠그고 있는 응용 프로그램을 닫은 후 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>%1의 보관함 항목이 더 이상 없으므로 변경 내용이 저장되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>폴더 정보 업데이트 중</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 설정을 저장할 수 없습니다: 설정 파일을 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoordhint kon niet worden opgeslagen: het instellingenbestand kan niet worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Voer een nieuwe naam in</translation>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige itemnaam.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Ongeldige klassenaam in archief.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Dubbele itemnaam.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Probeer het later opnieuw.</translation>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gegevensbestand van %1 is beschadigd: het bevat %2 van de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Kan bestand %1 niet openen om te lezen
+Fout: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Kan bestand %1 niet openen om te schrijven
+Fout: %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een koppeling. Er wordt niets via een koppeling uitgepakt.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map %1 niet maken
+Fout: %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>Bestand [%1] is vergrendeld.
+Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>Het kluisitem van %1 bestaat niet meer; de wijzigingen zijn niet opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Mapgegevens bijwerken</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ Als u doorgaat, kunt u dit bestand niet meer herstellen.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toetsenbordinstelling kon niet worden opgeslagen: het instellingenbestand kan niet worden geschreven.</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a sugestão da palavra-passe: o ficheiro de definições não pode ser escrito.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Introduza um novo nome</translation>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de item inválido.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Nome de classe inválido no arquivo.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Nome de item duplicado.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Tente novamente mais tarde.</translation>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de dados de %1 está danificado: contém %2 dos seus %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Não é possível abrir o ficheiro %1 para leitura
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Não é possível abrir o ficheiro %1 para escrita
+Erro: %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma ligação. Nada é extraído através de uma ligação.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>O ficheiro [%1] está bloqueado.
+Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>O item do cofre de %1 já não existe; as alterações não foram guardadas.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>A atualizar as informações da pasta</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ Se continuar, não poderá recuperar este ficheiro.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a definição do teclado: o ficheiro de definições não pode ser escrito.</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenordstipset kunde inte sparas: inställningsfilen kan inte skrivas.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Ange ett nytt namn</translation>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt objektnamn.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Ogiltigt klassnamn i arkivet.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Dubblerat objektnamn.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Försök igen senare.</translation>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafilen för %1 är skadad: den innehåller %2 av sina %3 byte.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>Det går inte att öppna filen %1 för läsning
+Fel: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>Det går inte att öppna filen %1 för skrivning
+Fel: %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Försök igen senare.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är en länk. Ingenting extraheras via en länk.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skapa mappen %1
+Fel: %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>Filen [%1] är låst.
+Stäng programmet som låser filen och försök sedan igen.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>Valvobjektet för %1 finns inte längre; ändringarna sparades inte.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Uppdaterar mappinformation</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ Om du fortsätter kan du inte återställa filen.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangentbordsinställningen kunde inte sparas: inställningsfilen kan inte skrivas.</translation>
     </message>
 </context>
 <context>

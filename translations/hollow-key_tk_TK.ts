@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Açarsöz ýatlatmasyny ýazdyryp bolmady: sazlamalar faýlyny ýazyp bolanok.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Täze at giriziň</translation>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nädogry element ady.</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>Arhiwde nädogry klas ady.</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Gaýtalanýan element ady.</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Soňrak täzeden synanyşyň.</translation>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 maglumat faýly zaýalanan: onuň %3 baýtyndan diňe %2 baýty bar.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>%1 faýlyny okamak üçin açyp bolanok
+Ýalňyşlyk: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>%1 faýlyny ýazmak üçin açyp bolanok
+Ýalňyşlyk: %2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Soňrak täzeden synanyşyň.</translation>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baglanyşyk. Baglanyşyk arkaly hiç zat çykarylmaýar.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bukjasyny döredip bolanok
+Ýalňyşlyk: %2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>[%1] faýly gulplanan.
+Bu faýly gulplaýan programmany ýapyň we täzeden synanyşyň.</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>%1 üçin seýf elementi indi ýok; üýtgeşmeler ýatda saklanmady.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>Bukja maglumatlary täzelenýär</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ Dowam etseňiz, bu faýly dikeldip bilmersiňiz.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura sazlamasyny ýazdyryp bolmady: sazlamalar faýlyny ýazyp bolanok.</translation>
     </message>
 </context>
 <context>

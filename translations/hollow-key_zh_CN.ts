@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存密码提示：无法写入设置文件。</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Please enter a new name</source>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>项目名称无效。</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>存档中的类名无效。</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>项目名称重复。</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Please try again later.</source>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的数据文件已损坏：它只包含 %3 字节中的 %2 字节。</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>无法打开文件 %1 进行读取
+错误：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>无法打开文件 %1 进行写入
+错误：%2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Please try again later.</source>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是一个链接。不会通过链接提取任何内容。</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1
+错误：%2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>文件 [%1] 已被锁定。
+请关闭锁定该文件的应用程序，然后重试。</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>%1 的保险库项目已不存在；更改未保存。</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>正在更新文件夹信息</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存键盘设置：无法写入设置文件。</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The password hint could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存密碼提示：無法寫入設定檔。</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,15 @@ Please enter a new name</source>
     </message>
     <message>
         <source>Invalid item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目名稱無效。</translation>
+    </message>
+    <message>
+        <source>Invalid class name in archive.</source>
+        <translation>封存檔中的類別名稱無效。</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>項目名稱重複。</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1560,19 @@ Please try again later.</source>
     <name>VYRCryptoThread</name>
     <message>
         <source>The data file of %1 is damaged: it holds %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的資料檔已損毀：它只包含 %3 位元組中的 %2 位元組。</translation>
+    </message>
+    <message>
+        <source>Cannot open file for read %1
+Error: %2</source>
+        <translation>無法開啟檔案 %1 進行讀取
+錯誤：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open file for write %1
+Error: %2</source>
+        <translation>無法開啟檔案 %1 進行寫入
+錯誤：%2</translation>
     </message>
 </context>
 <context>
@@ -1575,12 +1595,19 @@ Please try again later.</source>
     </message>
     <message>
         <source>%1 is a link. Nothing is extracted through a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是一個連結。不會透過連結解壓縮任何內容。</translation>
     </message>
     <message>
         <source>Cannot create the folder %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾 %1
+錯誤：%2</translation>
+    </message>
+    <message>
+        <source>File [%1] is locked.
+Please close the application which is locking that file and then try again.</source>
+        <translation>檔案 [%1] 已被鎖定。
+請關閉鎖定該檔案的應用程式，然後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1615,13 @@ Error: %2</source>
     <message>
         <source>The vault item of %1 no longer exists; the changes were not saved.</source>
         <translation>%1 的保險庫項目已不存在；變更未儲存。</translation>
+    </message>
+</context>
+<context>
+    <name>VYRItemContainer</name>
+    <message>
+        <source>Updating folder info</source>
+        <translation>正在更新資料夾資訊</translation>
     </message>
 </context>
 <context>
@@ -1760,7 +1794,7 @@ You will not be able to recover this file if you continue.
     </message>
     <message>
         <source>The keyboard setting could not be saved: the settings file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存鍵盤設定：無法寫入設定檔。</translation>
     </message>
 </context>
 <context>

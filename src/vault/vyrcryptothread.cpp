@@ -294,7 +294,7 @@ int VYRCryptoThread::runEncrypt()
     // Reported where the enciphering would have failed on it, before the
     // container gets an item that would only be taken out again.
     if (!readable) {
-        emit VYRFileAccessDeny(tr_("Cannot open file for read %1\nError: %2").arg(source, why));
+        emit VYRFileAccessDeny(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for read %1\nError: %2")).arg(source, why));
         return VYRException::CannotEncrypt;
     }
 
@@ -317,7 +317,7 @@ int VYRCryptoThread::runEncrypt()
     const int outFd = createDataFile(writePath, &why);
     QFile out;
     if (outFd < 0 || !adopt(out, outFd, QIODevice::WriteOnly)) {
-        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, why));
+        emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2")).arg(target, why));
         r = VYRException::WriteError;
     } else {
         r = encryptTo(source, in, size, writePath, target, headerName, out);
@@ -370,7 +370,7 @@ int VYRCryptoThread::openTargetFolder(const QString &relative, bool create, cons
     if (m_tree.failure() == TargetTree::Link || create)
         emit VYRCryptToError(VYRFile::refusalText(m_tree));
     else
-        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, m_tree.errorText()));
+        emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2")).arg(target, m_tree.errorText()));
     VYR_ERROR << "extraction refused at" << m_tree.failedPath() << m_tree.errorText();
     return VYRException::WriteError;
 }
@@ -430,13 +430,13 @@ int VYRCryptoThread::encrypt(QString source, QString target, QString headerName)
     const int inFd = PlatformFiles::openRegularForRead(source, nullptr, &why);
     QFile in;
     if (inFd < 0 || !adopt(in, inFd, QIODevice::ReadOnly)) {
-        emit VYRFileAccessDeny(tr_("Cannot open file for read %1\nError: %2").arg(source, why));
+        emit VYRFileAccessDeny(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for read %1\nError: %2")).arg(source, why));
         return VYRException::AccessDenied;
     }
     const int outFd = PlatformFiles::openRegularForWrite(target, &why);
     QFile out;
     if (outFd < 0 || !adopt(out, outFd, QIODevice::WriteOnly)) {
-        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2").arg(target, why));
+        emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2")).arg(target, why));
         return VYRException::WriteError;
     }
     return encryptTo(source, in, in.size(), target, target, headerName, out);
@@ -476,7 +476,7 @@ int VYRCryptoThread::decrypt(QString source, QString target)
         return VYRException::FileNotFound;
     QFile in;
     if (inFd < 0 || !adopt(in, inFd, QIODevice::ReadOnly)) {
-        emit VYRFileAccessDeny(tr_("Cannot open file for read %1\nError: %2").arg(source, why));
+        emit VYRFileAccessDeny(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for read %1\nError: %2")).arg(source, why));
         return VYRException::AccessDenied;
     }
     char iv[8] = {};
@@ -517,7 +517,7 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     } forget{m_outName};
     QFile out;
     if (outFd < 0 || !adopt(out, outFd, QIODevice::WriteOnly)) {
-        emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2")
+        emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2"))
                                  .arg(target, QString::fromLocal8Bit(std::strerror(openError))));
         return VYRException::WriteError;
     }
@@ -535,7 +535,7 @@ int VYRCryptoThread::decrypt(QString source, QString target)
             return 0;
         }
         if (!m_tree.renameEntry(m_outName, name)) {
-            emit VYRCryptToError(tr_("Cannot open file for write %1\nError: %2")
+            emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2"))
                                      .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
             dropOutput(writePath);
             return VYRException::WriteError;

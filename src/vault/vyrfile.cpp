@@ -143,7 +143,7 @@ void cipherToTemporary(const QString &tmp, const QString &what, Cipher cipher)
 void VYRFile::encrypt(QString sourceFile)
 {
     if (!QFileInfo::exists(sourceFile))
-        throw VYRException(tr_("File %1 does not exist").arg(sourceFile));
+        throw VYRException(tr_(QT_TRANSLATE_NOOP("VYRFile", "File %1 does not exist")).arg(sourceFile));
     VYRVault *v = nullptr;
     if (getVault(&v) != 0) {
         VYR_ERROR << "getVault failed";
@@ -207,8 +207,8 @@ void VYRFile::decrypt(QString destination)
                       [&] { return FileCipher::decryptFile(data, tmp, v->getCipherId(), v->key()); });
     if (!FileUtils::replaceFile(tmp, destination)) {
         QFile::remove(tmp);
-        throw VYRException(tr_("File [%1] is locked.\nPlease close the application which is locking that "
-                               "file and then try again.")
+        throw VYRException(tr_(QT_TRANSLATE_NOOP("VYRFile", "File [%1] is locked.\nPlease close the application which is "
+                                                    "locking that file and then try again."))
                                .arg(destination));
     }
     FileUtils::setModificationTime(destination, m_modified);
@@ -266,8 +266,8 @@ void VYRFile::decryptBelow(TargetTree &tree, const QString &relative)
     }
     if (!tree.renameEntry(tmp, name)) {
         tree.removeEntry(tmp);
-        throw VYRException(tr_("File [%1] is locked.\nPlease close the application which is locking that "
-                               "file and then try again.")
+        throw VYRException(tr_(QT_TRANSLATE_NOOP("VYRFile", "File [%1] is locked.\nPlease close the application which is "
+                                                    "locking that file and then try again."))
                                .arg(destination));
     }
     tree.syncFolder();

@@ -22,14 +22,10 @@
 #include <functional>
 
 namespace {
-QString tr_(const char *context, const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 [[noreturn]] void throwInvalidClass()
 {
-    throw VYRException(tr_("MainWindowClass", "Invalid class name in archive."));
+    throw VYRException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
 }
 } // namespace
 
@@ -452,7 +448,7 @@ int VYRItemContainer::save_imp()
         // container again and is written by the next save.
         m_modified.store(false, std::memory_order_release);
         v->removeIndexWatcher_imp(index, true);
-        v->reportSyncProgress(tr_("VYRItemContainer", "Updating folder info") + QLatin1Char(' ') + getFullPath_imp());
+        v->reportSyncProgress(QCoreApplication::translate("VYRItemContainer", "Updating folder info") + QLatin1Char(' ') + getFullPath_imp());
 
         QByteArray records;
         int failed = 0;
@@ -779,7 +775,7 @@ void VYRItemContainer::renameItem_imp(const QString &oldName, const QString &new
         return;
     if (childByName(newName)) {
         VYR_ERROR << "Name already exists";
-        throw VYRException(tr_("MainWindowClass", "Duplicate item name."));
+        throw VYRException(QCoreApplication::translate("MainWindowClass", "Duplicate item name."));
     }
     {
         VYRItemTryLocker childLocker(child, true, 20000, true);
