@@ -9,11 +9,14 @@
 #include "vyrexception.h"
 #include "vyrexpireddate.h"
 #include "vyrfilesystem.h"
+#include "vyrfilesystemmodel.h"
+#include "vyrfilesystemtreemodel.h"
 #include "vyrfilewatcher.h"
 #include "vyrlogging.h"
 #include "vyrmessagebox.h"
 #include "vyrprogressdialog.h"
 #include "vyrsearchindex.h"
+#include "vyrsearchmodel.h"
 #include "vyrvault.h"
 #include "windowpresenter.h"
 
@@ -279,4 +282,9 @@ void MainWindow::saveAndUnloadAtShutdown()
             showException(e);
         }
     }
+    // The views are still laid out while the window goes: nothing they show
+    // may point into an unloaded tree.
+    VYRSearchModel::instance(this)->setResults({});
+    vaultModel()->setRoot(VYRFileSystem::instance());
+    VYRFileSystemTreeModel::instance(this)->setRoot(VYRFileSystem::instance());
 }

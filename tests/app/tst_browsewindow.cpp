@@ -70,6 +70,7 @@ private slots:
     void moveDeleteAndRemoveFolder();
     void deleteVaultKeepsUserFiles();
     void pcPaneBrowsing();
+    void exitWhileAFolderIsShown();
 };
 
 void TestBrowseWindow::navigationAndHistory()
@@ -671,6 +672,22 @@ void TestBrowseWindow::pcPaneBrowsing()
     QVERIFY(!QFile::exists(pc + "/sub/a.txt"));
     QCOMPARE(f.presenter->asked.last().text, QString("The application can not rename a file"));
     QCOMPARE(f.presenter->unanswered, 0);
+}
+
+// The window saves and unloads the vaults as it goes, and its views are laid
+// out once more on the way: nothing they show may be gone by then.
+void TestBrowseWindow::exitWhileAFolderIsShown()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    VYRItemContainer *folder = v->addFolder("F");
+    folder->addFolder("inner");
+    MainWindow *w = f.window.get();
+    w->updateView(folder);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    f.window.reset();
+    QVERIFY(!v->isLoaded());
 }
 
 QTEST_MAIN(TestBrowseWindow)

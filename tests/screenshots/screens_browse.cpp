@@ -47,6 +47,8 @@ VYRVault *browseVault()
 MainWindow *vaultPage(VYRItemContainer *shown)
 {
     browseVault();
+    // The list model outlives the screens before; what it showed may be gone.
+    VYRFileSystemModel::instance(nullptr)->setRoot(VYRFileSystem::instance());
     auto *w = new MainWindow;
     w->wireViews();
     w->loggedIn = true;
