@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <sys/resource.h>
+
 using namespace VaultFixture;
 
 namespace {
@@ -37,13 +39,25 @@ double median(std::vector<double> v)
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// Seconds fn takes; *ok turns false when it fails.
-double seconds(const std::function<bool()> &fn, bool *ok)
+double cpuSeconds()
 {
+    struct rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Seconds fn takes; *ok turns false when it fails. *cpu: the processor time
+// of all this process's threads meanwhile.
+double seconds(const std::function<bool()> &fn, bool *ok, double *cpu = nullptr)
+{
+    const double c = cpuSeconds();
     QElapsedTimer t;
     t.start();
     *ok = fn() && *ok;
-    return t.nsecsElapsed() / 1e9;
+    const double wall = t.nsecsElapsed() / 1e9;
+    if (cpu)
+        *cpu = cpuSeconds() - c;
+    return wall;
 }
 
 bool runTool(const QString &program, const QStringList &args)
@@ -90,23 +104,25 @@ void removeVaults()
 
 struct Sides
 {
-    std::vector<double> tool, job, ratio; // ratio: tool/job for speeds, job/tool for times
-    void add(double t, double j, bool speed)
+    std::vector<double> tool, job, jobCpu, ratio; // ratio: tool/job for speeds, job/tool for times
+    void add(double t, double j, double cpu, bool speed)
     {
         tool.push_back(t);
         job.push_back(j);
+        jobCpu.push_back(cpu);
         ratio.push_back(speed ? t / j : j / t);
     }
     QString text(const char *toolName) const
     {
         const auto [lo, hi] = std::minmax_element(ratio.begin(), ratio.end());
-        return QStringLiteral("job %1 s, %2 %3 s, ratio median %4 (min %5, max %6)")
+        return QStringLiteral("job %1 s (cpu %7 s), %2 %3 s, ratio median %4 (min %5, max %6)")
             .arg(median(job), 0, 'f', 2)
             .arg(QLatin1String(toolName))
             .arg(median(tool), 0, 'f', 2)
             .arg(median(ratio), 0, 'f', 2)
             .arg(*lo, 0, 'f', 2)
-            .arg(*hi, 0, 'f', 2);
+            .arg(*hi, 0, 'f', 2)
+            .arg(median(jobCpu), 0, 'f', 2);
     }
 };
 
@@ -146,17 +162,18 @@ bool benchOneFile(const QString &root, int rounds)
                 return false;
             VYRCryptoThread job;
             settleDisk();
-            const double jobAdd = seconds([&] { return JobDriver::addFile(job, src, v->getName()) == 0; }, &ok);
+            double addCpu = 0, getCpu = 0;
+            const double jobAdd = seconds([&] { return JobDriver::addFile(job, src, v->getName()) == 0; }, &ok, &addCpu);
             settleDisk();
             const double jobGet = seconds([&] {
                 return JobDriver::extract(job, v->getName() + QStringLiteral("/big.bin"), out) == 0
                     && job.endJob() == 0;
-            }, &ok);
+            }, &ok, &getCpu);
             ok = ok && QFileInfo(out).size() == big;
             QFile::remove(out);
             removeVaults();
-            add.add(sslEnc, jobAdd, true);
-            extract.add(sslDec, jobGet, true);
+            add.add(sslEnc, jobAdd, addCpu, true);
+            extract.add(sslDec, jobGet, getCpu, true);
         }
         printf("  %s (id %d) add: %s\n", qPrintable(VYRCipherProps(cipherId).name()), cipherId,
                qPrintable(add.text("openssl enc")));
@@ -200,21 +217,22 @@ bool benchManyFiles(const QString &root, int rounds)
         VYRCryptoThread job;
         int files = 0;
         settleDisk();
+        double addCpu = 0, getCpu = 0;
         const double jobAdd = seconds([&] {
             return JobDriver::addTree(job, {tree}, v, QStringLiteral("M"), &files) == 0 && v->save() == 0;
-        }, &ok);
+        }, &ok, &addCpu);
         ok = ok && files == 10000;
         job.endJob();
         settleDisk();
         const double jobGet = seconds([&] {
             return JobDriver::extractTree(job, {v->childByName(QStringLiteral("tree"))}, out) == 0
                 && job.endJob() == 0;
-        }, &ok);
+        }, &ok, &getCpu);
         ok = ok && QFileInfo(out + QStringLiteral("/tree/d99/f99.txt")).size() == 4096;
         FileUtils::removeDir(out, false);
         removeVaults();
-        add.add(cp, jobAdd, false);
-        extract.add(cp, jobGet, false);
+        add.add(cp, jobAdd, addCpu, false);
+        extract.add(cp, jobGet, getCpu, false);
     }
     printf("10,000 files of 4 KiB in 100 folders, %d rounds; ratio = the job's time / cp -r's (goal <= 3)\n", rounds);
     printf("  add with index saves: %s\n", qPrintable(add.text("cp -r")));

@@ -151,7 +151,7 @@ QString notRegularText()
 }
 } // namespace
 
-int PlatformFiles::openRegularForRead(const QString &path, Status *status, QString *error)
+int PlatformFiles::openRegularForRead(const QString &path, Status *status, QString *error, Blocking blocking)
 {
     // O_NONBLOCK: opening a FIFO or a device must not hang; they are refused below.
     const int fd = openRetry(QFile::encodeName(path), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -172,7 +172,8 @@ int PlatformFiles::openRegularForRead(const QString &path, Status *status, QStri
         return -1;
     }
     // Regular files ignore O_NONBLOCK; cleared all the same so reads stay plain.
-    ::fcntl(fd, F_SETFL, 0);
+    if (blocking == MakeBlocking)
+        ::fcntl(fd, F_SETFL, 0);
     if (status) {
         status->size = qint64(stx.stx_size);
         status->modifiedMs = qint64(stx.stx_mtime.tv_sec) * 1000 + stx.stx_mtime.tv_nsec / 1000000;
@@ -213,6 +214,52 @@ int PlatformFiles::openRegularForWrite(const QString &path, QString *error)
     }
     ::fcntl(fd, F_SETFL, 0);
     return fd;
+}
+
+qint64 PlatformFiles::readSome(int fd, char *data, qint64 size)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, data, size_t(size));
+        if (n >= 0)
+            return qint64(n);
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN) {
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags >= 0 && (flags & O_NONBLOCK) && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
+                continue;
+        }
+        keepErrno();
+        return -1;
+    }
+}
+
+qint64 PlatformFiles::writeAll(int fd, const char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n < 0)
+                keepErrno();
+            else
+                t_lastError = ENOSPC;
+            return done > 0 ? done : (n < 0 ? -1 : 0);
+        }
+        done += n;
+    }
+    return done;
+}
+
+bool PlatformFiles::closeFile(int fd)
+{
+    // Linux closes the descriptor even when interrupted: never again.
+    if (::close(fd) == 0 || errno == EINTR)
+        return true;
+    keepErrno();
+    return false;
 }
 
 bool PlatformFiles::syncFiles(const QStringList &paths)

@@ -43,13 +43,27 @@ public:
     // Opens a regular file read-only and reads its status with the same
     // handle. A FIFO, device or folder is refused without blocking (-1,
     // with the reason in error). Returns the descriptor, -1 on failure.
-    static int openRegularForRead(const QString &path, Status *status, QString *error);
+    // LeaveNonBlocking spares a call for a reader that uses readSome(),
+    // which copes with the flag.
+    enum Blocking { MakeBlocking, LeaveNonBlocking };
+    static int openRegularForRead(const QString &path, Status *status, QString *error,
+                                  Blocking blocking = MakeBlocking);
     // Creates a file that must not exist yet, never through a link: -1
     // with errno kept (EEXIST when anything, a link too, is there).
     static int createNewFile(const QString &path);
     // Opens a regular file for writing with truncation, never through a
     // link, a FIFO or a device; -1 with the reason in error.
     static int openRegularForWrite(const QString &path, QString *error);
+    // read(2) of up to size bytes; a descriptor opened without blocking
+    // that says it would block is made blocking and read again. The count,
+    // 0 at the end, -1 with the error kept.
+    static qint64 readSome(int fd, char *data, qint64 size);
+    // Writes all of data, piece by piece: the count written, which is less
+    // than size only when the system took no more (full disk: errno kept),
+    // -1 when it took nothing and failed.
+    static qint64 writeAll(int fd, const char *data, qint64 size);
+    // close(2), with a failure of the write-back it reports (false, error kept).
+    static bool closeFile(int fd);
     // fsync of every listed file (not following links) and then of each
     // folder that holds one, once; false when any of them failed.
     static bool syncFiles(const QStringList &paths);

@@ -13,6 +13,7 @@
 #include "windowsutils.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -53,7 +54,7 @@ bool isContainedPath(const QString &path)
 
 VYRCryptoThread::VYRCryptoThread()
 {
-    writeBlock = [](QFileDevice &f, const char *data, qint64 size) { return f.write(data, size); };
+    writeBlock = [](int fd, const char *data, qint64 size) { return PlatformFiles::writeAll(fd, data, size); };
     // statvfs of the vault folder, which exists, without the walk to its volume root
     freeDisk = [](const QString &path, qint64 &bytes) {
         return PlatformFiles::diskSpace(path, &bytes, nullptr) || Utils::getFreeDisk(path, bytes);
@@ -86,14 +87,37 @@ void VYRCryptoThread::startFile()
 
 int VYRCryptoThread::waitForFile()
 {
+    // What the file emitted is posted before it counts as finished, its
+    // fileFinished last, so delivering the posted events delivers it all.
+    if (m_delivered != m_started && waitBriefly())
+        QCoreApplication::sendPostedEvents();
     if (m_delivered != m_started) {
         QEventLoop loop;
         QEventLoop *outer = m_waitLoop;
         m_waitLoop = &loop;
         loop.exec();
         m_waitLoop = outer;
+        m_loopRan.start();
     }
     return result;
+}
+
+bool VYRCryptoThread::waitBriefly()
+{
+    // A small file ends sooner than one pass of the event loop takes, so it
+    // is waited for directly; the loop still runs at least every LoopEveryMs,
+    // and a file that takes longer than a moment is waited for in the loop.
+    const int LoopEveryMs = 10;
+    const int MomentMs = 2;
+    if (!m_loopRan.isValid() || m_loopRan.hasExpired(LoopEveryMs))
+        return false;
+    QDeadlineTimer deadline(MomentMs);
+    QMutexLocker lock(&m_mutex);
+    while (m_finished != m_started) {
+        if (!m_done.wait(&m_mutex, deadline))
+            return false;
+    }
+    return true;
 }
 
 void VYRCryptoThread::onFileFinished()
@@ -166,6 +190,8 @@ void VYRCryptoThread::run()
         lock.unlock();
         emit fileFinished(r);
         lock.relock();
+        ++m_finished;
+        m_done.wakeAll();
     }
 }
 
@@ -219,13 +245,19 @@ QDateTime fromMs(qint64 ms)
     return QDateTime::fromMSecsSinceEpoch(ms);
 }
 
-// An open descriptor as an unbuffered QFile that closes it.
-bool adopt(QFile &file, int fd, QIODevice::OpenMode mode)
+// Reads until size bytes or the end: the count, -1 on an error.
+qint64 readFully(int fd, char *data, qint64 size)
 {
-    if (file.open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
-        return true;
-    ::close(fd);
-    return false;
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = PlatformFiles::readSome(fd, data + done, size - done);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
 }
 
 // A new data file, or the temporary file beside an existing one; its
@@ -243,17 +275,39 @@ int createDataFile(const QString &path, QString *error)
 }
 } // namespace
 
+// A descriptor of the job's own, closed when it goes; read and written
+// directly, with no file object's calls on the way.
+class VYRCryptoThread::Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : fd(fd)
+    {
+    }
+    ~Descriptor() { close(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    // false when the system reports a failed write-back
+    bool close()
+    {
+        const int open = fd;
+        fd = -1;
+        return open < 0 || PlatformFiles::closeFile(open);
+    }
+    int fd;
+};
+
 int VYRCryptoThread::runEncrypt()
 {
     const QString source = entry.path;
     PlatformFiles::Status status;
     QString why;
     // One open and one statx give existence, type, size and both dates.
-    const int inFd = PlatformFiles::openRegularForRead(source, &status, &why);
+    const int inFd = PlatformFiles::openRegularForRead(source, &status, &why, PlatformFiles::LeaveNonBlocking);
     if (inFd < 0 && PlatformFiles::lastError() == ENOENT)
         return VYRException::FileNotFound;
-    QFile in;
-    const bool readable = inFd >= 0 && adopt(in, inFd, QIODevice::ReadOnly);
+    Descriptor in(inFd);
+    const bool readable = inFd >= 0;
     const QDateTime modified = fromMs(status.modifiedMs);
     const QDateTime created = status.bornMs >= 0 ? fromMs(status.bornMs) : modified;
 
@@ -315,8 +369,8 @@ int VYRCryptoThread::runEncrypt()
     const QString writePath = isNew ? target : AtomicFile::temporaryPathFor(target);
     int r = 0;
     const int outFd = createDataFile(writePath, &why);
-    QFile out;
-    if (outFd < 0 || !adopt(out, outFd, QIODevice::WriteOnly)) {
+    Descriptor out(outFd);
+    if (outFd < 0) {
         emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2")).arg(target, why));
         r = VYRException::WriteError;
     } else {
@@ -427,29 +481,29 @@ int VYRCryptoThread::runDecrypt()
 int VYRCryptoThread::encrypt(QString source, QString target, QString headerName)
 {
     QString why;
-    const int inFd = PlatformFiles::openRegularForRead(source, nullptr, &why);
-    QFile in;
-    if (inFd < 0 || !adopt(in, inFd, QIODevice::ReadOnly)) {
+    PlatformFiles::Status status;
+    Descriptor in(PlatformFiles::openRegularForRead(source, &status, &why, PlatformFiles::LeaveNonBlocking));
+    if (in.fd < 0) {
         emit VYRFileAccessDeny(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for read %1\nError: %2")).arg(source, why));
         return VYRException::AccessDenied;
     }
-    const int outFd = PlatformFiles::openRegularForWrite(target, &why);
-    QFile out;
-    if (outFd < 0 || !adopt(out, outFd, QIODevice::WriteOnly)) {
+    Descriptor out(PlatformFiles::openRegularForWrite(target, &why));
+    if (out.fd < 0) {
         emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2")).arg(target, why));
         return VYRException::WriteError;
     }
-    return encryptTo(source, in, in.size(), target, target, headerName, out);
+    return encryptTo(source, in, status.size, target, target, headerName, out);
 }
 
-int VYRCryptoThread::encryptTo(const QString &source, QFileDevice &in, qint64 size, const QString &writePath,
-                               const QString &target, const QString &headerName, QFileDevice &out)
+int VYRCryptoThread::encryptTo(const QString &source, Descriptor &in, qint64 size, const QString &writePath,
+                               const QString &target, const QString &headerName, Descriptor &out)
 {
     VYR_DEBUG << "threaded encrypting" << source << "to" << target;
     m_plainBytes = 0;
     char iv[8];
     if (!VYRCrypto::randomBytes(iv, 8)) {
         VYR_ERROR << "Could not create random bytes.";
+        in.close();
         out.close();
         QFile::remove(writePath);
         return VYRException::EncryptionError;
@@ -458,6 +512,7 @@ int VYRCryptoThread::encryptTo(const QString &source, QFileDevice &in, qint64 si
     char *b = buffer();
     if (VYRCrypto::encodeFileHeader(b, iv, date, headerName, cipherId, &key) != 0) {
         VYR_ERROR << "error during writeFileHeader";
+        in.close();
         out.close();
         QFile::remove(writePath);
         return VYRException::WriteError;
@@ -471,11 +526,11 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     m_plainBytes = 0;
     PlatformFiles::Status status;
     QString why;
-    const int inFd = PlatformFiles::openRegularForRead(source, &status, &why);
+    const int inFd = PlatformFiles::openRegularForRead(source, &status, &why, PlatformFiles::LeaveNonBlocking);
     if (inFd < 0 && PlatformFiles::lastError() == ENOENT)
         return VYRException::FileNotFound;
-    QFile in;
-    if (inFd < 0 || !adopt(in, inFd, QIODevice::ReadOnly)) {
+    Descriptor in(inFd);
+    if (inFd < 0) {
         emit VYRFileAccessDeny(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for read %1\nError: %2")).arg(source, why));
         return VYRException::AccessDenied;
     }
@@ -483,7 +538,7 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     const qint64 size = status.size;
     if (size != 0) {
         char *header = buffer();
-        if (in.read(header, HeaderSize) != HeaderSize
+        if (readFully(in.fd, header, HeaderSize) != HeaderSize
             || VYRCrypto::decodeFileHeader(header, iv, nullptr, nullptr, cipherId, &key) != 0) {
             VYR_ERROR << "Error during readFileHeader" << source;
             return VYRException::ReadError;
@@ -515,8 +570,8 @@ int VYRCryptoThread::decrypt(QString source, QString target)
         QString &name;
         ~Forget() { name.clear(); }
     } forget{m_outName};
-    QFile out;
-    if (outFd < 0 || !adopt(out, outFd, QIODevice::WriteOnly)) {
+    Descriptor out(outFd);
+    if (outFd < 0) {
         emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2"))
                                  .arg(target, QString::fromLocal8Bit(std::strerror(openError))));
         return VYRException::WriteError;
@@ -553,7 +608,7 @@ char *VYRCryptoThread::buffer()
     return m_buffer.data();
 }
 
-int VYRCryptoThread::cipherLoop(QFileDevice &in, QFileDevice &out, const QString &outPath, qint64 total,
+int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &outPath, qint64 total,
                                 const char *iv8, bool encrypting, int prefix)
 {
     char *const start = buffer();
@@ -570,9 +625,9 @@ int VYRCryptoThread::cipherLoop(QFileDevice &in, QFileDevice &out, const QString
     };
     for (;;) {
         char *b = start + prefix;
-        const qint64 n = in.read(b, Chunk);
+        const qint64 n = PlatformFiles::readSome(in.fd, b, Chunk);
         if (n < 0) {
-            VYR_ERROR << "error reading file" << in.errorString();
+            VYR_ERROR << "error reading file" << PlatformFiles::lastErrorText();
             return fail(VYRException::ReadError);
         }
         if (n > 0) {
@@ -582,9 +637,9 @@ int VYRCryptoThread::cipherLoop(QFileDevice &in, QFileDevice &out, const QString
                 return fail(VYRException::EncryptionError);
         }
         if (n > 0 || prefix > 0) {
-            const qint64 w = writeBlock(out, start, prefix + n);
+            const qint64 w = writeBlock(out.fd, start, prefix + n);
             if (w != prefix + n) {
-                VYR_ERROR << "error writing file" << out.errorString();
+                VYR_ERROR << "error writing file" << PlatformFiles::lastErrorText();
                 // asked before the partial file goes and frees its room
                 return fail(writeFailure(outPath, prefix + n - qMax<qint64>(w, 0)));
             }
@@ -600,22 +655,21 @@ int VYRCryptoThread::cipherLoop(QFileDevice &in, QFileDevice &out, const QString
         }
         if (cancel)
             return fail(VYRException::Cancelled);
-        // a short read, or all the file held when it was opened
-        if (n < Chunk || position >= total) {
+        // the end, or all the file held when it was opened
+        if (n == 0 || position >= total) {
             in.close();
             return closeOutput(out, outPath);
         }
     }
 }
 
-int VYRCryptoThread::closeOutput(QFileDevice &out, const QString &outPath)
+int VYRCryptoThread::closeOutput(Descriptor &out, const QString &outPath)
 {
     if (m_targetModified.isValid())
-        WindowsUtils::setFileTimes(out.handle(), m_targetCreated, m_targetModified);
-    out.close();
-    if (out.error() == QFileDevice::NoError)
+        WindowsUtils::setFileTimes(out.fd, m_targetCreated, m_targetModified);
+    if (out.close())
         return 0;
-    VYR_ERROR << "error closing file" << outPath << out.errorString();
+    VYR_ERROR << "error closing file" << outPath << PlatformFiles::lastErrorText();
     const int code = writeFailure(outPath, 0);
     dropOutput(outPath);
     return code;

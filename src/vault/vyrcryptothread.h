@@ -6,6 +6,7 @@
 #include "vyrfilesystementry.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,6 @@
 #include <functional>
 
 class QEventLoop;
-class QFileDevice;
 class VYRItem;
 class VYRVault;
 
@@ -82,7 +82,7 @@ public:
 
     // The writes of content blocks and the volume queries go through these,
     // so that tests can make a disk fill up or a volume look like FAT32.
-    std::function<qint64(QFileDevice &file, const char *data, qint64 size)> writeBlock;
+    std::function<qint64(int fd, const char *data, qint64 size)> writeBlock;
     std::function<bool(const QString &path, qint64 &bytes)> freeDisk;
     std::function<int(VYRVault *vault)> largeFileFlag; // 0 for FAT32
 
@@ -104,18 +104,22 @@ private slots:
     void onFileFinished();
 
 private:
+    // Waits a moment for the file begun last to finish, without the event
+    // loop; false when it did not, or when the loop is due to run.
+    bool waitBriefly();
     int runFile();
     int runEncrypt();
     int runDecrypt();
-    int encryptTo(const QString &source, QFileDevice &in, qint64 size, const QString &writePath,
-                  const QString &target, const QString &headerName, QFileDevice &out);
+    class Descriptor;
+    int encryptTo(const QString &source, Descriptor &in, qint64 size, const QString &writePath,
+                  const QString &target, const QString &headerName, Descriptor &out);
     // Streams in to out through the job's buffer; the first prefix bytes of
     // the buffer (the header of a data file) go out with the first block.
-    int cipherLoop(QFileDevice &in, QFileDevice &out, const QString &outPath, qint64 total,
+    int cipherLoop(Descriptor &in, Descriptor &out, const QString &outPath, qint64 total,
                    const char *iv8, bool encrypting, int prefix);
     char *buffer();
     // Closes an unbuffered output and tells whether everything reached the system.
-    int closeOutput(QFileDevice &out, const QString &outPath);
+    int closeOutput(Descriptor &out, const QString &outPath);
     // 2 when the volume of path has no room left for what a write missed, else 14.
     int writeFailure(const QString &path, qint64 missing);
     VYRItem *itemAtPath(const QString &path);
@@ -135,6 +139,8 @@ private:
     QMutex m_mutex;
     QWaitCondition m_wake;  // a file or the stop is pending
     QWaitCondition m_idle;  // the current file has ended
+    QWaitCondition m_done;  // ... and its signals are posted
+    quint64 m_finished = 0; // files whose signals are all posted
     bool m_pending = false;
     bool m_busy = false;
     bool m_stop = false;
@@ -146,6 +152,7 @@ private:
     quint64 m_started = 0;
     quint64 m_delivered = 0;
     QEventLoop *m_waitLoop = nullptr;
+    QElapsedTimer m_loopRan; // the last wait that ran the event loop ended
 };
 
 #endif // VYRCRYPTOTHREAD_H

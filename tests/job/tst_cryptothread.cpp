@@ -4,6 +4,7 @@
 
 #include "fileutils.h"
 #include "vyrciphers.h"
+#include "platformfiles.h"
 #include "vyrcryptothread.h"
 #include "vyrexception.h"
 
@@ -228,11 +229,11 @@ void TestCryptoThread::resultTable()
         r = JobDriver::addFile(job, src2, QStringLiteral("V/F"));
     } else if (setup == "diskFills") {
         bool full = false;
-        job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+        job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
             if (++blocks < 2)
-                return f.write(d, n);
+                return PlatformFiles::writeAll(fd, d, n);
             full = true;
-            return f.write(d, n / 2);
+            return PlatformFiles::writeAll(fd, d, n / 2);
         };
         job.freeDisk = [&](const QString &, qint64 &b) { b = full ? 0 : (1LL << 40); return true; };
         r = JobDriver::addFile(job, src2, QStringLiteral("V/F"));
@@ -274,8 +275,8 @@ void TestCryptoThread::resultTable()
         QVERIFY(writeError.at(0).at(0).toString().contains(QStringLiteral("/no/such/folder/out.bin")));
         QVERIFY(writeError.at(0).at(0).toString().contains(QStringLiteral("\nError: ")));
     } else if (setup == "writeFails" || setup == "extractWriteFails") {
-        job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
-            return ++blocks < 2 ? f.write(d, n) : -1;
+        job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
+            return ++blocks < 2 ? PlatformFiles::writeAll(fd, d, n) : -1;
         };
         r = setup == "writeFails" ? JobDriver::addFile(job, src2, QStringLiteral("V/F"))
                                   : JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
@@ -288,10 +289,10 @@ void TestCryptoThread::resultTable()
         QVERIFY(TestSupport::writeFile(data, TestSupport::readFile(data).left(300)));
         r = JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
     } else if (setup == "cancelAdd" || setup == "cancelExtract") {
-        job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+        job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
             if (++blocks == 2)
                 job.cancel = true;
-            return f.write(d, n);
+            return PlatformFiles::writeAll(fd, d, n);
         };
         r = setup == "cancelAdd" ? JobDriver::addFile(job, src2, QStringLiteral("V/F"))
                                  : JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
@@ -397,7 +398,7 @@ void TestCryptoThread::failedReplaceKeepsOldItem()
     QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(300000, 4)));
     int blocks = 0;
     bool full = false;
-    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
         ++blocks;
         if (how == "cancel" && blocks == 3)
             job.cancel = true;
@@ -405,9 +406,9 @@ void TestCryptoThread::failedReplaceKeepsOldItem()
             return -1;
         if (blocks == 3 && how == "diskFull") {
             full = true;
-            return f.write(d, 100);
+            return PlatformFiles::writeAll(fd, d, 100);
         }
-        return f.write(d, n);
+        return PlatformFiles::writeAll(fd, d, n);
     };
     job.freeDisk = [&](const QString &, qint64 &b) {
         b = how == "noRoom" ? 300000 : (full ? 10 : (1LL << 40));
@@ -422,7 +423,7 @@ void TestCryptoThread::failedReplaceKeepsOldItem()
     QCOMPARE(dumpTree(m_vault), tree);
     QCOMPARE(TestSupport::readFile(data), stored);
     QCOMPARE(filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
-    job.writeBlock = [](QFileDevice &f, const char *d, qint64 n) { return f.write(d, n); };
+    job.writeBlock = [](int fd, const char *d, qint64 n) { return PlatformFiles::writeAll(fd, d, n); };
     QCOMPARE(plainOf(job, QStringLiteral("V/F/k.bin"), m_scratch), old);
 }
 
@@ -445,12 +446,12 @@ void TestCryptoThread::failedNewItemIsRemoved()
     VYRCryptoThread job;
     int blocks = 0;
     bool full = false;
-    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
         if (++blocks < 3)
-            return f.write(d, n);
+            return PlatformFiles::writeAll(fd, d, n);
         if (how == "cancel") {
             job.cancel = true;
-            return f.write(d, n);
+            return PlatformFiles::writeAll(fd, d, n);
         }
         if (how == "diskFull") {
             full = true;
@@ -570,10 +571,10 @@ void TestCryptoThread::extractionKeepsOldFileOnFailure()
     const QDateTime t(QDate(2010, 1, 1), QTime(1, 2, 3));
     QVERIFY(setMTime(out, t));
     int blocks = 0;
-    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
         if (++blocks == 2)
             job.cancel = true;
-        return f.write(d, n);
+        return PlatformFiles::writeAll(fd, d, n);
     };
     QCOMPARE(JobDriver::extract(job, QStringLiteral("V/e.bin"), out), 16);
     QCOMPARE(TestSupport::readFile(out), QByteArray("user's own file"));
@@ -739,10 +740,10 @@ void TestCryptoThread::cancelDuringTree()
         QVERIFY(TestSupport::writeFile(top + QStringLiteral("/f%1.bin").arg(i), TestSupport::pseudoRandomBytes(200000, quint32(i))));
     VYRCryptoThread job;
     int blocks = 0;
-    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
         if (++blocks == 10) // inside the third file
             job.cancel = true;
-        return f.write(d, n);
+        return PlatformFiles::writeAll(fd, d, n);
     };
     int files = 0;
     QCOMPARE(JobDriver::addTree(job, {top}, m_vault, QStringLiteral("V"), &files), 16);
@@ -752,7 +753,7 @@ void TestCryptoThread::cancelDuringTree()
     QCOMPARE(t->getChildCount(), 2);
     QStringList data = filesBelow(m_vaultFolder).filter(QRegularExpression(QStringLiteral("^[0-9a-f]{2}/[0-9a-f]{32}$")));
     QCOMPARE(data.size(), 2);
-    job.writeBlock = [](QFileDevice &f, const char *d, qint64 n) { return f.write(d, n); };
+    job.writeBlock = [](int fd, const char *d, qint64 n) { return PlatformFiles::writeAll(fd, d, n); };
     for (int i = 0; i < 2; ++i)
         QCOMPARE(plainOf(job, QStringLiteral("V/T/f%1.bin").arg(i), m_scratch), TestSupport::pseudoRandomBytes(200000, quint32(i)));
 }
@@ -764,10 +765,10 @@ void TestCryptoThread::cancelFromOtherThread()
     QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(1 << 20, 8)));
     VYRCryptoThread job;
     std::atomic<int> blocks{0};
-    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
         ++blocks;
         QThread::msleep(5);
-        return f.write(d, n);
+        return PlatformFiles::writeAll(fd, d, n);
     };
     job.function = 0;
     job.targetContainerPath = QStringLiteral("V");
@@ -829,11 +830,11 @@ void TestCryptoThread::cancelWhileWaiting()
     VYRCryptoThread job;
     std::atomic<int> blocks{0};
     QSemaphore blocked;
-    job.writeBlock = [&](QFileDevice &f, const char *d, qint64 n) -> qint64 {
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
         // the second block of the big file waits for the cancel
         if (++blocks == 2 && n > 1000)
             blocked.acquire();
-        return f.write(d, n);
+        return PlatformFiles::writeAll(fd, d, n);
     };
     connect(&job, &VYRCryptoThread::progress, this, [&](int p) {
         if (p == 0 && blocks.load() < 3) {

@@ -2,6 +2,7 @@
 #include "testsupport.h"
 #include "vaultfixture.h"
 
+#include "platformfiles.h"
 #include "vyrcryptothread.h"
 #include "vyrprogressdialog.h"
 
@@ -29,9 +30,9 @@ QProgressBar *bar(QDialog &d)
 // Each block takes a while, so that progress shows in the middle of a file.
 void slowWrites(VYRCryptoThread &job)
 {
-    job.writeBlock = [](QFileDevice &f, const char *d, qint64 n) {
+    job.writeBlock = [](int fd, const char *d, qint64 n) {
         QThread::msleep(20);
-        return f.write(d, n);
+        return PlatformFiles::writeAll(fd, d, n);
     };
 }
 
@@ -218,7 +219,7 @@ void TestJobProgress::cancelLeavesNothingHalfAdded()
     QCOMPARE(many->getChildCount(), 2);
     QVERIFY(!many->hasChild(QStringLiteral("file2.bin")));
     QCOMPARE(dataFiles(m_tmp->filePath(QStringLiteral("vault"))).size(), dataBefore + 2);
-    job.writeBlock = [](QFileDevice &f, const char *dt, qint64 n) { return f.write(dt, n); };
+    job.writeBlock = [](int fd, const char *dt, qint64 n) { return PlatformFiles::writeAll(fd, dt, n); };
     for (int i = 0; i < 2; ++i) {
         const QString out = m_tmp->filePath(QStringLiteral("out.bin"));
         QFile::remove(out);
