@@ -26,11 +26,41 @@
 #include <new>
 #include <unistd.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace {
 const qint64 Chunk = 65536;
 const qint64 HeaderSize = 512;
 // The largest file a FAT32 volume holds, header included.
 const qint64 Fat32Limit = 0xFFFFFFFFLL;
+
+// Between the files of a job each side first watches for the other for a
+// moment before it sleeps: a small file takes less time than putting a
+// thread to sleep and waking it again costs, twice per file (on a virtual
+// machine more than the file's own work). Not where one processor is all.
+const qint64 JobSpinNs = 50000;     // the job thread, for the next file
+const qint64 WaiterSpinNs = 300000; // the waiting thread, for the file's end
+
+template <typename Done>
+bool spinUntil(Done done, qint64 ns)
+{
+    static const bool several = QThread::idealThreadCount() > 1;
+    if (!several)
+        return done();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0;; ++i) {
+        if (done())
+            return true;
+        if ((i & 63) == 63 && t.nsecsElapsed() > ns)
+            return false;
+#if defined(__x86_64__) || defined(__i386__)
+        _mm_pause();
+#endif
+    }
+}
 
 QString tr_(const char *text)
 {
@@ -79,6 +109,7 @@ void VYRCryptoThread::startFile()
     m_busy = true;
     m_jobThread = true;
     ++m_started;
+    m_startedSeen.store(m_started, std::memory_order_release);
     if (isRunning())
         m_wake.wakeAll();
     else
@@ -106,11 +137,15 @@ bool VYRCryptoThread::waitBriefly()
 {
     // A small file ends sooner than one pass of the event loop takes, so it
     // is waited for directly; the loop still runs at least every LoopEveryMs,
-    // and a file that takes longer than a moment is waited for in the loop.
+    // and a file that takes longer than a moment is waited for in the loop,
+    // which then delivers its progress as it comes.
     const int LoopEveryMs = 10;
     const int MomentMs = 2;
     if (!m_loopRan.isValid() || m_loopRan.hasExpired(LoopEveryMs))
         return false;
+    const quint64 want = m_started;
+    if (spinUntil([&] { return m_finishedSeen.load(std::memory_order_acquire) == want; }, WaiterSpinNs))
+        return true;
     QDeadlineTimer deadline(MomentMs);
     QMutexLocker lock(&m_mutex);
     while (m_finished != m_started) {
@@ -177,6 +212,11 @@ void VYRCryptoThread::run()
         return;
     }
     for (;;) {
+        if (!m_pending && !m_stop) {
+            lock.unlock();
+            spinUntil([this] { return m_startedSeen.load(std::memory_order_acquire) != m_finished; }, JobSpinNs);
+            lock.relock();
+        }
         while (!m_pending && !m_stop)
             m_wake.wait(&m_mutex);
         if (!m_pending)
@@ -191,6 +231,7 @@ void VYRCryptoThread::run()
         emit fileFinished(r);
         lock.relock();
         ++m_finished;
+        m_finishedSeen.store(m_finished, std::memory_order_release);
         m_done.wakeAll();
     }
 }

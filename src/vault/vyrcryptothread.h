@@ -141,6 +141,9 @@ private:
     QWaitCondition m_idle;  // the current file has ended
     QWaitCondition m_done;  // ... and its signals are posted
     quint64 m_finished = 0; // files whose signals are all posted
+    // m_started and m_finished, to be watched without the mutex
+    std::atomic<quint64> m_startedSeen{0};
+    std::atomic<quint64> m_finishedSeen{0};
     bool m_pending = false;
     bool m_busy = false;
     bool m_stop = false;
