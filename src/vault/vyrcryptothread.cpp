@@ -62,6 +62,18 @@ bool spinUntil(Done done, qint64 ns)
     }
 }
 
+// The free room a job may take from its last figure, less what it wrote
+// since, before it asks the volume again: never for longer than a moment, and
+// never down to the last few megabytes.
+const qint64 FigureMs = 1000;
+const qint64 FigureReserve = 64LL << 20;
+
+// What a new data file takes on the disk: whole blocks, and its inode and name.
+qint64 diskUse(qint64 bytes)
+{
+    return (bytes + 4095) / 4096 * 4096 + 4096;
+}
+
 QString tr_(const char *text)
 {
     return QCoreApplication::translate("VYRCryptoThread", text);
@@ -82,13 +94,16 @@ bool isContainedPath(const QString &path)
 }
 } // namespace
 
+bool VYRCryptoThread::FreeDiskQuery::operator()(const QString &path, qint64 &bytes) const
+{
+    // statvfs of the vault folder, which exists, without the walk to its volume root
+    return PlatformFiles::diskSpace(path, &bytes, nullptr) || Utils::getFreeDisk(path, bytes);
+}
+
 VYRCryptoThread::VYRCryptoThread()
 {
     writeBlock = [](int fd, const char *data, qint64 size) { return PlatformFiles::writeAll(fd, data, size); };
-    // statvfs of the vault folder, which exists, without the walk to its volume root
-    freeDisk = [](const QString &path, qint64 &bytes) {
-        return PlatformFiles::diskSpace(path, &bytes, nullptr) || Utils::getFreeDisk(path, bytes);
-    };
+    freeDisk = FreeDiskQuery();
     largeFileFlag = [](VYRVault *v) { return v->getFileSystemType(); };
     connect(this, &VYRCryptoThread::fileFinished, this, &VYRCryptoThread::onFileFinished, Qt::QueuedConnection);
 }
@@ -377,7 +392,7 @@ int VYRCryptoThread::runEncrypt()
     // The file as it is now counts, should it have grown since it was listed.
     const qint64 size = qMax(entry.size, status.size);
     qint64 free = 0;
-    if (!freeDisk(vault->getPhysicalPath_imp(), free))
+    if (!freeRoom(vault->getPhysicalPath_imp(), size + HeaderSize, free))
         return VYRException::CannotEncrypt;
     // A replaced item keeps its data file until the new one is complete, so
     // the whole new file must fit beside it.
@@ -447,6 +462,7 @@ int VYRCryptoThread::runEncrypt()
         if (VYRVault *v = file->vault())
             v->noteNewData(target);
     }
+    m_figureUsed += diskUse(m_plainBytes + HeaderSize);
     file->setSize(m_plainBytes);
     file->setSizeOnDisk(m_plainBytes + HeaderSize);
     file->takeSourceDates(created, modified);
@@ -542,7 +558,7 @@ int VYRCryptoThread::encryptTo(const QString &source, Descriptor &in, qint64 siz
     VYR_DEBUG << "threaded encrypting" << source << "to" << target;
     m_plainBytes = 0;
     char iv[8];
-    if (!VYRCrypto::randomBytes(iv, 8)) {
+    if (!nextIv(iv)) {
         VYR_ERROR << "Could not create random bytes.";
         in.close();
         out.close();
@@ -642,6 +658,23 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     return 0;
 }
 
+bool VYRCryptoThread::nextIv(char *iv8)
+{
+    // drawn for many files at once: one request to the generator, not one per file
+    const int PoolBytes = 512;
+    if (m_ivUsed + 8 > m_ivPool.size()) {
+        m_ivPool.resize(PoolBytes);
+        m_ivUsed = 0;
+        if (!VYRCrypto::randomBytes(m_ivPool.data(), PoolBytes)) {
+            m_ivUsed = PoolBytes;
+            return false;
+        }
+    }
+    std::memcpy(iv8, m_ivPool.constData() + m_ivUsed, 8);
+    m_ivUsed += 8;
+    return true;
+}
+
 char *VYRCryptoThread::buffer()
 {
     if (m_buffer.isEmpty())
@@ -724,8 +757,29 @@ void VYRCryptoThread::dropOutput(const QString &outPath)
         m_tree.removeEntry(m_outName);
 }
 
+bool VYRCryptoThread::freeRoom(const QString &path, qint64 need, qint64 &free)
+{
+    // A test's own query is asked every time.
+    const bool own = freeDisk.target<FreeDiskQuery>() != nullptr;
+    if (own && path == m_figurePath && m_figureAsked.isValid() && !m_figureAsked.hasExpired(FigureMs)
+        && m_figure - m_figureUsed >= need + FigureReserve) {
+        free = m_figure - m_figureUsed;
+        return true;
+    }
+    m_figureAsked.invalidate();
+    if (!freeDisk(path, free))
+        return false;
+    m_figurePath = path;
+    m_figure = free;
+    m_figureUsed = 0;
+    m_figureAsked.start();
+    return true;
+}
+
 int VYRCryptoThread::writeFailure(const QString &path, qint64 missing)
 {
+    // always asked afresh: the disk may have filled since the last figure
+    m_figureAsked.invalidate();
     qint64 free = 0;
     if (freeDisk(path, free) && free < qMax<qint64>(missing, 1))
         return VYRException::DiskFull;

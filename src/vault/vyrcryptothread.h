@@ -83,6 +83,13 @@ public:
     // The writes of content blocks and the volume queries go through these,
     // so that tests can make a disk fill up or a volume look like FAT32.
     std::function<qint64(int fd, const char *data, qint64 size)> writeBlock;
+    // The job's own freeDisk asks the volume; a figure of it serves the
+    // files of a job for a moment (a disk that fills meanwhile fails the
+    // write, which asks again and reports the full disk).
+    struct FreeDiskQuery
+    {
+        bool operator()(const QString &path, qint64 &bytes) const;
+    };
     std::function<bool(const QString &path, qint64 &bytes)> freeDisk;
     std::function<int(VYRVault *vault)> largeFileFlag; // 0 for FAT32
 
@@ -118,8 +125,12 @@ private:
     int cipherLoop(Descriptor &in, Descriptor &out, const QString &outPath, qint64 total,
                    const char *iv8, bool encrypting, int prefix);
     char *buffer();
+    // The IV of a new data file, each one used once.
+    bool nextIv(char *iv8);
     // Closes an unbuffered output and tells whether everything reached the system.
     int closeOutput(Descriptor &out, const QString &outPath);
+    // The free room of the volume of path, for a file that needs need bytes.
+    bool freeRoom(const QString &path, qint64 need, qint64 &free);
     // 2 when the volume of path has no room left for what a write missed, else 14.
     int writeFailure(const QString &path, qint64 missing);
     VYRItem *itemAtPath(const QString &path);
@@ -133,6 +144,8 @@ private:
     // the item's recorded size while an item is extracted; -1 otherwise
     qint64 m_expectedPlainBytes = -1;
     QByteArray m_buffer;
+    QByteArray m_ivPool; // job thread only
+    int m_ivUsed = 0;
     QDateTime m_targetCreated; // an extraction's times, set before the target closes
     QDateTime m_targetModified;
 
@@ -151,6 +164,11 @@ private:
     QStringList m_replaced; // targets renamed over without a flush yet
     TargetTree m_tree;      // job thread only
     QString m_outName;      // an extraction's output in m_tree, else empty
+    // job thread only: the last free-room figure and what was written since
+    QString m_figurePath;
+    qint64 m_figure = 0;
+    qint64 m_figureUsed = 0;
+    QElapsedTimer m_figureAsked;
     // owner thread only
     quint64 m_started = 0;
     quint64 m_delivered = 0;

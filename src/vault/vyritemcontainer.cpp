@@ -645,7 +645,8 @@ VYRItem *VYRItemContainer::childByName(const QString &name)
         const QString &n = c->getName();
         if (n == name)
             return c;
-        if (!folded && n.compare(name, Qt::CaseInsensitive) == 0)
+        // folding keeps the length, so only names of one length can match
+        if (!folded && n.size() == name.size() && n.compare(name, Qt::CaseInsensitive) == 0)
             folded = c;
     }
     return folded;
