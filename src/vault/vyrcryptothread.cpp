@@ -31,7 +31,6 @@
 #endif
 
 namespace {
-const qint64 Chunk = 65536;
 const qint64 HeaderSize = 512;
 // The largest file a FAT32 volume holds, header included.
 const qint64 Fat32Limit = 0xFFFFFFFFLL;
@@ -678,7 +677,7 @@ bool VYRCryptoThread::nextIv(char *iv8)
 char *VYRCryptoThread::buffer()
 {
     if (m_buffer.isEmpty())
-        m_buffer = QByteArray(int(HeaderSize + Chunk), Qt::Uninitialized);
+        m_buffer = QByteArray(int(HeaderSize + qMax(AddPiece, ExtractPiece)), Qt::Uninitialized);
     return m_buffer.data();
 }
 
@@ -686,6 +685,7 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
                                 const char *iv8, bool encrypting, int prefix)
 {
     char *const start = buffer();
+    const qint64 chunk = encrypting ? AddPiece : ExtractPiece;
     qint64 position = HeaderSize; // of the data file, in either direction
     emit progress(0);
     QElapsedTimer timer;
@@ -699,7 +699,7 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
     };
     for (;;) {
         char *b = start + prefix;
-        const qint64 n = PlatformFiles::readSome(in.fd, b, Chunk);
+        const qint64 n = PlatformFiles::readSome(in.fd, b, chunk);
         if (n < 0) {
             VYR_ERROR << "error reading file" << PlatformFiles::lastErrorText();
             return fail(VYRException::ReadError);

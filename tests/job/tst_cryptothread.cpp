@@ -127,7 +127,10 @@ void TestCryptoThread::addAndExtractSizes_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("cipherId");
     for (int id : {1, 2, 3, 4}) {
-        for (int size : {1, 15, 16, 17, 65535, 65536, 65537, 3 * 65536 + 100})
+        // around the pieces an extraction and an add read and write
+        const int e = VYRCryptoThread::ExtractPiece;
+        const int a = VYRCryptoThread::AddPiece;
+        for (int size : {1, 15, 16, 17, e - 1, e, e + 1, 3 * e + 100, a - 1, a, a + 1, 2 * a + 100})
             QTest::addRow("id%d-%d", id, size) << size << id;
     }
 }
@@ -205,7 +208,7 @@ void TestCryptoThread::resultTable()
 {
     QFETCH(QString, setup);
     QFETCH(int, expected);
-    const QByteArray content = TestSupport::pseudoRandomBytes(3 * 65536 + 7, 5);
+    const QByteArray content = TestSupport::pseudoRandomBytes(3 * VYRCryptoThread::AddPiece + 7, 5);
     const QString src = m_scratch + QStringLiteral("/a.bin");
     QVERIFY(TestSupport::writeFile(src, content));
     VYRCryptoThread job;
@@ -395,7 +398,7 @@ void TestCryptoThread::failedReplaceKeepsOldItem()
     const QString data = static_cast<VYRFile *>(item)->getFullPhysicalFileName();
     const QByteArray stored = TestSupport::readFile(data);
 
-    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(300000, 4)));
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(4 * VYRCryptoThread::AddPiece + 1234, 4)));
     int blocks = 0;
     bool full = false;
     job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
@@ -441,7 +444,7 @@ void TestCryptoThread::failedNewItemIsRemoved()
     QFETCH(QString, how);
     QFETCH(int, expected);
     const QString src = m_scratch + QStringLiteral("/n.bin");
-    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(300000, 9)));
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(4 * VYRCryptoThread::AddPiece + 1234, 9)));
     const QStringList filesBefore = filesBelow(m_vaultFolder);
     VYRCryptoThread job;
     int blocks = 0;
@@ -736,8 +739,9 @@ void TestCryptoThread::treeRoundTripWithTimes()
 void TestCryptoThread::cancelDuringTree()
 {
     const QString top = m_scratch + QStringLiteral("/T");
+    const int size = 3 * VYRCryptoThread::AddPiece + 1000; // 4 blocks
     for (int i = 0; i < 6; ++i)
-        QVERIFY(TestSupport::writeFile(top + QStringLiteral("/f%1.bin").arg(i), TestSupport::pseudoRandomBytes(200000, quint32(i))));
+        QVERIFY(TestSupport::writeFile(top + QStringLiteral("/f%1.bin").arg(i), TestSupport::pseudoRandomBytes(size, quint32(i))));
     VYRCryptoThread job;
     int blocks = 0;
     job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
@@ -755,14 +759,15 @@ void TestCryptoThread::cancelDuringTree()
     QCOMPARE(data.size(), 2);
     job.writeBlock = [](int fd, const char *d, qint64 n) { return PlatformFiles::writeAll(fd, d, n); };
     for (int i = 0; i < 2; ++i)
-        QCOMPARE(plainOf(job, QStringLiteral("V/T/f%1.bin").arg(i), m_scratch), TestSupport::pseudoRandomBytes(200000, quint32(i)));
+        QCOMPARE(plainOf(job, QStringLiteral("V/T/f%1.bin").arg(i), m_scratch), TestSupport::pseudoRandomBytes(size, quint32(i)));
 }
 
 // The cancel request from the GUI thread returns once the job has stopped.
 void TestCryptoThread::cancelFromOtherThread()
 {
     const QString src = m_scratch + QStringLiteral("/big.bin");
-    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(1 << 20, 8)));
+    const int size = 16 * VYRCryptoThread::AddPiece;
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(size, 8)));
     VYRCryptoThread job;
     std::atomic<int> blocks{0};
     job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
@@ -772,7 +777,7 @@ void TestCryptoThread::cancelFromOtherThread()
     };
     job.function = 0;
     job.targetContainerPath = QStringLiteral("V");
-    job.entry = VYRFileSystemEntry(src, QString(), false, 1 << 20);
+    job.entry = VYRFileSystemEntry(src, QString(), false, size);
     job.start(QThread::InheritPriority);
     QTRY_VERIFY(blocks.load() > 0);
     job.progress_canceled();

@@ -27,11 +27,12 @@ QProgressBar *bar(QDialog &d)
     return d.findChild<QProgressBar *>(QStringLiteral("progBarMain"));
 }
 
-// Each block takes a while, so that progress shows in the middle of a file.
+// Each block takes a while, so that progress shows in the middle of a file
+// (the job reports it at most every 100 ms).
 void slowWrites(VYRCryptoThread &job)
 {
     job.writeBlock = [](int fd, const char *d, qint64 n) {
-        QThread::msleep(20);
+        QThread::msleep(30 * ulong((n + 65535) / 65536));
         return PlatformFiles::writeAll(fd, d, n);
     };
 }
