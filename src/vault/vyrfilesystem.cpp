@@ -15,9 +15,12 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -195,6 +198,38 @@ void copyInto(VYRItem *item, VYRItemContainer *dst, VYRItem *top, bool *ok)
     dst->setModified_imp();
     dst->markSizeStale();
 }
+
+// Write locks on all the items at once. A try that finds one of them taken
+// lets the others go before it waits again: held while waiting, a vault's
+// lock would stop every other locker below it meanwhile.
+class AllWriteLocked
+{
+public:
+    struct Entry
+    {
+        VYRItem *item;
+        bool withChildren;
+    };
+    AllWriteLocked(const QList<Entry> &entries, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            try {
+                for (const Entry &e : entries)
+                    m_lockers.emplace_back(new VYRItemTryLocker(e.item, true, 0, e.withChildren));
+                return;
+            } catch (const VYRException &e) {
+                m_lockers.clear();
+                if (e.code() != VYRException::ItemLocked || clock.elapsed() >= timeoutMs)
+                    throw;
+            }
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<VYRItemTryLocker>> m_lockers;
+};
 
 // Every file and container of a subtree, loading what is not loaded; false
 // when an index below cannot be read.
@@ -701,22 +736,32 @@ bool VYRFileSystem::moveItem(const QString &sourcePath, const QString &targetCon
             }
         }
 
-        oldParent->removeChild(source);
-        try {
-            VYRItemTryLocker locker(target, true, 20000);
-            if (VYRItem *existing = target->childByName(source->getName())) {
-                if (existing->getType() == type)
-                    target->removeItem_imp(existing->getName());
-                else
-                    source->setName_imp(target->uniqueName(source->getName()));
+        {
+            // A save walks its vault's folders one after the other under the
+            // vault's read lock. Half of a move in between would put the item
+            // in both folders or in neither in that save, and on the disk
+            // until the next one: the move waits for the save instead.
+            QList<AllWriteLocked::Entry> locks{{from, false}, {oldParent, true}, {target, false}};
+            if (to != from)
+                locks.prepend({to, false});
+            AllWriteLocked all(locks, 20000);
+            oldParent->removeChild(source);
+            try {
+                VYRItemTryLocker locker(target, true, 20000);
+                if (VYRItem *existing = target->childByName(source->getName())) {
+                    if (existing->getType() == type)
+                        target->removeItem_imp(existing->getName());
+                    else
+                        source->setName_imp(target->uniqueName(source->getName()));
+                }
+                target->addChild(source);
+            } catch (...) {
+                oldParent->addChild(source);
+                throw;
             }
-            target->addChild(source);
-        } catch (...) {
-            oldParent->addChild(source);
-            throw;
+            newData.clear(); // the moved items' own files from here on
+            source->setDateModified(QDateTime::currentDateTime());
         }
-        newData.clear(); // the moved items' own files from here on
-        source->setDateModified(QDateTime::currentDateTime());
 
         if (!otherFolder) {
             to->setSaveNeeded();

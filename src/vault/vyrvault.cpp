@@ -41,7 +41,14 @@ const bool g_zonePinned = [] {
 
 QMutex g_timingsMutex;
 VYRVault::Timings g_timings;
+VYRVault::SaveStepHook g_saveStepHook; // under g_timingsMutex
 } // namespace
+
+void VYRVault::setSaveStepHook(const SaveStepHook &hook)
+{
+    QMutexLocker l(&g_timingsMutex);
+    g_saveStepHook = hook;
+}
 
 void VYRVault::setDefaultTimings(const Timings &timings)
 {
@@ -596,13 +603,21 @@ int VYRVault::saveLocked()
     QByteArray payload;
     payload.reserve(65535);
     int failed = 0;
+    SaveStepHook step;
+    {
+        QMutexLocker l(&g_timingsMutex);
+        step = g_saveStepHook;
+    }
     m_stagingThread.store(QThread::currentThread());
     try {
         QDataStream out(&payload, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_7);
         out << qint32(m_vaultType.load()) << getName() << getDateCreated() << getDateModified();
-        for (VYRItem *c : qAsConst(m_children))
+        for (VYRItem *c : qAsConst(m_children)) {
             failed |= c->saveRecord_imp(out, version);
+            if (step)
+                step(c);
+        }
     } catch (const VYRException &e) {
         m_stagingThread.store(nullptr);
         commitStagedIndexes(false);

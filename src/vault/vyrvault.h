@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -36,6 +37,11 @@ public:
     };
     static void setDefaultTimings(const Timings &timings);
     static Timings defaultTimings();
+    // For tests: called on the saving thread after the record of each item
+    // of the top level (and every index below it) is written, before the
+    // indexes are put in place. An empty function removes it.
+    using SaveStepHook = std::function<void(VYRItem *written)>;
+    static void setSaveStepHook(const SaveStepHook &hook);
 
     VYRVault(VYRItemContainer *parent, const QString &name, const QString &physicalPath, int cipherId,
              const VYRKey &key);

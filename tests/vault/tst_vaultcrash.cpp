@@ -61,7 +61,7 @@ public:
             if (!m_process.canReadLine())
                 return QByteArray();
             const QByteArray line = m_process.readLine().trimmed();
-            for (const char *word : {"child ", "ended ", "exit ", "ready ", "op ", "saved ", "rested "}) {
+            for (const char *word : {"child ", "ended ", "exit ", "ready ", "op ", "saved ", "rested ", "started "}) {
                 if (line.startsWith(word))
                     return line;
             }
@@ -72,7 +72,8 @@ public:
     }
     static bool isStep(const QByteArray &line)
     {
-        return line.startsWith("op ") || line.startsWith("saved ") || line.startsWith("rested ");
+        return line.startsWith("op ") || line.startsWith("saved ") || line.startsWith("rested ")
+            || line.startsWith("started ");
     }
     QString failure(int round, const QByteArray &line) const
     {
@@ -166,6 +167,8 @@ private slots:
     void interruptedMoveIsFinishedAtLoad();
     void foreignJournalIsIgnored_data();
     void foreignJournalIsIgnored();
+    void moveDuringSaveIsWholeOnDisk_data();
+    void moveDuringSaveIsWholeOnDisk();
 };
 
 namespace {
@@ -191,8 +194,9 @@ QMap<QString, QByteArray> vaultFiles(const QString &folder)
     return out;
 }
 
-// Where the folder "M" is after a load: the names of the top folders that list it.
-QStringList holdersOfM(const QString &folder, QStringList *damaged)
+// Where the item name is after a load: the folders that list it (vault
+// paths without the first slash), with a line for each folder that does not load.
+QStringList holdersOf(const QString &folder, const QString &name, QStringList *damaged)
 {
     VYRFileSystem root;
     int r = -1;
@@ -201,11 +205,18 @@ QStringList holdersOfM(const QString &folder, QStringList *damaged)
         VYRVault *v = openVault(&root, folder, testKey(), &r);
         if (r != 0)
             return {QStringLiteral("load %1").arg(r)};
-        for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
-            auto *c = qobject_cast<VYRItemContainer *>(v->findItem(QLatin1Char('/') + name));
-            if (c && c->load() == 0 && c->findItem(QStringLiteral("M")))
-                holders << name;
+        QList<VYRItemContainer *> folders;
+        QList<VYRFile *> files;
+        QStringList problems;
+        CrashContent::collect(v, &folders, &files, &problems);
+        QList<VYRItem *> items(folders.begin(), folders.end());
+        for (VYRFile *f : qAsConst(files))
+            items << f;
+        for (VYRItem *i : qAsConst(items)) {
+            if (i->getName() == name)
+                holders << i->getParent()->getVaultPath().mid(1);
         }
+        holders += problems;
         *damaged = v->getDamagedIndexPaths();
     } catch (const VYRException &e) {
         holders << QStringLiteral("load throws: ") + e.message();
@@ -286,11 +297,6 @@ void TestVaultCrash::killWhileSaving()
 // temporary file of the vault's writes is left after the load.
 void TestVaultCrash::killDuringMixedChanges()
 {
-    // Known open fault: about one kill in 250 (seen in the sanitizer build)
-    // leaves a listed folder whose index file is gone or damaged. Until it is
-    // mended the test runs on request only, so the suite stays a true signal.
-    if (qEnvironmentVariableIsEmpty("VYR_KILL_TEST"))
-        QSKIP("a kill can still leave a listed folder without its index; set VYR_KILL_TEST=1 to run");
     TestSupport::TempFolder tmp;
     const QString folder = tmp.path() + QStringLiteral("/V");
     const QString scratch = tmp.path() + QStringLiteral("/pc");
@@ -317,7 +323,8 @@ void TestVaultCrash::killDuringMixedChanges()
     QCOMPARE(checkVault(folder, scratch), QStringList());
     copyTree(folder, pristine);
 
-    const int rounds = 250;
+    // VYR_KILL_ROUNDS: more kills for a longer run by hand
+    const int rounds = qMax(250, qEnvironmentVariableIntValue("VYR_KILL_ROUNDS"));
     QRandomGenerator rng(20261216);
     QStringList faults;
     QMap<QString, int> kinds;
@@ -425,7 +432,7 @@ void TestVaultCrash::interruptedMoveIsFinishedAtLoad()
     QVERIFY(TestSupport::writeFile(folder + QLatin1Char('/') + journalName, journal(pairs)));
 
     QStringList damaged;
-    QCOMPARE(holdersOfM(folder, &damaged), QStringList{QStringLiteral("B")});
+    QCOMPARE(holdersOf(folder, QStringLiteral("M"), &damaged), QStringList{QStringLiteral("B")});
     QCOMPARE(damaged, QStringList());
     QCOMPARE(vaultFiles(folder), after); // every index the save wrote, no journal, no temporary
 }
@@ -481,11 +488,77 @@ void TestVaultCrash::foreignJournalIsIgnored()
     QVERIFY(TestSupport::writeFile(folder + QLatin1Char('/') + journalName, content));
 
     QStringList damaged;
-    QCOMPARE(holdersOfM(folder, &damaged), QStringList{QStringLiteral("A")});
+    QCOMPARE(holdersOf(folder, QStringLiteral("M"), &damaged), QStringList{QStringLiteral("A")});
     QCOMPARE(damaged, QStringList());
     QCOMPARE(vaultFiles(out), outside);
     // the journal and the planted temporary are gone, the rest as saved
     QCOMPARE(vaultFiles(folder), saved);
+}
+
+// A save writes the folder indexes one after the other. A move that came
+// between two of them would be half in the save: the item in both folders
+// (a repeated id, so the second one is damaged) or in neither, and a crash
+// before the next save keeps that. The move waits for the save instead, so
+// the save holds the state before it and the next one the state after.
+void TestVaultCrash::moveDuringSaveIsWholeOnDisk_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("target");
+    // "A" is written first: moved out of it, the item was in both; moved
+    // into it, in neither
+    QTest::newRow("file, out of the first folder") << QStringLiteral("A/f") << QStringLiteral("B");
+    QTest::newRow("folder, out of the first folder") << QStringLiteral("A/M") << QStringLiteral("B");
+    QTest::newRow("file, into the first folder") << QStringLiteral("B/g") << QStringLiteral("A");
+    QTest::newRow("folder, into a folder of the first") << QStringLiteral("B/N") << QStringLiteral("A/S");
+}
+
+void TestVaultCrash::moveDuringSaveIsWholeOnDisk()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, target);
+    TestSupport::TempFolder tmp;
+    const QString folder = tmp.path() + QStringLiteral("/V");
+    const QString name = item.section(QLatin1Char('/'), 1);
+    const QString from = item.section(QLatin1Char('/'), 0, 0);
+    VYRFileSystem root;
+    VYRVault *v = createVault(&root, folder, QStringLiteral("Crash"), testKey());
+    QVERIFY(v);
+    VYRItemContainer *a = v->addFolder(QStringLiteral("A"));
+    VYRItemContainer *b = v->addFolder(QStringLiteral("B"));
+    a->addEmptyFile()->setName_imp(QStringLiteral("f"));
+    a->addFolder(QStringLiteral("M"))->addFolder(QStringLiteral("inner"));
+    a->addFolder(QStringLiteral("S"));
+    b->addEmptyFile()->setName_imp(QStringLiteral("g"));
+    b->addFolder(QStringLiteral("N"));
+    QCOMPARE(v->save(), 0);
+
+    // the move starts once "A" is written; the bound is only how long it
+    // is given to come in between (it cannot while the move waits)
+    bool moved = false;
+    std::unique_ptr<QThread> mover(QThread::create([&] {
+        moved = root.moveItem(QStringLiteral("Crash/") + item, QStringLiteral("Crash/") + target);
+    }));
+    VYRVault::setSaveStepHook([&](VYRItem *written) {
+        if (written == a) {
+            mover->start();
+            mover->wait(500);
+        }
+    });
+    a->setModified();
+    b->setModified();
+    const int saved = v->save();
+    VYRVault::setSaveStepHook(nullptr);
+    QVERIFY(mover->wait(30000));
+    QCOMPARE(saved, 0);
+    QVERIFY(moved);
+
+    QStringList damaged;
+    QCOMPARE(holdersOf(folder, name, &damaged).join(QLatin1String("; ")), from); // the state before the move
+    QCOMPARE(damaged, QStringList());
+    QCOMPARE(v->save(), 0);
+    QCOMPARE(holdersOf(folder, name, &damaged).join(QLatin1String("; ")), target); // and after it
+    QCOMPARE(damaged, QStringList());
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 QTEST_GUILESS_MAIN(TestVaultCrash)

@@ -12,9 +12,10 @@
 //     the window does (heartbeat running, short rest times) and changes it in
 //     a loop: adds files through the job, removes files and folders, renames
 //     and moves them, adds folders; after each change it saves at once, lets
-//     the lazy save run, or goes on with the changes unsaved. It prints one
-//     line after every step. File contents check themselves (CrashContent),
-//     so the parent needs nothing from the child to verify them.
+//     the lazy save run, lets it start and goes on while it runs, or goes on
+//     with the changes unsaved. It prints one line after every step. File
+//     contents check themselves (CrashContent), so the parent needs nothing
+//     from the child to verify them.
 
 #include "atomicfile.h"
 #include "crashcontent.h"
@@ -157,6 +158,16 @@ int mixed(const QString &folder, const QString &scratch, quint32 round)
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             }
             step("rested", n);
+        } else if (then < 8) {
+            // the lazy save starts, and the changes go on while it runs
+            QElapsedTimer bound;
+            bound.start();
+            while (v->isModified() && !v->isSaving()) {
+                if (bound.elapsed() > 20000)
+                    return 11;
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            }
+            step("started", n);
         }
     }
     return 0;
