@@ -173,6 +173,9 @@ void copyInto(VYRItem *item, VYRItemContainer *dst, VYRItem *top, bool *ok)
         finalName = replaced ? name : freeName;
         copy = dst->addEmptyFile_imp();
         copy->setName_imp(freeName);
+        // left out of the index until its data is complete: a save in
+        // between would list it without its data
+        copy->setIncomplete(true);
     }
     bool copied = false;
     {
@@ -195,6 +198,7 @@ void copyInto(VYRItem *item, VYRItemContainer *dst, VYRItem *top, bool *ok)
     copy->setSizeOnDisk(item->getSizeOnDisk_imp());
     copy->setDateCreated(item->getDateCreated());
     copy->setDateModified(QDateTime::currentDateTime());
+    copy->setIncomplete(false);
     dst->setModified_imp();
     dst->markSizeStale();
 }

@@ -169,6 +169,7 @@ private slots:
     void foreignJournalIsIgnored();
     void moveDuringSaveIsWholeOnDisk_data();
     void moveDuringSaveIsWholeOnDisk();
+    void copyIsListedOnlyWithItsData();
 };
 
 namespace {
@@ -558,6 +559,81 @@ void TestVaultCrash::moveDuringSaveIsWholeOnDisk()
     QCOMPARE(v->save(), 0);
     QCOMPARE(holdersOf(folder, name, &damaged).join(QLatin1String("; ")), target); // and after it
     QCOMPARE(damaged, QStringList());
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+// A copy gets its item before its data file is written: a save made while
+// it is copied must not list it, or a crash then leaves it listed without data.
+void TestVaultCrash::copyIsListedOnlyWithItsData()
+{
+    TestSupport::TempFolder tmp;
+    const QString folder = tmp.path() + QStringLiteral("/V");
+    const QString source = tmp.path() + QStringLiteral("/big");
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *v = createVault(root, folder, QStringLiteral("C"), testKey());
+    QVERIFY(v);
+    VYRItemContainer *a = v->addFolder(QStringLiteral("A"));
+    VYRItemContainer *b = v->addFolder(QStringLiteral("B"));
+    QVERIFY(TestSupport::writeFile(source, CrashContent::make(7, 16 << 20)));
+    {
+        VYRCryptoThread job;
+        QCOMPARE(JobDriver::addFile(job, source, QStringLiteral("C/A")), 0);
+        job.endJob();
+    }
+    QCOMPARE(v->save(), 0);
+
+    // The save goes on to "B" once the copy has its item there (the bound
+    // is only a bound): its data is still being written then, or complete.
+    bool copied = false;
+    std::unique_ptr<QThread> copier(QThread::create(
+        [&] { copied = root->copyItem(QStringLiteral("C/A/big"), QStringLiteral("C/B")); }));
+    VYRVault::setSaveStepHook([&](VYRItem *written) {
+        if (written != a)
+            return;
+        copier->start();
+        QElapsedTimer bound;
+        bound.start();
+        while (b->getChildCount() == 0 && bound.elapsed() < 30000)
+            QThread::yieldCurrentThread();
+    });
+    b->setModified();
+    const int saved = v->save();
+    VYRVault::setSaveStepHook(nullptr);
+    QVERIFY(copier->wait(60000));
+    QCOMPARE(saved, 0);
+    QVERIFY(copied);
+
+    // every file listed on the disk has its whole data file
+    auto listedFiles = [&](QStringList *problems) {
+        QStringList listed;
+        VYRFileSystem fresh;
+        int r = -1;
+        VYRVault *onDisk = openVault(&fresh, folder, testKey(), &r);
+        if (r != 0) {
+            *problems << QStringLiteral("load %1").arg(r);
+            return listed;
+        }
+        QList<VYRItemContainer *> folders;
+        QList<VYRFile *> files;
+        CrashContent::collect(onDisk, &folders, &files, problems);
+        for (VYRFile *f : qAsConst(files)) {
+            listed << f->getVaultPath();
+            const QFileInfo data(f->getFullPhysicalFileName_imp());
+            if (!data.isFile() || data.size() != f->getSizeOnDisk() || f->getSize() != QFileInfo(source).size())
+                *problems << QStringLiteral("%1: %2 bytes of data where %3 are listed")
+                                 .arg(f->getVaultPath()).arg(data.size()).arg(f->getSizeOnDisk());
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        return listed;
+    };
+    QStringList problems;
+    const QStringList listed = listedFiles(&problems);
+    QCOMPARE(problems.join(QLatin1Char('\n')), QString());
+    QCOMPARE(listed.value(0), QStringLiteral("/A/big")); // and the copy only if it was complete
+    QCOMPARE(v->save(), 0);
+    QCOMPARE(listedFiles(&problems), (QStringList{QStringLiteral("/A/big"), QStringLiteral("/B/big")}));
+    QCOMPARE(problems.join(QLatin1Char('\n')), QString());
+    root->clearChildren();
     QThreadPool::globalInstance()->waitForDone();
 }
 

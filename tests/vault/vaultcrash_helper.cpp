@@ -10,8 +10,8 @@
 //     child and prints "child <pid>"; the next line "kill" kills the child
 //     (SIGKILL), and the server prints "ended <signal, or -exit code>". The child opens the vault "V" at <vault> as
 //     the window does (heartbeat running, short rest times) and changes it in
-//     a loop: adds files through the job, removes files and folders, renames
-//     and moves them, adds folders; after each change it saves at once, lets
+//     a loop: adds files through the job, removes files and folders, renames,
+//     moves and copies them, adds folders; after each change it saves at once, lets
 //     the lazy save run, lets it start and goes on while it runs, or goes on
 //     with the changes unsaved. It prints one line after every step. File
 //     contents check themselves (CrashContent), so the parent needs nothing
@@ -111,7 +111,7 @@ int mixed(const QString &folder, const QString &scratch, quint32 round)
         targets.prepend(v);
         const quint32 pick = rng.bounded(100u);
         const QString name = QString::number(++counter);
-        if ((pick < 30 || files.size() < 6) && files.size() < 30) {
+        if ((pick < 24 || files.size() < 6) && files.size() < 30) {
             VYRItemContainer *target = targets.at(int(rng.bounded(quint32(targets.size()))));
             const QString source = scratch + QStringLiteral("/f") + name + QStringLiteral(".bin");
             if (!TestSupport::writeFile(source, CrashContent::make(counter, rng.bounded(8u) == 0 ? 70000 : rng.bounded(3000u))))
@@ -119,6 +119,13 @@ int mixed(const QString &folder, const QString &scratch, quint32 round)
             if (JobDriver::addFile(job, source, target->getFullPath()) != 0)
                 return 6;
             QFile::remove(source);
+        } else if (pick < 30 && files.size() < 30) {
+            VYRItem *item = rng.bounded(3u) == 0 && !folders.isEmpty()
+                ? static_cast<VYRItem *>(folders.at(int(rng.bounded(quint32(folders.size())))))
+                : files.value(int(rng.bounded(quint32(qMax(1, files.size())))));
+            VYRItemContainer *target = targets.at(int(rng.bounded(quint32(targets.size()))));
+            if (item && !within(target, item))
+                root->copyItem(item->getFullPath(), target->getFullPath());
         } else if (pick < 50 && !files.isEmpty()) {
             VYRFile *f = files.at(int(rng.bounded(quint32(files.size()))));
             f->getParent()->removeItem(f->getName());
