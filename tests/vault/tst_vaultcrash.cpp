@@ -225,6 +225,15 @@ QStringList holdersOf(const QString &folder, const QString &name, QStringList *d
     QThreadPool::globalInstance()->waitForDone();
     return holders;
 }
+
+// One save, with step called after each item of the top level.
+int saveWithStep(VYRVault *v, const VYRVault::SaveStepHook &step)
+{
+    VYRVault::setSaveStepHook(step);
+    const int r = v->save();
+    VYRVault::setSaveStepHook(nullptr);
+    return r;
+}
 } // namespace
 
 void TestVaultCrash::killWhileSaving()
@@ -539,16 +548,14 @@ void TestVaultCrash::moveDuringSaveIsWholeOnDisk()
     std::unique_ptr<QThread> mover(QThread::create([&] {
         moved = root.moveItem(QStringLiteral("Crash/") + item, QStringLiteral("Crash/") + target);
     }));
-    VYRVault::setSaveStepHook([&](VYRItem *written) {
+    a->setModified();
+    b->setModified();
+    const int saved = saveWithStep(v, [&](VYRItem *written) {
         if (written == a) {
             mover->start();
             mover->wait(500);
         }
     });
-    a->setModified();
-    b->setModified();
-    const int saved = v->save();
-    VYRVault::setSaveStepHook(nullptr);
     QVERIFY(mover->wait(30000));
     QCOMPARE(saved, 0);
     QVERIFY(moved);
@@ -587,7 +594,8 @@ void TestVaultCrash::copyIsListedOnlyWithItsData()
     bool copied = false;
     std::unique_ptr<QThread> copier(QThread::create(
         [&] { copied = root->copyItem(QStringLiteral("C/A/big"), QStringLiteral("C/B")); }));
-    VYRVault::setSaveStepHook([&](VYRItem *written) {
+    b->setModified();
+    const int saved = saveWithStep(v, [&](VYRItem *written) {
         if (written != a)
             return;
         copier->start();
@@ -596,9 +604,6 @@ void TestVaultCrash::copyIsListedOnlyWithItsData()
         while (b->getChildCount() == 0 && bound.elapsed() < 30000)
             QThread::yieldCurrentThread();
     });
-    b->setModified();
-    const int saved = v->save();
-    VYRVault::setSaveStepHook(nullptr);
     QVERIFY(copier->wait(60000));
     QCOMPARE(saved, 0);
     QVERIFY(copied);
