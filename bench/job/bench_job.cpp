@@ -205,6 +205,7 @@ bool benchManyFiles(const QString &root, int rounds)
     const QString copy = root + QStringLiteral("/copy");
     const QString out = root + QStringLiteral("/out");
     Sides add, extract;
+    std::vector<double> saves; // the add's last save, with the flush of the new data
     for (int round = 0; round < rounds && ok; ++round) {
         settleDisk();
         const double cp = seconds([&] { return runTool(QStringLiteral("cp"), {"-r", tree, copy}); }, &ok);
@@ -218,9 +219,13 @@ bool benchManyFiles(const QString &root, int rounds)
         int files = 0;
         settleDisk();
         double addCpu = 0, getCpu = 0;
+        double save = 0;
         const double jobAdd = seconds([&] {
-            return JobDriver::addTree(job, {tree}, v, QStringLiteral("M"), &files) == 0 && v->save() == 0;
+            bool saved = true;
+            return JobDriver::addTree(job, {tree}, v, QStringLiteral("M"), &files) == 0
+                && (save = seconds([&] { return v->save() == 0; }, &saved), saved);
         }, &ok, &addCpu);
+        saves.push_back(save);
         ok = ok && files == 10000;
         job.endJob();
         settleDisk();
@@ -236,6 +241,7 @@ bool benchManyFiles(const QString &root, int rounds)
     }
     printf("10,000 files of 4 KiB in 100 folders, %d rounds; ratio = the job's time / cp -r's (goal <= 3)\n", rounds);
     printf("  add with index saves: %s\n", qPrintable(add.text("cp -r")));
+    printf("    of which the last save: %.2f s\n", median(saves));
     printf("  extract: %s\n", qPrintable(extract.text("cp -r")));
     return ok;
 }

@@ -172,11 +172,16 @@ bool applyA(const VYRKeySchedule &schedule, const uchar *key, int passes, const 
     const quint64 mask = qFromBigEndian<quint64>(chunk + 8);
     constexpr int GroupBits = 9;
     constexpr quint64 GroupBlocks = quint64(1) << GroupBits;
-    std::unique_ptr<uchar[]> pattern(new uchar[GroupBlocks * 16]);
-    std::unique_ptr<uchar[]> blocks(new uchar[GroupBlocks * 16]);
+    // Kept per thread: a fresh pair for every call (three for each small
+    // file added) cost more than the file's own enciphering.
+    thread_local std::unique_ptr<uchar[]> work;
+    if (!work)
+        work.reset(new uchar[2 * GroupBlocks * 16]);
+    uchar *const pattern = work.get();
+    uchar *const blocks = work.get() + GroupBlocks * 16;
     for (quint64 r = 0; r < GroupBlocks; ++r) {
-        store64(pattern.get() + 16 * r, high);
-        store64(pattern.get() + 16 * r + 8, qToBigEndian<quint64>(r ^ (mask & (GroupBlocks - 1))));
+        store64(pattern + 16 * r, high);
+        store64(pattern + 16 * r + 8, qToBigEndian<quint64>(r ^ (mask & (GroupBlocks - 1))));
     }
 
     if (!counterStart(ctr.get(), iv8, offset))
@@ -190,8 +195,8 @@ bool applyA(const VYRKeySchedule &schedule, const uchar *key, int passes, const 
         const qint64 bytes = qMin<qint64>(length - done, qint64(GroupBlocks - first) * 16 - skip);
         const int count = int((skip + bytes + 15) / 16);
         const quint64 groupPart = qToBigEndian<quint64>((n & ~(GroupBlocks - 1)) ^ (mask & ~(GroupBlocks - 1)));
-        const uchar *from = pattern.get() + 16 * first;
-        uchar *b = blocks.get();
+        const uchar *from = pattern + 16 * first;
+        uchar *b = blocks;
 #if defined(__SSE2__)
         const __m128i add = _mm_set_epi64x(qint64(groupPart), 0);
         for (int k = 0; k < count; ++k)
@@ -203,9 +208,9 @@ bool applyA(const VYRKeySchedule &schedule, const uchar *key, int passes, const 
             store64(b + 16 * k + 8, load64(from + 16 * k + 8) ^ groupPart);
         }
 #endif
-        if (!counterRun(ctr.get(), data + done, bytes) || !ecb(blk.get(), blocks.get(), blocks.get(), count))
+        if (!counterRun(ctr.get(), data + done, bytes) || !ecb(blk.get(), blocks, blocks, count))
             return false;
-        xorInto(data + done, blocks.get() + skip, bytes);
+        xorInto(data + done, blocks + skip, bytes);
         done += bytes;
     }
     return true;
