@@ -151,10 +151,14 @@ QString notRegularText()
 }
 } // namespace
 
-int PlatformFiles::openRegularForRead(const QString &path, Status *status, QString *error, Blocking blocking)
+int PlatformFiles::openRegularForRead(const QString &path, Status *status, QString *error, int options)
 {
     // O_NONBLOCK: opening a FIFO or a device must not hang; they are refused below.
-    const int fd = openRetry(QFile::encodeName(path), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray native = QFile::encodeName(path);
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = openRetry(native, flags | ((options & NoAccessTime) ? O_NOATIME : 0));
+    if (fd < 0 && errno == EPERM && (options & NoAccessTime))
+        fd = openRetry(native, flags); // another user's file
     if (fd < 0) {
         setError(error, errnoText(keepErrno()));
         return -1;
@@ -172,7 +176,7 @@ int PlatformFiles::openRegularForRead(const QString &path, Status *status, QStri
         return -1;
     }
     // Regular files ignore O_NONBLOCK; cleared all the same so reads stay plain.
-    if (blocking == MakeBlocking)
+    if (!(options & LeaveNonBlocking))
         ::fcntl(fd, F_SETFL, 0);
     if (status) {
         status->size = qint64(stx.stx_size);

@@ -44,10 +44,10 @@ public:
     // handle. A FIFO, device or folder is refused without blocking (-1,
     // with the reason in error). Returns the descriptor, -1 on failure.
     // LeaveNonBlocking spares a call for a reader that uses readSome(),
-    // which copes with the flag.
-    enum Blocking { MakeBlocking, LeaveNonBlocking };
-    static int openRegularForRead(const QString &path, Status *status, QString *error,
-                                  Blocking blocking = MakeBlocking);
+    // which copes with the flag; NoAccessTime leaves the access time of a
+    // file of this user as it was (one inode write less per read file).
+    enum ReadOption { Plain = 0, LeaveNonBlocking = 1, NoAccessTime = 2 };
+    static int openRegularForRead(const QString &path, Status *status, QString *error, int options = Plain);
     // Creates a file that must not exist yet, never through a link: -1
     // with errno kept (EEXIST when anything, a link too, is there).
     static int createNewFile(const QString &path);

@@ -582,7 +582,9 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     m_plainBytes = 0;
     PlatformFiles::Status status;
     QString why;
-    const int inFd = PlatformFiles::openRegularForRead(source, &status, &why, PlatformFiles::LeaveNonBlocking);
+    // the vault's own data file: reading it changes nothing of it
+    const int inFd = PlatformFiles::openRegularForRead(source, &status, &why,
+                                                       PlatformFiles::LeaveNonBlocking | PlatformFiles::NoAccessTime);
     if (inFd < 0 && PlatformFiles::lastError() == ENOENT)
         return VYRException::FileNotFound;
     Descriptor in(inFd);
