@@ -679,7 +679,7 @@ bool VYRCryptoThread::nextIv(char *iv8)
 char *VYRCryptoThread::buffer()
 {
     if (m_buffer.isEmpty())
-        m_buffer = QByteArray(int(HeaderSize + qMax(AddPiece, ExtractPiece)), Qt::Uninitialized);
+        m_buffer = QByteArray(int(HeaderSize + Piece), Qt::Uninitialized);
     return m_buffer.data();
 }
 
@@ -687,7 +687,6 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
                                 const char *iv8, bool encrypting, int prefix)
 {
     char *const start = buffer();
-    const qint64 chunk = encrypting ? AddPiece : ExtractPiece;
     qint64 position = HeaderSize; // of the data file, in either direction
     emit progress(0);
     QElapsedTimer timer;
@@ -701,7 +700,7 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
     };
     for (;;) {
         char *b = start + prefix;
-        const qint64 n = PlatformFiles::readSome(in.fd, b, chunk);
+        const qint64 n = PlatformFiles::readSome(in.fd, b, Piece);
         if (n < 0) {
             VYR_ERROR << "error reading file" << PlatformFiles::lastErrorText();
             return fail(VYRException::ReadError);

@@ -65,11 +65,9 @@ public:
     // startFile() begins a new job.
     int endJob();
 
-    // Bytes per read and write: of an add, of an extraction. The add's
-    // larger pieces take fewer calls; the extraction's whole-page writes into
-    // a new file measured slower with larger ones.
-    static constexpr int AddPiece = 256 * 1024;
-    static constexpr int ExtractPiece = 64 * 1024;
+    // Bytes per read and write. Larger pieces made an add of a large file
+    // faster but the extraction after it slower, on the machine measured.
+    static constexpr int Piece = 64 * 1024;
 
     std::atomic<bool> cancel{false}; // set by progress_canceled() from another thread
     int result = 0;

@@ -127,10 +127,9 @@ void TestCryptoThread::addAndExtractSizes_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("cipherId");
     for (int id : {1, 2, 3, 4}) {
-        // around the pieces an extraction and an add read and write
-        const int e = VYRCryptoThread::ExtractPiece;
-        const int a = VYRCryptoThread::AddPiece;
-        for (int size : {1, 15, 16, 17, e - 1, e, e + 1, 3 * e + 100, a - 1, a, a + 1, 2 * a + 100})
+        // around the pieces the job reads and writes
+        const int p = VYRCryptoThread::Piece;
+        for (int size : {1, 15, 16, 17, p - 1, p, p + 1, 3 * p + 100})
             QTest::addRow("id%d-%d", id, size) << size << id;
     }
 }
@@ -208,7 +207,7 @@ void TestCryptoThread::resultTable()
 {
     QFETCH(QString, setup);
     QFETCH(int, expected);
-    const QByteArray content = TestSupport::pseudoRandomBytes(3 * VYRCryptoThread::AddPiece + 7, 5);
+    const QByteArray content = TestSupport::pseudoRandomBytes(3 * VYRCryptoThread::Piece + 7, 5);
     const QString src = m_scratch + QStringLiteral("/a.bin");
     QVERIFY(TestSupport::writeFile(src, content));
     VYRCryptoThread job;
@@ -398,7 +397,7 @@ void TestCryptoThread::failedReplaceKeepsOldItem()
     const QString data = static_cast<VYRFile *>(item)->getFullPhysicalFileName();
     const QByteArray stored = TestSupport::readFile(data);
 
-    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(4 * VYRCryptoThread::AddPiece + 1234, 4)));
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(300000, 4)));
     int blocks = 0;
     bool full = false;
     job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
@@ -444,7 +443,7 @@ void TestCryptoThread::failedNewItemIsRemoved()
     QFETCH(QString, how);
     QFETCH(int, expected);
     const QString src = m_scratch + QStringLiteral("/n.bin");
-    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(4 * VYRCryptoThread::AddPiece + 1234, 9)));
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(300000, 9)));
     const QStringList filesBefore = filesBelow(m_vaultFolder);
     VYRCryptoThread job;
     int blocks = 0;
@@ -739,7 +738,7 @@ void TestCryptoThread::treeRoundTripWithTimes()
 void TestCryptoThread::cancelDuringTree()
 {
     const QString top = m_scratch + QStringLiteral("/T");
-    const int size = 3 * VYRCryptoThread::AddPiece + 1000; // 4 blocks
+    const int size = 3 * VYRCryptoThread::Piece + 1000; // 4 blocks
     for (int i = 0; i < 6; ++i)
         QVERIFY(TestSupport::writeFile(top + QStringLiteral("/f%1.bin").arg(i), TestSupport::pseudoRandomBytes(size, quint32(i))));
     VYRCryptoThread job;
@@ -766,7 +765,7 @@ void TestCryptoThread::cancelDuringTree()
 void TestCryptoThread::cancelFromOtherThread()
 {
     const QString src = m_scratch + QStringLiteral("/big.bin");
-    const int size = 16 * VYRCryptoThread::AddPiece;
+    const int size = 16 * VYRCryptoThread::Piece;
     QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(size, 8)));
     VYRCryptoThread job;
     std::atomic<int> blocks{0};

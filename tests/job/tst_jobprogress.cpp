@@ -27,12 +27,11 @@ QProgressBar *bar(QDialog &d)
     return d.findChild<QProgressBar *>(QStringLiteral("progBarMain"));
 }
 
-// Each block takes a while, so that progress shows in the middle of a file
-// (the job reports it at most every 100 ms).
+// Each block takes a while, so that progress shows in the middle of a file.
 void slowWrites(VYRCryptoThread &job)
 {
     job.writeBlock = [](int fd, const char *d, qint64 n) {
-        QThread::msleep(30 * ulong((n + 65535) / 65536));
+        QThread::msleep(20);
         return PlatformFiles::writeAll(fd, d, n);
     };
 }
