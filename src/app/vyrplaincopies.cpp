@@ -100,11 +100,11 @@ QStringList VYRPlainCopies::itemPaths() const
 
 static VYRItem *resolveEntry(VYRPlainCopies::Entry &e)
 {
-    if (e.item && e.item->getId() == e.id)
+    if (e.item && e.item->hasIdOf(e.id))
         return e.item;
     // Replaced by an index reload, or deleted by a lock: found again by path.
     VYRItem *found = VYRFileSystem::instance()->getItemByPath(e.itemPath);
-    if (!found || found->getId() != e.id)
+    if (!found || !found->hasIdOf(e.id))
         return nullptr;
     e.item = found;
     return found;

@@ -306,6 +306,15 @@ bool PlatformFiles::renameUnsynced(const QString &from, const QString &to)
     return true;
 }
 
+bool PlatformFiles::hardLink(const QString &existing, const QString &newName)
+{
+    if (::link(QFile::encodeName(existing).constData(), QFile::encodeName(newName).constData()) != 0) {
+        keepErrno();
+        return false;
+    }
+    return true;
+}
+
 bool PlatformFiles::syncFileSystem(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);

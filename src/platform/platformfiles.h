@@ -27,6 +27,9 @@ public:
     static bool renameOver(const QString &from, const QString &to);
     // rename(2) alone, nothing flushed: for a caller that flushes later.
     static bool renameUnsynced(const QString &from, const QString &to);
+    // A second name for an existing file (link(2)), nothing flushed; false
+    // with errno kept on failure (a file system without hard links among them).
+    static bool hardLink(const QString &existing, const QString &newName);
     // Flushes every written but unflushed file and folder change of the
     // file system that holds the path (syncfs(2)); false on a write-back
     // error or when the path cannot be opened.

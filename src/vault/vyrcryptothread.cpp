@@ -421,7 +421,9 @@ int VYRCryptoThread::runEncrypt()
     auto itemLock = std::make_unique<VYRItemTryLocker>(file, true, -1);
     containerLock.reset();
 
-    const QString writePath = isNew ? target : AtomicFile::temporaryPathFor(target);
+    // A replacement's data is written as replacementDataPath() says.
+    QUuid newId;
+    const QString writePath = isNew ? target : file->replacementDataPath(&newId);
     int r = 0;
     const int outFd = createDataFile(writePath, &why);
     Descriptor out(outFd);
@@ -431,14 +433,18 @@ int VYRCryptoThread::runEncrypt()
     } else {
         r = encryptTo(source, in, size, writePath, target, headerName, out);
     }
+    bool replaced = false;
     if (r == 0 && !cancel && !isNew) {
-        QString error;
-        if (!AtomicFile::commit(writePath, target, &error)) {
-            VYR_ERROR << "cannot replace data file:" << error;
-            r = writeFailure(target, 0);
+        try {
+            file->takeReplacement(writePath, newId, m_plainBytes, m_plainBytes + HeaderSize, created, modified);
+            replaced = true;
+        } catch (const VYRException &e) {
+            VYR_ERROR << "cannot replace the data of" << headerName << e.message();
+            r = VYRException::CannotEncrypt;
         }
     }
-    if (r != 0 || cancel) {
+    // A cancel that comes once the item has its new data is too late.
+    if (!replaced && (r != 0 || cancel)) {
         if (outFd >= 0)
             QFile::remove(writePath);
         const int code = cancel ? int(VYRException::Cancelled)
@@ -462,6 +468,8 @@ int VYRCryptoThread::runEncrypt()
             v->noteNewData(target);
     }
     m_figureUsed += diskUse(m_plainBytes + HeaderSize);
+    if (!isNew)
+        return 0;
     file->setSize(m_plainBytes);
     file->setSizeOnDisk(m_plainBytes + HeaderSize);
     file->takeSourceDates(created, modified);

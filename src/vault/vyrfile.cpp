@@ -2,6 +2,7 @@
 
 #include "atomicfile.h"
 #include "filecipher.h"
+#include "platformfiles.h"
 #include "targettree.h"
 #include "windowsutils.h"
 #include "fileutils.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstring>
 #include <limits>
@@ -77,31 +79,6 @@ void VYRFile::loadRecord(QDataStream &, unsigned)
 {
 }
 
-QString VYRFile::getFullPhysicalFileName()
-{
-    VYRItemTryLocker locker(this, false, 20000);
-    return getFullPhysicalFileName_imp();
-}
-
-QString VYRFile::getFullPhysicalFileName_imp()
-{
-    VYRVault *v = nullptr;
-    if (getVault(&v) != 0) {
-        VYR_ERROR << "getFullPhysicalFileName_imp failed";
-        return QString();
-    }
-    const QString hex = FileUtils::uuidToHex(m_id);
-    return QDir::toNativeSeparators(v->fileInVault(hex.left(2) + QLatin1Char('/') + hex));
-}
-
-void VYRFile::takeSourceDates(const QDateTime &created, const QDateTime &modified)
-{
-    setDateCreated(created);
-    m_modified = modified;
-    if (m_parent)
-        m_parent->setDateModified(modified);
-}
-
 namespace {
 QString tr_(const char *text)
 {
@@ -140,6 +117,118 @@ void cipherToTemporary(const QString &tmp, const QString &what, Cipher cipher)
 }
 } // namespace
 
+QString VYRFile::getFullPhysicalFileName()
+{
+    VYRItemTryLocker locker(this, false, 20000);
+    return getFullPhysicalFileName_imp();
+}
+
+QString VYRFile::getFullPhysicalFileName_imp()
+{
+    return dataPathOf(m_id);
+}
+
+QString VYRFile::dataPathOf(const QUuid &id)
+{
+    VYRVault *v = nullptr;
+    if (getVault(&v) != 0) {
+        VYR_ERROR << "no vault for the data file of" << m_name;
+        return QString();
+    }
+    const QString hex = FileUtils::uuidToHex(id);
+    return QDir::toNativeSeparators(v->fileInVault(hex.left(2) + QLatin1Char('/') + hex));
+}
+
+QString VYRFile::replacementDataPath(QUuid *id)
+{
+    VYRVault *v = vault();
+    if (v && v->getFormatVersion(false) >= 3) {
+        *id = QUuid::createUuid();
+        return dataPathOf(*id);
+    }
+    *id = QUuid();
+    return AtomicFile::temporaryPathFor(getFullPhysicalFileName_imp());
+}
+
+QString VYRFile::revisionUnder(const QString &revision, const QUuid &id)
+{
+    // the data file's name of 32 digits, then the revision's own suffix
+    return dataPathOf(id) + FileUtils::getFileName(revision).mid(32);
+}
+
+QStringList VYRFile::carryRevisions(const QUuid &id)
+{
+    const QFileInfo data(getFullPhysicalFileName_imp());
+    const QString oldName = data.fileName();
+    const QRegularExpression revision(QStringLiteral("^%1n[0-9a-f]{16}$").arg(oldName));
+    QStringList carried;
+    const QDir folder(data.absolutePath());
+    for (const QString &name : folder.entryList({oldName + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        if (!revision.match(name).hasMatch())
+            continue;
+        const QString from = folder.filePath(name);
+        const QString to = revisionUnder(from, id);
+        // a file system without hard links gets a copy
+        if (PlatformFiles::hardLink(from, to) || QFile::copy(from, to))
+            carried << from;
+        else
+            VYR_ERROR << "cannot keep the revision" << from << "as" << to << PlatformFiles::lastErrorText();
+    }
+    return carried;
+}
+
+void VYRFile::takeReplacement(const QString &written, const QUuid &id, qint64 size, qint64 sizeOnDisk,
+                              const QDateTime &created, const QDateTime &modified)
+{
+    VYRVault *v = vault();
+    if (!v)
+        throw VYRException(VYRException::VaultNotFound);
+    QStringList revisions;
+    if (id.isNull()) {
+        QString error;
+        if (!AtomicFile::commit(written, getFullPhysicalFileName_imp(), &error))
+            throwCode(VYRException::WriteError, error);
+    } else {
+        // Flushed by the vault before any index that lists the new id, with
+        // the folder that holds it and the revisions' new names.
+        v->noteNewData(written);
+        revisions = carryRevisions(id);
+    }
+    // A save writes the records of a folder's files under its read lock.
+    std::unique_ptr<VYRItemTryLocker> parentLock;
+    try {
+        if (m_parent)
+            parentLock = std::make_unique<VYRItemTryLocker>(m_parent, true, 20000);
+    } catch (...) {
+        for (const QString &old : qAsConst(revisions))
+            QFile::remove(revisionUnder(old, id));
+        throw;
+    }
+    if (!id.isNull()) {
+        revisions << getFullPhysicalFileName_imp();
+        v->noteReplacedId(m_id, id);
+        m_id = id;
+        for (const QString &old : qAsConst(revisions))
+            v->removeAfterSave(old);
+    }
+    setSize(size);
+    setSizeOnDisk(sizeOnDisk);
+    takeSourceDates(created, modified);
+    if (m_parent) {
+        m_parent->setModified_imp();
+        m_parent->markSizeStale();
+    }
+}
+
+void VYRFile::takeSourceDates(const QDateTime &created, const QDateTime &modified)
+{
+    setDateCreated(created);
+    m_modified = modified;
+    if (m_parent)
+        m_parent->setDateModified(modified);
+}
+
+
 void VYRFile::encrypt(QString sourceFile)
 {
     if (!QFileInfo::exists(sourceFile))
@@ -149,32 +238,41 @@ void VYRFile::encrypt(QString sourceFile)
         VYR_ERROR << "getVault failed";
         return;
     }
-    const QString data = getFullPhysicalFileName_imp();
-    const QFileInfo old(data);
+    const QString current = getFullPhysicalFileName_imp();
+    const QFileInfo old(current);
     const bool isNew = !old.exists() && !old.isSymLink();
-    if (isNew && !FileUtils::mkpath(FileUtils::getDirPath(data)))
+    QUuid newId;
+    const QString data = isNew ? current : replacementDataPath(&newId);
+    // below format 3 a replacement is written to a temporary already
+    const bool temporary = !isNew && newId.isNull();
+    if (!temporary && !FileUtils::mkpath(FileUtils::getDirPath(data)))
         throwCode(VYRException::WriteError, QStringLiteral("cannot create the folder of %1:").arg(data));
-    const QString tmp = AtomicFile::temporaryPathFor(data);
+    const QString tmp = temporary ? data : AtomicFile::temporaryPathFor(data);
     VYRKey key = v->key();
     cipherToTemporary(tmp, QStringLiteral("encrypting %1 failed:").arg(sourceFile), [&] {
         return FileCipher::encryptFile(sourceFile, tmp, getVaultPath_imp(), v->getCipherId(), &key);
     });
+    // A new data file is flushed by the vault before an index refers to it.
     QString error;
-    // Old content is replaced only once the new one is on the disk; a new
-    // data file is flushed by the vault before an index refers to it.
-    if (isNew) {
-        if (!AtomicFile::commitNew(tmp, data, &error))
-            throwCode(VYRException::WriteError, error);
-        v->noteNewData(data);
-    } else if (!AtomicFile::commit(tmp, data, &error)) {
+    if (!temporary && !AtomicFile::commitNew(tmp, data, &error))
         throwCode(VYRException::WriteError, error);
-    }
 
     const QFileInfo source(sourceFile); // one stat for the size and both dates
+    const QDateTime birth = source.birthTime();
+    const QDateTime created = birth.isValid() ? birth : source.lastModified();
+    if (!isNew) {
+        try {
+            takeReplacement(data, newId, source.size(), QFileInfo(data).size(), created, source.lastModified());
+        } catch (...) {
+            QFile::remove(data);
+            throw;
+        }
+        return;
+    }
+    v->noteNewData(data);
     setSize(source.size());
     setSizeOnDisk(QFileInfo(data).size());
-    const QDateTime birth = source.birthTime();
-    takeSourceDates(birth.isValid() ? birth : source.lastModified(), source.lastModified());
+    takeSourceDates(created, source.lastModified());
     if (m_parent) {
         m_parent->setModified_imp();
         m_parent->markSizeStale();

@@ -38,13 +38,26 @@ public:
     QString getFullPhysicalFileName();
     QString getFullPhysicalFileName_imp();
 
+    // Replaced contents (format 3) go to a new data file under a fresh id,
+    // so that the indexes on the disk keep listing the old, whole data until
+    // an index that lists the new data is saved. replacementDataPath() gives
+    // the file to write and its id (null below format 3: a temporary that
+    // goes over the data file, as those formats always did). Once that file
+    // is complete, takeReplacement() (with the item's write lock held) puts
+    // it in, with the size and dates, under the parent's write lock; the
+    // old data file goes after the next save, and the item's revisions go
+    // with it to the new id. Throws on failure: the written file is then
+    // the caller's to remove.
+    QString replacementDataPath(QUuid *id);
+    void takeReplacement(const QString &written, const QUuid &id, qint64 size, qint64 sizeOnDisk,
+                         const QDateTime &created, const QDateTime &modified);
+
     // Takes a source file's dates: both are set on the item as they are (a
     // replaced item may get an older date), then passed up the parents.
     void takeSourceDates(const QDateTime &created, const QDateTime &modified);
 
-    // Enciphers a whole file into the data file. The new content goes to a
-    // temporary file that replaces the data file only when it is complete,
-    // so a failure keeps the old content. Throws VYRException: code 1 for a
+    // Enciphers a whole file into the data file. Old content is replaced
+    // as replacementDataPath() says, so a failure keeps the old content. Throws VYRException: code 1 for a
     // missing source or a file that cannot be opened, 14/15 for a failed
     // write/read, 5 for any other failure.
     virtual void encrypt(QString sourceFile);
@@ -76,6 +89,11 @@ private:
     // The data file to decipher and its vault; throws when the data file is
     // missing, null when the item is in no vault.
     VYRVault *sourceForDecrypt(QString *data);
+    QString dataPathOf(const QUuid &id);
+    // Second names under id for the revisions beside the data file; the
+    // old names are returned.
+    QStringList carryRevisions(const QUuid &id);
+    QString revisionUnder(const QString &revision, const QUuid &id);
 
     char m_iv[16] = {};
     // Made by the first open(): a QFile per item would double the memory of

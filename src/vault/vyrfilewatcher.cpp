@@ -111,7 +111,7 @@ VYRItem *VYRFileWatcher::resolve(Watched &w)
         return nullptr;
     try {
         VYRItem *found = w.vault->findItem(w.vaultPath);
-        if (found && found->getId() == w.id && found->getType() == VYRItemType::File) {
+        if (found && found->hasIdOf(w.id) && found->getType() == VYRItemType::File) {
             w.item = found;
             return found;
         }
@@ -224,8 +224,10 @@ void VYRFileWatcher::takeBack(const QString &path)
     it->seenTime = copyTime;
     it->seenSize = copySize;
     if (taken) {
-        if (VYRItem *current = it->item.data())
+        if (VYRItem *current = it->item.data()) {
             it->vaultPath = current->getVaultPath_imp();
+            it->id = current->getId(); // a new one with the new contents
+        }
     }
     // Watch the file now at the path (a new one after a rename).
     if (m_watcher->files().contains(path))

@@ -221,6 +221,14 @@ VYRVault *VYRItem::vault()
     return getVault(&v) == 0 ? v : nullptr;
 }
 
+bool VYRItem::hasIdOf(const QUuid &id)
+{
+    if (m_id == id)
+        return true;
+    VYRVault *v = vault();
+    return v && v->currentIdOf(id) == m_id;
+}
+
 void VYRItem::setName(const QString &name)
 {
     requireStorableName(name);

@@ -79,6 +79,9 @@ public:
     QString getName() const { return m_name; }
     QUuid getId() const { return m_id; }
     void setId(const QUuid &id) { m_id = id; }
+    // The item's id is id, or the id it took when its contents were
+    // replaced since id was recorded.
+    bool hasIdOf(const QUuid &id);
     QDateTime getDateCreated() const { return m_created; }
     QDateTime getDateModified() const { return m_modified; }
     QString getParentPath();

@@ -336,6 +336,27 @@ void VYRVault::removeAfterSave(const QString &path)
     m_removeAfterSave << path;
 }
 
+void VYRVault::noteReplacedId(const QUuid &old, const QUuid &now)
+{
+    QMutexLocker lock(&m_loadedIdsMutex);
+    m_replacedIds.insert(old, now);
+    m_loadedIds.insert(now);
+}
+
+QUuid VYRVault::currentIdOf(const QUuid &id)
+{
+    QMutexLocker lock(&m_loadedIdsMutex);
+    QUuid current = id;
+    // ids are fresh, so the chain has no cycle; the bound is for a broken one
+    for (int steps = m_replacedIds.size(); steps > 0; --steps) {
+        const auto it = m_replacedIds.constFind(current);
+        if (it == m_replacedIds.constEnd())
+            break;
+        current = it.value();
+    }
+    return current;
+}
+
 bool VYRVault::idWasLoaded(const QUuid &id)
 {
     QMutexLocker lock(&m_loadedIdsMutex);

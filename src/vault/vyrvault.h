@@ -158,6 +158,11 @@ public:
     bool idWasLoaded(const QUuid &id);
     // Deleted after the next save that succeeds.
     void removeAfterSave(const QString &path);
+    // A file whose contents were replaced took a new id (its new data file
+    // is named by it). Holders of the old id, such as open copies, find the
+    // item by currentIdOf() after its object was reloaded.
+    void noteReplacedId(const QUuid &old, const QUuid &now);
+    QUuid currentIdOf(const QUuid &id);
     void noteLoadedIds(const QList<QUuid> &ids);
     void forgetIndex(VYRItemContainer *container);
 
@@ -182,6 +187,7 @@ private:
     QMutex m_loadedIdsMutex;
     QSet<QUuid> m_loadedIds;
     QStringList m_removeAfterSave; // under m_loadedIdsMutex
+    QHash<QUuid, QUuid> m_replacedIds; // under m_loadedIdsMutex
     // The damaged index paths with the containers watched under them.
     QList<QPair<QString, VYRItemContainer *>> damagedContainers() const;
     void startBackgroundSave();

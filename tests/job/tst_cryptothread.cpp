@@ -57,7 +57,7 @@ private slots:
     void resultTable_data();
     void resultTable();
     void existingNameWithoutOverwrite();
-    void replaceKeepsIdAndTakesNewContent();
+    void replaceKeepsItemAndTakesNewContent();
     void failedReplaceKeepsOldItem_data();
     void failedReplaceKeepsOldItem();
     void failedNewItemIsRemoved_data();
@@ -348,7 +348,7 @@ void TestCryptoThread::existingNameWithoutOverwrite()
     QCOMPARE(plainOf(job, QStringLiteral("V/A.txt"), m_scratch), QByteArray("first"));
 }
 
-void TestCryptoThread::replaceKeepsIdAndTakesNewContent()
+void TestCryptoThread::replaceKeepsItemAndTakesNewContent()
 {
     const QString src = m_scratch + QStringLiteral("/r.bin");
     QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(100000, 1)));
@@ -363,7 +363,10 @@ void TestCryptoThread::replaceKeepsIdAndTakesNewContent()
     QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F"), true), 0);
     QVERIFY(job.replacing);
     QCOMPARE(m_vault->findItem(QStringLiteral("/F/r.bin")), item);
-    QCOMPARE(item->getId(), id);
+    // the same item; its new contents took a new id and data file, so the
+    // indexes on the disk list the old, whole data until the next save
+    QVERIFY(item->getId() != id);
+    QVERIFY(item->hasIdOf(id));
     QCOMPARE(item->getSize(), 70000);
     QCOMPARE(item->getSizeOnDisk(), 70512);
     // an older source date is taken as it is

@@ -170,6 +170,8 @@ private slots:
     void moveDuringSaveIsWholeOnDisk_data();
     void moveDuringSaveIsWholeOnDisk();
     void copyIsListedOnlyWithItsData();
+    void replacedFileIsWholeOnDisk_data();
+    void replacedFileIsWholeOnDisk();
 };
 
 namespace {
@@ -640,6 +642,156 @@ void TestVaultCrash::copyIsListedOnlyWithItsData()
     QCOMPARE(problems.join(QLatin1Char('\n')), QString());
     root->clearChildren();
     QThreadPool::globalInstance()->waitForDone();
+}
+
+namespace {
+// The file at path as a fresh load of the vault folder lists it: its
+// contents, extracted to out, and what does not match its record.
+QString listedOnDisk(const QString &folder, const QString &path, const QString &out, QByteArray *content)
+{
+    VYRFileSystem fresh;
+    int r = -1;
+    VYRVault *v = openVault(&fresh, folder, testKey(), &r);
+    if (r != 0)
+        return QStringLiteral("load %1").arg(r);
+    loadAll(v);
+    QString why;
+    auto *f = qobject_cast<VYRFile *>(v->findItem(path));
+    if (!f)
+        why = QStringLiteral("not listed");
+    try {
+        if (f) {
+            f->decrypt(out);
+            *content = TestSupport::readFile(out);
+            if (content->size() != f->getSize() || QFileInfo(f->getFullPhysicalFileName_imp()).size() != f->getSizeOnDisk())
+                why = QStringLiteral("%1 bytes of %2 on the disk where %3 of %4 are listed")
+                          .arg(content->size())
+                          .arg(QFileInfo(f->getFullPhysicalFileName_imp()).size())
+                          .arg(f->getSize())
+                          .arg(f->getSizeOnDisk());
+        }
+    } catch (const VYRException &e) {
+        why = QStringLiteral("extraction: ") + e.message();
+    }
+    if (!v->getDamagedIndexPaths().isEmpty())
+        why += QStringLiteral(" damaged: ") + v->getDamagedIndexPaths().join(QLatin1Char(' '));
+    QThreadPool::globalInstance()->waitForDone();
+    return why;
+}
+} // namespace
+
+void TestVaultCrash::replacedFileIsWholeOnDisk_data()
+{
+    QTest::addColumn<bool>("byJob"); // else by the item's encrypt, as an edited copy is taken back
+    QTest::addColumn<int>("oldLength");
+    QTest::addColumn<int>("newLength");
+    QTest::addColumn<bool>("duringSave"); // while a save that has written the folder runs on
+    QTest::addColumn<unsigned>("format");
+    QTest::newRow("job, shorter") << true << 70000 << 1000 << false << 3u;
+    QTest::newRow("job, longer") << true << 1000 << 70000 << false << 3u;
+    QTest::newRow("job, emptied") << true << 5000 << 0 << false << 3u;
+    QTest::newRow("job, during a save") << true << 70000 << 1000 << true << 3u;
+    QTest::newRow("item, shorter") << false << 70000 << 1000 << false << 3u;
+    QTest::newRow("item, longer") << false << 1000 << 70000 << false << 3u;
+    QTest::newRow("item, during a save") << false << 70000 << 1000 << true << 3u;
+    // the older formats replace the data file in place, as they always did
+    QTest::newRow("format 2, job") << true << 70000 << 1000 << false << 2u;
+    QTest::newRow("format 2, item") << false << 1000 << 70000 << false << 2u;
+}
+
+// Until an index that lists the new contents is saved, the indexes on the
+// disk list the old ones, and those stay whole; after it the old data goes.
+void TestVaultCrash::replacedFileIsWholeOnDisk()
+{
+    QFETCH(bool, byJob);
+    QFETCH(int, oldLength);
+    QFETCH(int, newLength);
+    QFETCH(bool, duringSave);
+    QFETCH(unsigned, format);
+    TestSupport::TempFolder tmp;
+    const QString folder = tmp.path() + QStringLiteral("/V");
+    const QString out = tmp.path() + QStringLiteral("/out");
+    VYRFileSystem *root = VYRFileSystem::instance();
+    struct Clear {
+        VYRFileSystem *root;
+        ~Clear()
+        {
+            root->clearChildren();
+            QThreadPool::globalInstance()->waitForDone();
+        }
+    } clear{root};
+    VYRVault *v = createVault(root, folder, QStringLiteral("R"), testKey(), 4, format);
+    QVERIFY(v);
+    VYRItemContainer *a = v->addFolder(QStringLiteral("A"));
+    v->addFolder(QStringLiteral("B"));
+    const QByteArray before = CrashContent::make(1, quint32(oldLength));
+    const QByteArray after = newLength ? CrashContent::make(2, quint32(newLength)) : QByteArray();
+    const QString first = tmp.path() + QStringLiteral("/pc1/f"), second = tmp.path() + QStringLiteral("/pc2/f");
+    QVERIFY(TestSupport::writeFile(first, before));
+    QVERIFY(TestSupport::writeFile(second, after));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, first, QStringLiteral("R/A")), 0);
+    QCOMPARE(v->save(), 0);
+    auto *f = qobject_cast<VYRFile *>(a->childByName(QStringLiteral("f")));
+    QVERIFY(f);
+    const QString oldData = f->getFullPhysicalFileName_imp();
+    // a revision beside the data file, as kept for the restore of an earlier version
+    const QString revisionSuffix = QStringLiteral("n0000018c2f3a4b5c");
+    QVERIFY(TestSupport::writeFile(oldData + revisionSuffix, "an earlier revision"));
+
+    int replaced = -1;
+    auto replace = [&] {
+        if (byJob) {
+            replaced = JobDriver::addFile(job, second, QStringLiteral("R/A"), true);
+            return;
+        }
+        try {
+            VYRItemTryLocker lock(f, true, 20000);
+            f->encrypt(second);
+            replaced = 0;
+        } catch (const VYRException &e) {
+            qWarning() << e.message();
+        }
+    };
+    QByteArray content;
+    if (duringSave) {
+        // "A" is on the disk with the old contents when the file is replaced
+        a->setModified();
+        QCOMPARE(saveWithStep(v, [&](VYRItem *written) {
+                     if (written == a)
+                         replace();
+                 }),
+                 0);
+    } else {
+        replace();
+    }
+    QCOMPARE(replaced, 0);
+    QCOMPARE(f->getSize(), qint64(after.size()));
+    f->decrypt(out);
+    QCOMPARE(TestSupport::readFile(out), after);
+    if (format >= 3) {
+        // a kill now: the old contents are listed, and whole
+        QCOMPARE(listedOnDisk(folder, QStringLiteral("/A/f"), out, &content), QString());
+        QCOMPARE(content, before);
+        QVERIFY(QFileInfo::exists(oldData + revisionSuffix));
+    }
+
+    QCOMPARE(v->save(), 0);
+    QCOMPARE(listedOnDisk(folder, QStringLiteral("/A/f"), out, &content), QString());
+    QCOMPARE(content, after);
+    const QString newData = f->getFullPhysicalFileName_imp();
+    if (format >= 3) {
+        QVERIFY(newData != oldData);
+        QVERIFY(!QFileInfo::exists(oldData));
+        // the item's revisions are found under its new data file's name
+        QVERIFY(!QFileInfo::exists(oldData + revisionSuffix));
+        QCOMPARE(TestSupport::readFile(newData + revisionSuffix), QByteArray("an earlier revision"));
+    } else {
+        QCOMPARE(newData, oldData);
+    }
+    const QStringList left = QDir(FileUtils::getDirPath(newData)).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.filter(QStringLiteral(".tmp")), QStringList());
+    job.endJob();
 }
 
 QTEST_GUILESS_MAIN(TestVaultCrash)

@@ -111,7 +111,16 @@ int mixed(const QString &folder, const QString &scratch, quint32 round)
         targets.prepend(v);
         const quint32 pick = rng.bounded(100u);
         const QString name = QString::number(++counter);
-        if ((pick < 24 || files.size() < 6) && files.size() < 30) {
+        if (pick < 6 && files.size() >= 6) {
+            // new contents added over a file of the same name
+            VYRFile *f = files.at(int(rng.bounded(quint32(files.size()))));
+            const QString source = scratch + QStringLiteral("/over/") + f->getName();
+            if (!TestSupport::writeFile(source, CrashContent::make(counter, rng.bounded(8u) == 0 ? 70000 : rng.bounded(3000u))))
+                return 5;
+            if (JobDriver::addFile(job, source, f->getParent()->getFullPath(), true) != 0)
+                return 6;
+            QFile::remove(source);
+        } else if ((pick < 24 || files.size() < 6) && files.size() < 30) {
             VYRItemContainer *target = targets.at(int(rng.bounded(quint32(targets.size()))));
             const QString source = scratch + QStringLiteral("/f") + name + QStringLiteral(".bin");
             if (!TestSupport::writeFile(source, CrashContent::make(counter, rng.bounded(8u) == 0 ? 70000 : rng.bounded(3000u))))

@@ -90,6 +90,7 @@ private slots:
     void removeAllWipesCopiesAndEmptyFolders();
     void copyOutsideTheRootRefused();
     void itemReloadedOrDeleted();
+    void replacedItemFollowedAfterReload();
     void failureShownAndWatchKept();
 
 private:
@@ -360,6 +361,35 @@ void TestFileWatcher::itemReloadedOrDeleted()
     QTRY_COMPARE(boxes.seen.size(), 1);
     QVERIFY(boxes.seen.first().startsWith(QStringLiteral("FileWatcher error|")));
     QVERIFY(m_watcher->contains(copy));
+}
+
+// Replaced contents take a new data file and id; a copy opened before
+// still belongs to the item once it is reloaded.
+void TestFileWatcher::replacedItemFollowedAfterReload()
+{
+    const QString copy = openCopy(m_file);
+    QVERIFY(m_tmp->writeFile(QStringLiteral("pc2/Notes.txt"), "added over it\n"));
+    {
+        VYRItemTryLocker lock(m_file, true, 20000);
+        m_file->encrypt(m_tmp->filePath(QStringLiteral("pc2/Notes.txt")));
+    }
+    QCOMPARE(m_vault->save(), 0);
+    m_vault->unload();
+    QCOMPARE(m_vault->load(), 0);
+    auto *reloaded = qobject_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/docs/Notes.txt")));
+    QVERIFY(reloaded);
+    QCOMPARE(content(reloaded), QByteArray("added over it\n"));
+    BoxCatcher boxes;
+    QVERIFY(writeInPlace(copy, "edited after the reload\n"));
+    QTRY_COMPARE(content(reloaded), QByteArray("edited after the reload\n"));
+    // and again, through the id that taking it back gave it
+    m_vault->unload();
+    QCOMPARE(m_vault->load(), 0);
+    reloaded = qobject_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/docs/Notes.txt")));
+    QVERIFY(reloaded);
+    QVERIFY(writeAndRename(copy, "and edited once more\n"));
+    QTRY_COMPARE(content(reloaded), QByteArray("and edited once more\n"));
+    QCOMPARE(boxes.seen, QStringList());
 }
 
 void TestFileWatcher::failureShownAndWatchKept()
