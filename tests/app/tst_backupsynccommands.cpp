@@ -16,6 +16,8 @@
 #include <QProgressDialog>
 #include <QtTest>
 
+#include <atomic>
+
 // Backup, restore and synchronisation commands on a started window.
 class TestBackupSyncCommands : public QObject
 {
@@ -186,15 +188,32 @@ void TestBackupSyncCommands::syncPeerAddedAndRun()
     VYRItemContainer *sub = docs->addFolder("Sub");
     ScriptedPresenter *p = f->presenter();
     p->answerValue(local);
-    // The progress window closes at once; the run goes on without it.
-    p->answer([](QDialog *) { return 0; });
+    // The user closes the progress window once the file is in: closing it
+    // earlier cancels the run.
+    std::atomic<bool> copied{false};
+    const QString copiedLine = local + "/notes.txt";
+    QMetaObject::Connection watch = connect(
+        first(), &VYRVault::itemSyncProgress, this,
+        [&](const QString &line) {
+            if (line == copiedLine)
+                copied = true;
+        },
+        Qt::DirectConnection);
+    p->answer([&](QDialog *) {
+        QElapsedTimer bound; // a bound, not a speed check
+        bound.start();
+        while (!copied && bound.elapsed() < 60000)
+            QThread::msleep(5);
+        return 0;
+    });
     f->window()->addSyncPeer(sub);
+    disconnect(watch);
+    QVERIFY(copied);
     QList<SyncPeer> peers;
     QCOMPARE(VYRSync::readSyncList(peers, first()), 0);
     QCOMPARE(peers.size(), 1);
     QCOMPARE(peers.first().vaultFolder, QStringLiteral("/Docs/Sub"));
-    // The run ends with the file in the vault.
-    QTRY_VERIFY_WITH_TIMEOUT(sub->childByName("notes.txt"), 60000); // a bound, not a speed check
+    QVERIFY(sub->childByName("notes.txt"));
 
     // The same pair again starts nothing.
     p->asked.clear();
