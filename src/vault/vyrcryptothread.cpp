@@ -21,9 +21,12 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
 #include <unistd.h>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -314,6 +317,153 @@ qint64 readFully(int fd, char *data, qint64 size)
     }
     return done;
 }
+
+// An add of a file this large writes its pieces on a second thread while
+// the job reads and enciphers the next ones: the write into the page cache
+// takes as long as the other two. Smaller files are not worth the thread.
+const qint64 OverlapFrom = 16LL * VYRCryptoThread::Piece;
+
+} // namespace
+
+// Writes the pieces handed to it in order, each as one writeBlock call, as
+// the job's own loop would. Stops at the first failed write or a cancel.
+class VYRCryptoThread::PieceWriter
+{
+public:
+    static const int Slots = 4;
+    static const qint64 Page = 4096; // slots start on a page, as a read buffer best does
+    // Either side watches a moment for the other before it sleeps: a piece
+    // takes about as long as a sleep and a wake cost.
+    static const qint64 SpinNs = 50000;
+    using Write = std::function<qint64(int, const char *, qint64)>;
+
+    PieceWriter(const Write &write, int fd, qint64 slotSize, const std::atomic<bool> &cancel)
+        : m_write(write)
+        , m_fd(fd)
+        , m_slotSize((slotSize + Page - 1) / Page * Page)
+        , m_cancel(cancel)
+        , m_memory(new char[size_t(m_slotSize) * Slots + Page])
+        , m_slots(m_memory.get() + (Page - reinterpret_cast<quintptr>(m_memory.get()) % Page) % Page)
+        , m_thread([this] { run(); })
+    {
+    }
+    ~PieceWriter() { stop(); }
+    PieceWriter(const PieceWriter &) = delete;
+    PieceWriter &operator=(const PieceWriter &) = delete;
+
+    // The next slot to fill, once one is free; nullptr when the writer has
+    // stopped (a failed write or a cancel).
+    char *freeSlot()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        waitFor(lock, m_room, m_producerWaits, [this] { return m_queued < Slots || m_ended; });
+        if (m_ended)
+            return nullptr;
+        return m_slots + size_t((m_next + m_queued) % Slots) * size_t(m_slotSize);
+    }
+    // The slot freeSlot() gave, with size bytes to write.
+    void queue(qint64 size)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sizes[(m_next + m_queued) % Slots] = size;
+        ++m_queued;
+        if (m_writerWaits)
+            m_work.notify_one();
+    }
+    // Waits until every queued piece is written or the writer stopped, and
+    // ends the thread; true when all was written.
+    bool finish()
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            waitFor(lock, m_room, m_producerWaits, [this] { return m_queued == 0 || m_ended; });
+        }
+        stop();
+        return !m_failed;
+    }
+    qint64 written() const { return m_written.load(std::memory_order_acquire); }
+    bool failed() const { return m_failed; }
+    // of the failed write, valid once failed()
+    qint64 failedSize = 0;
+    qint64 failedWrote = 0;
+    QString failedText;
+
+private:
+    template <typename Ready>
+    static void waitFor(std::unique_lock<std::mutex> &lock, std::condition_variable &cv, bool &waits, Ready ready)
+    {
+        if (ready())
+            return;
+        lock.unlock();
+        spinUntil(ready, SpinNs);
+        lock.lock();
+        waits = true;
+        cv.wait(lock, ready);
+        waits = false;
+    }
+    void stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+            m_work.notify_one();
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            waitFor(lock, m_work, m_writerWaits, [this] { return m_queued > 0 || m_stop; });
+            if (m_stop || m_cancel)
+                break;
+            const char *data = m_slots + size_t(m_next) * size_t(m_slotSize);
+            const qint64 size = m_sizes[m_next];
+            lock.unlock();
+            const qint64 w = m_write(m_fd, data, size);
+            const QString why = w != size ? PlatformFiles::lastErrorText() : QString();
+            lock.lock();
+            if (w != size) {
+                m_failed = true;
+                failedSize = size;
+                failedWrote = w;
+                failedText = why;
+                break;
+            }
+            m_written.fetch_add(size, std::memory_order_release);
+            m_next = (m_next + 1) % Slots;
+            --m_queued;
+            if (m_producerWaits)
+                m_room.notify_one();
+        }
+        m_ended = true;
+        m_room.notify_one();
+    }
+
+    const Write &m_write;
+    const int m_fd;
+    const qint64 m_slotSize;
+    const std::atomic<bool> &m_cancel;
+    std::unique_ptr<char[]> m_memory;
+    char *const m_slots;
+    std::mutex m_mutex;
+    std::condition_variable m_work; // a piece is queued, or the end
+    std::condition_variable m_room; // a slot is free, or the writer ended
+    qint64 m_sizes[Slots] = {};
+    int m_next = 0; // the slot written next
+    // changed under the mutex, also watched without it
+    std::atomic<int> m_queued{0}; // slots filled and not yet written
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_ended{false};
+    bool m_failed = false;
+    bool m_writerWaits = false;
+    bool m_producerWaits = false;
+    std::atomic<qint64> m_written{0};
+    std::thread m_thread; // last: started once everything above is set
+};
+
+namespace {
 
 // A new data file, or the temporary file beside an existing one; its
 // folder (one of 256 per vault) is made when missing.
@@ -694,6 +844,16 @@ char *VYRCryptoThread::buffer()
 int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &outPath, qint64 total,
                                 const char *iv8, bool encrypting, int prefix)
 {
+    if (encrypting && total > OverlapFrom) {
+        std::unique_ptr<PieceWriter> writer;
+        try {
+            writer = std::make_unique<PieceWriter>(writeBlock, out.fd, HeaderSize + Piece, cancel);
+        } catch (const std::exception &e) {
+            VYR_ERROR << "no writer thread, writing in turn:" << e.what();
+        }
+        if (writer)
+            return overlappedEncrypt(std::move(writer), in, out, outPath, total, iv8, prefix);
+    }
     char *const start = buffer();
     qint64 position = HeaderSize; // of the data file, in either direction
     emit progress(0);
@@ -744,6 +904,80 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
             return closeOutput(out, outPath);
         }
     }
+}
+
+// The loop above for a large add, with the writes on a thread of their
+// own: the same writes in the same order, the same results and texts, and
+// progress as the writes complete.
+int VYRCryptoThread::overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Descriptor &in, Descriptor &out,
+                                       const QString &outPath, qint64 total, const char *iv8, int prefix)
+{
+    const char *const header = buffer();
+    qint64 position = HeaderSize; // of the data file: the next byte enciphered
+    emit progress(0);
+    QElapsedTimer timer;
+    timer.start();
+    int last = 0;
+    auto report = [&] {
+        const qint64 done = qMax<qint64>(HeaderSize, writer->written());
+        const int percent = int(qMin<quint64>(100, quint64(done) * 100 / quint64(total)));
+        if (percent != last && (timer.elapsed() > 100 || percent == 100)) {
+            emit progress(percent);
+            timer.restart();
+            last = percent;
+        }
+    };
+    auto fail = [&](int code) {
+        writer.reset();
+        in.close();
+        out.close();
+        dropOutput(outPath);
+        return code;
+    };
+    // a failed write as the plain loop reports it, asked before the partial
+    // file goes and frees its room
+    auto writeFailed = [&] {
+        VYR_ERROR << "error writing file" << writer->failedText;
+        return fail(writeFailure(outPath, writer->failedSize - qMax<qint64>(writer->failedWrote, 0)));
+    };
+    for (;;) {
+        char *slot = writer->freeSlot();
+        if (!slot) {
+            if (writer->failed())
+                return writeFailed();
+            return fail(VYRException::Cancelled);
+        }
+        if (prefix > 0)
+            std::memcpy(slot, header, size_t(prefix));
+        char *b = slot + prefix;
+        const qint64 n = PlatformFiles::readSome(in.fd, b, Piece);
+        if (n < 0) {
+            VYR_ERROR << "error reading file" << PlatformFiles::lastErrorText();
+            return fail(VYRException::ReadError);
+        }
+        if (n > 0 && VYRCrypto::encryptStream(b, int(n), position, iv8, cipherId, &key) != 0)
+            return fail(VYRException::EncryptionError);
+        if (n > 0 || prefix > 0) {
+            writer->queue(prefix + n);
+            position += n;
+            prefix = 0;
+        }
+        report();
+        if (cancel)
+            return fail(VYRException::Cancelled);
+        // the end, or all the file held when it was opened
+        if (n == 0 || position >= total)
+            break;
+    }
+    in.close();
+    if (!writer->finish())
+        return writeFailed();
+    report();
+    if (cancel)
+        return fail(VYRException::Cancelled);
+    m_plainBytes = position - HeaderSize;
+    writer.reset();
+    return closeOutput(out, outPath);
 }
 
 int VYRCryptoThread::closeOutput(Descriptor &out, const QString &outPath)

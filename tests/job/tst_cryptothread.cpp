@@ -62,6 +62,8 @@ private slots:
     void failedReplaceKeepsOldItem();
     void failedNewItemIsRemoved_data();
     void failedNewItemIsRemoved();
+    void largeAddWritesInTurn_data();
+    void largeAddWritesInTurn();
     void freeSpaceAndFat32Limit_data();
     void freeSpaceAndFat32Limit();
     void extractionStaysInTarget_data();
@@ -469,6 +471,106 @@ void TestCryptoThread::failedNewItemIsRemoved()
     QVERIFY(!m_vault->findItem(QStringLiteral("/F/n.bin")));
     QVERIFY(m_vault->isModified());
     QCOMPARE(filesBelow(m_vaultFolder), filesBefore);
+}
+
+// A large add writes on a second thread: the same writes in the same order,
+// and a failure or a cancel in the middle or at the last write loses
+// nothing, for a new item and for a replaced one.
+void TestCryptoThread::largeAddWritesInTurn_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("failAt"); // the write that fails; 41 is the last
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("new") << "none" << 0 << false << 0;
+    QTest::newRow("replaced") << "none" << 0 << true << 0;
+    for (const bool replace : {false, true}) {
+        for (const int at : {20, 41}) {
+            const QByteArray where = (replace ? "replaced, " : "new, ") + QByteArray::number(at);
+            QTest::newRow(("write error, " + where).constData()) << "writeError" << at << replace << 14;
+            QTest::newRow(("disk full, " + where).constData()) << "diskFull" << at << replace << 2;
+            QTest::newRow(("cancel, " + where).constData()) << "cancel" << at << replace << 16;
+        }
+    }
+}
+
+void TestCryptoThread::largeAddWritesInTurn()
+{
+    QFETCH(QString, how);
+    QFETCH(int, failAt);
+    QFETCH(bool, replace);
+    QFETCH(int, expected);
+    const int size = 40 * VYRCryptoThread::Piece + 123; // 41 writes, the header with the first
+    const QByteArray old = TestSupport::pseudoRandomBytes(5000, 1);
+    const QByteArray content = TestSupport::pseudoRandomBytes(size, 2);
+    const QString src = m_scratch + QStringLiteral("/large.bin");
+    VYRCryptoThread job;
+    VYRItem *item = nullptr;
+    QByteArray stored;
+    if (replace) {
+        QVERIFY(TestSupport::writeFile(src, old));
+        QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+        item = m_vault->findItem(QStringLiteral("/F/large.bin"));
+        QVERIFY(item);
+        stored = TestSupport::readFile(static_cast<VYRFile *>(item)->getFullPhysicalFileName());
+    }
+    const QStringList filesBefore = filesBelow(m_vaultFolder);
+    const QStringList tree = dumpTree(m_vault);
+    QVERIFY(TestSupport::writeFile(src, content));
+
+    QList<qint64> writes;
+    bool full = false;
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
+        writes << n;
+        if (writes.size() != failAt)
+            return PlatformFiles::writeAll(fd, d, n);
+        if (how == "cancel") {
+            job.cancel = true;
+            return PlatformFiles::writeAll(fd, d, n);
+        }
+        if (how == "diskFull") {
+            full = true;
+            return PlatformFiles::writeAll(fd, d, n / 3);
+        }
+        return -1;
+    };
+    job.freeDisk = [&](const QString &, qint64 &b) { b = full ? 0 : (1LL << 40); return true; };
+    QSignalSpy progress(&job, &VYRCryptoThread::progress);
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F"), replace), expected);
+    QCoreApplication::processEvents();
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.first().at(0).toInt(), 0);
+    job.writeBlock = [](int fd, const char *d, qint64 n) { return PlatformFiles::writeAll(fd, d, n); };
+
+    if (expected == 0) {
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        QList<qint64> inTurn{512 + VYRCryptoThread::Piece};
+        while (inTurn.size() < 40)
+            inTurn << VYRCryptoThread::Piece;
+        inTurn << 123;
+        QCOMPARE(writes, inTurn);
+        auto *file = qobject_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/F/large.bin")));
+        QVERIFY(file);
+        QVERIFY(!replace || file == item);
+        QCOMPARE(file->getSize(), size);
+        QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), size + 512);
+        QCOMPARE(plainOf(job, QStringLiteral("V/F/large.bin"), m_scratch), content);
+        QCOMPARE(filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
+        return;
+    }
+    // no piece written after the failed one; a failed file never shows as done
+    QCOMPARE(writes.size(), failAt);
+    for (const QVariantList &p : progress)
+        QVERIFY(how == "cancel" || p.at(0).toInt() < 100);
+    QCOMPARE(filesBelow(m_vaultFolder), filesBefore);
+    QCOMPARE(dumpTree(m_vault), tree);
+    if (replace) {
+        QCOMPARE(m_vault->findItem(QStringLiteral("/F/large.bin")), item);
+        QCOMPARE(TestSupport::readFile(static_cast<VYRFile *>(item)->getFullPhysicalFileName()), stored);
+        QCOMPARE(plainOf(job, QStringLiteral("V/F/large.bin"), m_scratch), old);
+    } else {
+        QVERIFY(!m_vault->findItem(QStringLiteral("/F/large.bin")));
+    }
 }
 
 void TestCryptoThread::freeSpaceAndFat32Limit_data()
