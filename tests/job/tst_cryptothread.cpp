@@ -42,6 +42,32 @@ bool setMTime(const QString &path, const QDateTime &t)
 {
     return FileUtils::setModificationTime(path, t) == 0;
 }
+// A write hook that fails the write `fails` picks (by its 1-based number) the
+// way `how` says: "cancel" writes it and cancels, "diskFull" writes
+// fullWrite(n) of its n bytes and sets *full, anything else is an error.
+std::function<qint64(int, const char *, qint64)> failingWrites(VYRCryptoThread &job, const QString &how,
+                                                                 std::function<bool(int)> fails,
+                                                                 std::function<qint64(qint64)> fullWrite, bool *full,
+                                                                 QList<qint64> *writes = nullptr)
+{
+    auto count = std::make_shared<int>(0);
+    return [&job, how, fails, fullWrite, full, writes, count](int fd, const char *d, qint64 n) -> qint64 {
+        if (writes)
+            *writes << n;
+        if (!fails(++*count))
+            return PlatformFiles::writeAll(fd, d, n);
+        if (how == "cancel") {
+            job.cancel = true;
+            return PlatformFiles::writeAll(fd, d, n);
+        }
+        if (how == "diskFull") {
+            *full = true;
+            const qint64 part = fullWrite(n);
+            return part ? PlatformFiles::writeAll(fd, d, part) : 0;
+        }
+        return -1;
+    };
+}
 } // namespace
 
 class TestCryptoThread : public QObject
@@ -451,21 +477,9 @@ void TestCryptoThread::failedNewItemIsRemoved()
     QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(300000, 9)));
     const QStringList filesBefore = filesBelow(m_vaultFolder);
     VYRCryptoThread job;
-    int blocks = 0;
     bool full = false;
-    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
-        if (++blocks < 3)
-            return PlatformFiles::writeAll(fd, d, n);
-        if (how == "cancel") {
-            job.cancel = true;
-            return PlatformFiles::writeAll(fd, d, n);
-        }
-        if (how == "diskFull") {
-            full = true;
-            return 0;
-        }
-        return -1;
-    };
+    job.writeBlock = failingWrites(
+        job, how, [](int write) { return write >= 3; }, [](qint64) { return qint64(0); }, &full);
     job.freeDisk = [&](const QString &, qint64 &b) { b = full ? 0 : (1LL << 40); return true; };
     QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), expected);
     QVERIFY(!m_vault->findItem(QStringLiteral("/F/n.bin")));
@@ -520,20 +534,8 @@ void TestCryptoThread::largeAddWritesInTurn()
 
     QList<qint64> writes;
     bool full = false;
-    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
-        writes << n;
-        if (writes.size() != failAt)
-            return PlatformFiles::writeAll(fd, d, n);
-        if (how == "cancel") {
-            job.cancel = true;
-            return PlatformFiles::writeAll(fd, d, n);
-        }
-        if (how == "diskFull") {
-            full = true;
-            return PlatformFiles::writeAll(fd, d, n / 3);
-        }
-        return -1;
-    };
+    job.writeBlock = failingWrites(
+        job, how, [failAt](int write) { return write == failAt; }, [](qint64 n) { return n / 3; }, &full, &writes);
     job.freeDisk = [&](const QString &, qint64 &b) { b = full ? 0 : (1LL << 40); return true; };
     QSignalSpy progress(&job, &VYRCryptoThread::progress);
     QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F"), replace), expected);
