@@ -690,6 +690,62 @@ Please enter a new name</source>
         <source>The selected item is not a vault.</source>
         <translation>العنصر المحدد ليس خزنة.</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>لا تذكر الحزمة ما تحتويه.</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>الحزمة مخصصة لنظام آخر.</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>الحزمة ليست تحديثًا.</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>الحزمة ليست حزمة تثبيت.</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>هذا الإصدار أقدم من الإصدار الموجود لديك.</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>لديك هذا الإصدار بالفعل.</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>الحزمة غير مكتملة.</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>إصدار هذا البرنامج غير معروف.</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>تحتوي الحزمة على اسم ملف غير مسموح به.</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>تعذر فك الحزمة في المجلد المؤقت.</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>الحزمة تالفة.</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>حزمة التحديث كبيرة جدًا.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>توقيع الحزمة غير صالح.</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>الحزمة ليس لها توقيع.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

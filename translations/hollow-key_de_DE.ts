@@ -690,6 +690,62 @@ Geben Sie einen neuen Namen ein</translation>
         <source>The selected item is not a vault.</source>
         <translation>Das ausgewählte Element ist kein Tresor.</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>Das Paket gibt nicht an, was es enthält.</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>Das Paket ist für ein anderes System.</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>Das Paket ist kein Update.</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>Das Paket ist kein Installationspaket.</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>Diese Version ist älter als die vorhandene.</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>Diese Version ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>Das Paket ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>Die Version dieses Programms ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>Das Paket enthält einen unzulässigen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>Das Paket konnte nicht in den temporären Ordner entpackt werden.</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>Das Paket ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>Das Updatepaket ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>Die Signatur des Pakets ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>Das Paket hat keine Signatur.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

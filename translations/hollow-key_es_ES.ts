@@ -690,6 +690,62 @@ Introduzca un nombre nuevo</translation>
         <source>The selected item is not a vault.</source>
         <translation>El elemento seleccionado no es una caja fuerte.</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>El paquete no indica lo que contiene.</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>El paquete es para otro sistema.</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>El paquete no es una actualización.</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>El paquete no es un paquete de instalación.</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>Esta versión es más antigua que la que tiene.</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>Ya tiene esta versión.</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>El paquete está incompleto.</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>Se desconoce la versión de este programa.</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>El paquete contiene un nombre de archivo no permitido.</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>No se pudo descomprimir el paquete en la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>El paquete está dañado.</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>El paquete de actualización es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>La firma del paquete no es válida.</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>El paquete no tiene firma.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

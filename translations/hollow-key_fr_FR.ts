@@ -690,6 +690,62 @@ Saisissez un nouveau nom</translation>
         <source>The selected item is not a vault.</source>
         <translation>L&apos;élément sélectionné n&apos;est pas un coffre-fort.</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>Le paquet n&apos;indique pas ce qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>Le paquet est destiné à un autre système.</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>Le paquet n&apos;est pas une mise à jour.</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>Le paquet n&apos;est pas un paquet d&apos;installation.</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>Cette version est plus ancienne que la vôtre.</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>Vous avez déjà cette version.</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>Le paquet est incomplet.</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>La version de ce programme est inconnue.</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>Le paquet contient un nom de fichier non autorisé.</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>Le paquet n&apos;a pas pu être décompressé dans le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>Le paquet est endommagé.</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>Le paquet de mise à jour est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>La signature du paquet n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>Le paquet n&apos;a pas de signature.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

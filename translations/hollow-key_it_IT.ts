@@ -690,6 +690,62 @@ Immettere un nuovo nome</translation>
         <source>The selected item is not a vault.</source>
         <translation>L&apos;elemento selezionato non è una cassaforte.</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>Il pacchetto non indica che cosa contiene.</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>Il pacchetto è per un altro sistema.</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>Il pacchetto non è un aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>Il pacchetto non è un pacchetto di installazione.</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>Questa versione è più vecchia di quella che hai.</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>Hai già questa versione.</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>Il pacchetto è incompleto.</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>La versione di questo programma non è nota.</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>Il pacchetto contiene un nome di file non consentito.</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>Impossibile estrarre il pacchetto nella cartella temporanea.</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>Il pacchetto è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>Il pacchetto di aggiornamento è troppo grande.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>La firma del pacchetto non è valida.</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>Il pacchetto non ha una firma.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -690,6 +690,62 @@ Please enter a new name</source>
         <source>The selected item is not a vault.</source>
         <translation>選択した項目は保管庫ではありません。</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>パッケージに内容の記述がありません。</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>このパッケージは別のシステム用です。</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>このパッケージは更新プログラムではありません。</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>このパッケージはセットアップ パッケージではありません。</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>このバージョンはお使いのものより古いです。</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>このバージョンは既にお使いです。</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>パッケージが不完全です。</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>このプログラムのバージョンが不明です。</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>パッケージに使用できないファイル名が含まれています。</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>パッケージを一時フォルダーに展開できませんでした。</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>パッケージが破損しています。</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>更新パッケージが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>パッケージの署名が無効です。</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>パッケージに署名がありません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -690,6 +690,62 @@ Please enter a new name</source>
         <source>The selected item is not a vault.</source>
         <translation>선택한 항목은 보관함이 아닙니다.</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>패키지에 내용 설명이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>이 패키지는 다른 시스템용입니다.</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>이 패키지는 업데이트가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>이 패키지는 설치 패키지가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>이 버전은 현재 버전보다 오래되었습니다.</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>이미 이 버전을 사용하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>패키지가 불완전합니다.</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>이 프로그램의 버전을 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>패키지에 허용되지 않는 파일 이름이 있습니다.</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>패키지를 임시 폴더에 풀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>패키지가 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>업데이트 패키지가 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>패키지의 서명이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>패키지에 서명이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

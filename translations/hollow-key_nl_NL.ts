@@ -690,6 +690,62 @@ Voer een nieuwe naam in</translation>
         <source>The selected item is not a vault.</source>
         <translation>Het geselecteerde item is geen kluis.</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>Het pakket vermeldt niet wat het bevat.</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>Het pakket is voor een ander systeem.</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>Het pakket is geen update.</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>Het pakket is geen installatiepakket.</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>Deze versie is ouder dan de versie die u hebt.</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>U hebt deze versie al.</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>Het pakket is onvolledig.</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>De versie van dit programma is onbekend.</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>Het pakket bevat een niet-toegestane bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>Het pakket kon niet in de tijdelijke map worden uitgepakt.</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>Het pakket is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>Het updatepakket is te groot.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>De handtekening van het pakket is ongeldig.</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>Het pakket heeft geen handtekening.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

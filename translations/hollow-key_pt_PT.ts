@@ -690,6 +690,62 @@ Introduza um novo nome</translation>
         <source>The selected item is not a vault.</source>
         <translation>O item selecionado não é um cofre.</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>O pacote não indica o que contém.</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>O pacote destina-se a outro sistema.</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>O pacote não é uma atualização.</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>O pacote não é um pacote de instalação.</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>Esta versão é mais antiga do que a que tem.</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>Já tem esta versão.</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>O pacote está incompleto.</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>A versão deste programa é desconhecida.</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>O pacote contém um nome de ficheiro não permitido.</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>Não foi possível descompactar o pacote na pasta temporária.</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>O pacote está danificado.</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>O pacote de atualização é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>A assinatura do pacote não é válida.</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>O pacote não tem assinatura.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -690,6 +690,62 @@ Ange ett nytt namn</translation>
         <source>The selected item is not a vault.</source>
         <translation>Det markerade objektet är inte ett valv.</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>Paketet anger inte vad det innehåller.</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>Paketet är avsett för ett annat system.</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>Paketet är ingen uppdatering.</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>Paketet är inget installationspaket.</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>Den här versionen är äldre än den du har.</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>Du har redan den här versionen.</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>Paketet är ofullständigt.</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>Programmets version är okänd.</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>Paketet innehåller ett filnamn som inte är tillåtet.</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>Paketet kunde inte packas upp i den tillfälliga mappen.</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>Paketet är skadat.</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>Uppdateringspaketet är för stort.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>Paketets signatur är ogiltig.</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>Paketet har ingen signatur.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -690,6 +690,62 @@ Täze at giriziň</translation>
         <source>The selected item is not a vault.</source>
         <translation>Saýlanan element seýf däl.</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>Bukjada näme bardygy görkezilmeýär.</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>Bukja başga ulgam üçin.</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>Bukja täzelenme däl.</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>Bukja gurnama bukjasy däl.</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>Bu wersiýa siziňkiden köne.</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>Bu wersiýa sizde eýýäm bar.</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>Bukja doly däl.</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>Bu programmanyň wersiýasy belli däl.</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>Bukjada rugsat berilmedik faýl ady bar.</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>Bukjany wagtlaýyn bukja açyp bolmady.</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>Bukja zaýalanan.</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>Täzelenme bukjasy gaty uly.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>Bukjanyň goly nädogry.</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>Bukjanyň goly ýok.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

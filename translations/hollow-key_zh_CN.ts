@@ -690,6 +690,62 @@ Please enter a new name</source>
         <source>The selected item is not a vault.</source>
         <translation>所选项目不是保险库。</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>软件包未说明其内容。</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>该软件包适用于其他系统。</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>该软件包不是更新包。</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>该软件包不是安装包。</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>此版本比您现有的版本旧。</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>您已经有此版本。</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>软件包不完整。</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>此程序的版本未知。</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>软件包包含不允许的文件名。</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>无法将软件包解压到临时文件夹。</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>软件包已损坏。</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>更新包过大。</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>软件包的签名无效。</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>软件包没有签名。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

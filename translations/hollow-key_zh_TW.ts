@@ -690,6 +690,62 @@ Please enter a new name</source>
         <source>The selected item is not a vault.</source>
         <translation>選取的項目不是保險庫。</translation>
     </message>
+    <message>
+        <source>The package does not say what it contains.</source>
+        <translation>套件未說明其內容。</translation>
+    </message>
+    <message>
+        <source>The package is for another system.</source>
+        <translation>此套件適用於其他系統。</translation>
+    </message>
+    <message>
+        <source>The package is not an update.</source>
+        <translation>此套件不是更新套件。</translation>
+    </message>
+    <message>
+        <source>The package is not a set-up package.</source>
+        <translation>此套件不是安裝套件。</translation>
+    </message>
+    <message>
+        <source>This version is older than the one you have.</source>
+        <translation>此版本比您現有的版本舊。</translation>
+    </message>
+    <message>
+        <source>This version is the one you have already.</source>
+        <translation>您已經有此版本。</translation>
+    </message>
+    <message>
+        <source>The package is incomplete.</source>
+        <translation>套件不完整。</translation>
+    </message>
+    <message>
+        <source>The version of this program is not known.</source>
+        <translation>此程式的版本不明。</translation>
+    </message>
+    <message>
+        <source>The package holds a file name that is not allowed.</source>
+        <translation>套件包含不允許的檔案名稱。</translation>
+    </message>
+    <message>
+        <source>The package could not be unpacked into the temporary folder.</source>
+        <translation>無法將套件解壓縮到暫存資料夾。</translation>
+    </message>
+    <message>
+        <source>The package is damaged.</source>
+        <translation>套件已損毀。</translation>
+    </message>
+    <message>
+        <source>The update package is too large.</source>
+        <translation>更新套件太大。</translation>
+    </message>
+    <message>
+        <source>The package&apos;s signature is not valid.</source>
+        <translation>套件的簽章無效。</translation>
+    </message>
+    <message>
+        <source>The package has no signature.</source>
+        <translation>套件沒有簽章。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

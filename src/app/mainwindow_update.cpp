@@ -41,6 +41,12 @@ bool runsFromDrive()
     return QDir::cleanPath(dir) == QDir::cleanPath(mountPoint);
 }
 
+// The failure's own text, and why on a second line.
+QString withReason(const QString &text, const QString &reason)
+{
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
 } // namespace
 
 PackageDownload *MainWindow::packageDownload()
@@ -231,12 +237,14 @@ void MainWindow::downloadFinished()
         showMessage(QMessageBox::Information, windowTitle(), failure, {okText()});
         break;
     case PackageDownload::SignatureFailed:
-        failure = tr("Download signature failed.");
+        failure = withReason(tr("Download signature failed."), d->reason());
         showMessage(QMessageBox::Warning, productTitle(), failure, {okText()});
         break;
     case PackageDownload::UnpackFailed:
     case PackageDownload::Refused:
-        failure = flash ? tr("The process failed to install.") : tr("The application failed to update.");
+    case PackageDownload::TooLarge:
+        failure = withReason(flash ? tr("The process failed to install.") : tr("The application failed to update."),
+                             d->reason());
         showMessage(QMessageBox::Warning, productTitle(), failure, {okText()});
         break;
     case PackageDownload::Done:

@@ -46,9 +46,10 @@ FolderCompressor::FolderCompressor(QObject *parent)
 {
 }
 
-bool FolderCompressor::fail(const QString &why)
+bool FolderCompressor::fail(const QString &why, Failure kind)
 {
     m_error = why;
+    m_failure = kind;
     VYR_ERROR << why;
     return false;
 }
@@ -82,23 +83,25 @@ bool FolderCompressor::readSize(QIODevice *in, quint32 *size)
 bool FolderCompressor::decompressFolder(const QString &archivePath, const QString &destinationFolder)
 {
     m_error.clear();
+    m_failure = NoFailure;
     const QFileInfo archiveInfo(archivePath);
     VYR_DEBUG << "Unpacking" << archivePath << "size" << archiveInfo.size();
     if (!archiveInfo.isFile())
-        return fail(QStringLiteral("cannot find file %1").arg(archivePath));
+        return fail(QStringLiteral("cannot find file %1").arg(archivePath), CannotWrite);
     if (QFileInfo(destinationFolder).isSymLink() || QFileInfo::exists(destinationFolder))
         FileUtils::remove(destinationFolder, false);
     if (QFileInfo::exists(destinationFolder) || !QDir().mkpath(destinationFolder))
-        return fail(QStringLiteral("cannot create destinationfolder %1").arg(destinationFolder));
+        return fail(QStringLiteral("cannot create destinationfolder %1").arg(destinationFolder), CannotWrite);
     QFile archive(archivePath);
     if (!archive.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot open sourcefile %1").arg(archive.errorString()));
+        return fail(QStringLiteral("cannot open sourcefile %1").arg(archive.errorString()), CannotWrite);
     return decompressDevice(&archive, destinationFolder);
 }
 
 bool FolderCompressor::decompressDevice(QIODevice *in, const QString &destinationFolder)
 {
     m_error.clear();
+    m_failure = NoFailure;
     const QString root = QDir(destinationFolder).absolutePath();
     while (!in->atEnd()) {
         // path
@@ -116,7 +119,7 @@ bool FolderCompressor::decompressDevice(QIODevice *in, const QString &destinatio
         for (int i = 0; i < path.size(); ++i)
             path[i] = QChar(qFromBigEndian<quint16>(raw.constData() + 2 * i));
         if (!isSafeRelativePath(path))
-            return fail(QStringLiteral("record path %1 would lie outside the destination").arg(path));
+            return fail(QStringLiteral("record path %1 would lie outside the destination").arg(path), UnsafePath);
 
         // content
         quint32 m = 0;
@@ -127,7 +130,7 @@ bool FolderCompressor::decompressDevice(QIODevice *in, const QString &destinatio
         if (qint64(m) > in->bytesAvailable())
             return fail(QStringLiteral("truncated package"));
         if (m == quint32(LinkMarker.size()) && in->peek(LinkMarker.size()) == LinkMarker)
-            return fail(QStringLiteral("link record %1 refused").arg(path));
+            return fail(QStringLiteral("link record %1 refused").arg(path), UnsafePath);
 
         // Folders below the destination, never through a link.
         const QStringList parts = path.split(QLatin1Char('/'));
@@ -138,7 +141,7 @@ bool FolderCompressor::decompressDevice(QIODevice *in, const QString &destinatio
             if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
                 return fail(QStringLiteral("cannot create folder %1").arg(folder));
             if (!fi.exists() && !QDir().mkdir(folder))
-                return fail(QStringLiteral("cannot create folder %1").arg(folder));
+                return fail(QStringLiteral("cannot create folder %1").arg(folder), CannotWrite);
         }
         const QString outputPath = root + QLatin1Char('/') + path;
         if (!unpackContent(in, m, outputPath))
@@ -157,12 +160,12 @@ bool FolderCompressor::unpackContent(QIODevice *in, quint32 fieldSize, const QSt
         return fail(QStringLiteral("cannot open output file %1").arg(outputPath));
     QFile out(outputPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(QStringLiteral("cannot open output file %1").arg(out.errorString()));
+        return fail(QStringLiteral("cannot open output file %1").arg(out.errorString()), CannotWrite);
     VYR_DEBUG << "writing to" << outputPath;
 
     Inflater inf;
     if (!inf.ok)
-        return fail(QStringLiteral("out of memory"));
+        return fail(QStringLiteral("out of memory"), CannotWrite);
     qint64 left = qint64(fieldSize) - 4;
     qint64 produced = 0;
     bool ended = false;
@@ -196,17 +199,17 @@ bool FolderCompressor::unpackContent(QIODevice *in, quint32 fieldSize, const QSt
         if (produced > qint64(expected))
             return fail(QStringLiteral("content of %1 does not uncompress").arg(outputPath));
         if (!writeAll(out, output.constData(), got))
-            return fail(QStringLiteral("writefailure during write to %1 %2").arg(outputPath, out.errorString()));
+            return fail(QStringLiteral("writefailure during write to %1 %2").arg(outputPath, out.errorString()), CannotWrite);
     }
     if (ended && (left > 0 || inf.z.avail_in > 0))
         return fail(QStringLiteral("content of %1 has bytes after its end").arg(outputPath));
     if (!ended || produced != qint64(expected))
         return fail(QStringLiteral("content of %1 does not uncompress").arg(outputPath));
     if (!out.flush() || out.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("writefailure during write to %1 %2").arg(outputPath, out.errorString()));
+        return fail(QStringLiteral("writefailure during write to %1 %2").arg(outputPath, out.errorString()), CannotWrite);
     out.close();
     if (out.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("writefailure during write to %1 %2").arg(outputPath, out.errorString()));
+        return fail(QStringLiteral("writefailure during write to %1 %2").arg(outputPath, out.errorString()), CannotWrite);
     return true;
 }
 

@@ -16,6 +16,13 @@ class FolderCompressor : public QObject
 {
     Q_OBJECT
 public:
+    enum Failure {
+        NoFailure,
+        Damaged,     // a truncated or corrupt record
+        UnsafePath,  // a path outside the destination or a link
+        CannotWrite  // the destination could not be written
+    };
+
     explicit FolderCompressor(QObject *parent = nullptr);
 
     // Recreates the destination empty and unpacks the whole archive into it;
@@ -25,6 +32,7 @@ public:
     bool decompressDevice(QIODevice *archive, const QString &destinationFolder);
     // Why the last unpacking failed.
     QString errorString() const { return m_error; }
+    Failure failure() const { return m_failure; }
 
     // A record path that stays inside the destination: not empty, relative,
     // no drive, no empty, "." or ".." component, no "\" and no NUL.
@@ -36,11 +44,12 @@ public:
                                const QMap<QString, QByteArray> &extraFiles, QString *error);
 
 private:
-    bool fail(const QString &why);
+    bool fail(const QString &why, Failure kind = Damaged);
     bool readSize(QIODevice *in, quint32 *size);
     bool unpackContent(QIODevice *in, quint32 fieldSize, const QString &outputPath);
 
     QString m_error;
+    Failure m_failure = NoFailure;
 };
 
 #endif // FOLDERCOMPRESSOR_H

@@ -24,6 +24,45 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+QString refusalText(PackageManifest::Refusal why, PackageManifest::Mode mode)
+{
+    switch (why) {
+    case PackageManifest::Fits:
+        break;
+    case PackageManifest::NoManifest:
+    case PackageManifest::BadManifest:
+        return QCoreApplication::translate("MainWindow", "The package does not say what it contains.");
+    case PackageManifest::OtherPlatform:
+        return QCoreApplication::translate("MainWindow", "The package is for another system.");
+    case PackageManifest::OtherKind:
+        return mode == PackageManifest::UpdateMode ? QCoreApplication::translate("MainWindow", "The package is not an update.")
+                                                   : QCoreApplication::translate("MainWindow", "The package is not a set-up package.");
+    case PackageManifest::Older:
+        return QCoreApplication::translate("MainWindow", "This version is older than the one you have.");
+    case PackageManifest::SameVersion:
+        return QCoreApplication::translate("MainWindow", "This version is the one you have already.");
+    case PackageManifest::Incomplete:
+        return QCoreApplication::translate("MainWindow", "The package is incomplete.");
+    case PackageManifest::UnknownRunningVersion:
+        return QCoreApplication::translate("MainWindow", "The version of this program is not known.");
+    }
+    return QString();
+}
+
+QString unpackText(FolderCompressor::Failure why)
+{
+    switch (why) {
+    case FolderCompressor::UnsafePath:
+        return QCoreApplication::translate("MainWindow", "The package holds a file name that is not allowed.");
+    case FolderCompressor::CannotWrite:
+        return QCoreApplication::translate("MainWindow", "The package could not be unpacked into the temporary folder.");
+    case FolderCompressor::NoFailure:
+    case FolderCompressor::Damaged:
+        break;
+    }
+    return QCoreApplication::translate("MainWindow", "The package is damaged.");
+}
+
 } // namespace
 
 PackageDownload::PackageDownload(QObject *parent)
@@ -118,6 +157,7 @@ bool PackageDownload::start(const QUrl &url, PackageManifest::Mode mode, QString
     m_redirects = 0;
     m_signature.clear();
     m_error.clear();
+    m_reason.clear();
     m_stage = Package;
     get(url);
     return true;
@@ -135,6 +175,7 @@ void PackageDownload::get(const QUrl &url)
     connect(m_reply, &QNetworkReply::readyRead, this, &PackageDownload::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &PackageDownload::onFinished);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &PackageDownload::onProgress);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &PackageDownload::onMetaData);
 }
 
 void PackageDownload::detachReply()
@@ -162,11 +203,38 @@ void PackageDownload::onProgress(qint64 received, qint64 total)
         emit progress(received, total);
 }
 
+void PackageDownload::onMetaData()
+{
+    if (m_stage != Package || !m_reply || sender() != m_reply)
+        return;
+    // An announced size is refused before its bytes arrive; a redirection's
+    // own body is no part of the package.
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool known = false;
+    const qint64 total = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && total > 0 && !isRedirect(status))
+        roomFor(0, total);
+}
+
+bool PackageDownload::roomFor(qint64 written, qint64 more)
+{
+    qint64 available = 0;
+    const bool tooLarge = written + more > m_maxBytes;
+    if (!tooLarge && !(PlatformFiles::diskSpace(m_work, &available, nullptr) && available - more < m_minFree))
+        return true;
+    const QString why = QCoreApplication::translate("MainWindow", "The update package is too large.");
+    VYR_ERROR << "package download stopped:" << (tooLarge ? "over the size limit" : "too little free room")
+              << written + more << "bytes," << available << "free in" << m_work;
+    finish(TooLarge, why, why);
+    return false;
+}
+
 bool PackageDownload::writeChunk(const QByteArray &data)
 {
     if (m_stage == Signature) {
         if (m_signature.size() + data.size() > MaxSignatureBytes) {
-            finish(SignatureFailed, QCoreApplication::translate("MainWindow", "Download signature failed."));
+            finish(SignatureFailed, QCoreApplication::translate("MainWindow", "Download signature failed."),
+                   QCoreApplication::translate("MainWindow", "The package's signature is not valid."));
             return false;
         }
         m_signature += data;
@@ -174,6 +242,8 @@ bool PackageDownload::writeChunk(const QByteArray &data)
     }
     if (data.isEmpty())
         return true;
+    if (!roomFor(m_file.pos(), data.size()))
+        return false;
     if (m_file.write(data) != data.size()) {
         finish(WriteFailed, QCoreApplication::translate("MainWindow", "Unable to save the file %1: %2.").arg(packageFile(), m_file.errorString()));
         return false;
@@ -199,6 +269,11 @@ void PackageDownload::onFinished()
     const QVariant target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
     if (reply->error() != QNetworkReply::NoError) {
         const QString text = reply->errorString();
+        if (m_stage == Signature && (status == 404 || status == 410)) {
+            VYR_ERROR << "package signature missing:" << text;
+            finish(SignatureFailed, text, QCoreApplication::translate("MainWindow", "The package has no signature."));
+            return;
+        }
         VYR_ERROR << QCoreApplication::translate("MainWindow", "Download failed: %1.").arg(text);
         finish(NetworkFailed, text);
         return;
@@ -261,19 +336,21 @@ void PackageDownload::completeSignature()
     sig.close();
     // Not one record is read before every byte of the package is proven.
     if (WindowsUtils::VerifyEmbeddedSignature(packageFile()) != WindowsUtils::TrustVerified) {
-        finish(SignatureFailed, QCoreApplication::translate("MainWindow", "Download signature failed."));
+        finish(SignatureFailed, QCoreApplication::translate("MainWindow", "Download signature failed."),
+               QCoreApplication::translate("MainWindow", "The package's signature is not valid."));
         return;
     }
     FolderCompressor unpacker;
     if (!unpacker.decompressFolder(packageFile(), unpackFolder())) {
         VYR_ERROR << "decompressFolder failed" << unpacker.errorString();
-        finish(UnpackFailed, unpacker.errorString());
+        finish(UnpackFailed, unpacker.errorString(), unpackText(unpacker.failure()));
         return;
     }
-    const QString why = PackageManifest::checkFolder(unpackFolder(), m_mode, m_runningVersion, m_platform);
+    PackageManifest::Refusal refusal = PackageManifest::Fits;
+    const QString why = PackageManifest::checkFolder(unpackFolder(), m_mode, m_runningVersion, m_platform, &refusal);
     if (!why.isEmpty()) {
         VYR_ERROR << "package refused:" << why;
-        finish(Refused, why);
+        finish(Refused, why, refusalText(refusal, m_mode));
         return;
     }
     FileUtils::remove(packageFile(), false);
@@ -291,13 +368,14 @@ void PackageDownload::emptyWorkFolder()
         FileUtils::remove(e.absoluteFilePath(), false);
 }
 
-void PackageDownload::finish(int result, const QString &error)
+void PackageDownload::finish(int result, const QString &error, const QString &reason)
 {
     detachReply();
     if (m_file.isOpen())
         m_file.close();
     m_result = result;
     m_error = error;
+    m_reason = reason;
     m_stage = Idle;
     if (result != Done)
         emptyWorkFolder();

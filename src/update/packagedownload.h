@@ -28,10 +28,15 @@ public:
         WriteFailed,     // the package file could not be written
         SignatureFailed, // missing, wrong or not trusted signature
         UnpackFailed,    // a corrupt package
-        Refused          // a good package that does not fit (manifest)
+        Refused,         // a good package that does not fit (manifest)
+        TooLarge         // over the size limit or the folder's free room
     };
     static const int MaxRedirects = 10;
     static const int MaxSignatureBytes = 16 * 1024;
+    // A package is stopped once it passes this size, or would leave less
+    // than MinFreeBytes in the work folder's file system.
+    static constexpr qint64 MaxPackageBytes = qint64(1) << 30;
+    static constexpr qint64 MinFreeBytes = qint64(10) << 20;
 
     explicit PackageDownload(QObject *parent = nullptr);
     ~PackageDownload() override;
@@ -54,6 +59,11 @@ public:
     // What the manifest is checked against.
     void setRunningVersion(const QString &version) { m_runningVersion = version; }
     void setPlatform(const QString &platform) { m_platform = platform; }
+    void setLimits(qint64 maxPackageBytes, qint64 minFreeBytes)
+    {
+        m_maxBytes = maxPackageBytes;
+        m_minFree = minFreeBytes;
+    }
 
     // Starts a download; false with nothing started when one runs already,
     // the URL is not https or the folder cannot be made (*error says why).
@@ -63,6 +73,9 @@ public:
     PackageManifest::Mode mode() const { return m_mode; }
     int lastResult() const { return m_result; }
     QString errorString() const { return m_error; }
+    // Why the last download failed, in the user's words (translated); empty
+    // when there is nothing to add to the failure's own message.
+    QString reason() const { return m_reason; }
 
 signals:
     // Bytes of the package; total is -1 while unknown.
@@ -73,11 +86,14 @@ private slots:
     void onReadyRead();
     void onFinished();
     void onProgress(qint64 received, qint64 total);
+    void onMetaData();
 
 private:
     enum Stage { Idle, Package, Signature };
     void get(const QUrl &url);
-    void finish(int result, const QString &error = QString());
+    void finish(int result, const QString &error = QString(), const QString &reason = QString());
+    // false (and finished) when `more` bytes on top of `written` pass a limit.
+    bool roomFor(qint64 written, qint64 more);
     void emptyWorkFolder();
     bool writeChunk(const QByteArray &data);
     void completeSignature();
@@ -91,12 +107,15 @@ private:
     QString m_runningVersion;
     QString m_platform;
     QString m_error;
+    QString m_reason;
     QUrl m_packageUrl;
     QUrl m_current;
     Stage m_stage = Idle;
     PackageManifest::Mode m_mode = PackageManifest::UpdateMode;
     int m_redirects = 0;
     int m_result = Done;
+    qint64 m_maxBytes = MaxPackageBytes;
+    qint64 m_minFree = MinFreeBytes;
 };
 
 #endif // PACKAGEDOWNLOAD_H

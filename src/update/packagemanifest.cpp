@@ -82,35 +82,43 @@ QString PackageManifest::currentPlatform()
 }
 
 QString PackageManifest::checkFolder(const QString &folder, Mode mode, const QString &runningVersion,
-                                     const QString &platform)
+                                     const QString &platform, Refusal *refusal)
 {
+    Refusal ignored;
+    Refusal &why = refusal ? *refusal : ignored;
+    why = Fits;
+    auto refuse = [&why](Refusal kind, const QString &text) {
+        why = kind;
+        return text;
+    };
     QFile file(folder + QLatin1Char('/') + QLatin1String(FileName));
     if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the package has no manifest");
+        return refuse(NoManifest, QStringLiteral("the package has no manifest"));
     const QByteArray text = file.read(64 * 1024);
     PackageManifest m;
-    QString why;
-    if (!parse(text, &m, &why))
-        return why;
+    QString parseError;
+    if (!parse(text, &m, &parseError))
+        return refuse(BadManifest, parseError);
     if (m.platform != platform)
-        return QStringLiteral("the package is for %1, not %2").arg(m.platform, platform);
+        return refuse(OtherPlatform, QStringLiteral("the package is for %1, not %2").arg(m.platform, platform));
     const bool update = mode == UpdateMode;
     if (m.kind != QLatin1String(update ? KindUpdate : KindSetup))
-        return QStringLiteral("a package of kind %1 does not fit").arg(m.kind);
+        return refuse(OtherKind, QStringLiteral("a package of kind %1 does not fit").arg(m.kind));
     QVersionNumber running, offered;
     if (!strictVersion(runningVersion, &running))
-        return QStringLiteral("bad running version %1").arg(runningVersion);
+        return refuse(UnknownRunningVersion, QStringLiteral("bad running version %1").arg(runningVersion));
     strictVersion(m.version, &offered);
     const int cmp = QVersionNumber::compare(offered, running);
-    if (update ? cmp <= 0 : cmp < 0)
-        return QStringLiteral("the package's version %1 is older than or the same as %2").arg(m.version, runningVersion);
+    if (cmp < 0 || (update && cmp == 0))
+        return refuse(cmp < 0 ? Older : SameVersion,
+                      QStringLiteral("the package's version %1 is older than or the same as %2").arg(m.version, runningVersion));
     QStringList needed{QLatin1String(ProgramName)};
     if (update)
         needed << QLatin1String(UpdaterName);
     for (const QString &name : qAsConst(needed)) {
         const QFileInfo fi(folder + QLatin1Char('/') + name);
         if (!fi.isFile() || fi.isSymLink())
-            return QStringLiteral("the package does not carry %1").arg(name);
+            return refuse(Incomplete, QStringLiteral("the package does not carry %1").arg(name));
     }
     return QString();
 }

@@ -12,6 +12,9 @@ class PackageManifest
 {
 public:
     enum Mode { UpdateMode, DriveMode };
+    // Why a package does not fit.
+    enum Refusal { Fits, NoManifest, BadManifest, OtherPlatform, OtherKind, Older, SameVersion, Incomplete,
+                   UnknownRunningVersion };
 
     static const char FileName[];
     static const char KindUpdate[];
@@ -35,9 +38,10 @@ public:
     // Whether an unpacked package may be used in this mode by the running
     // version on this platform: update mode takes only a newer "update"
     // package, drive mode a "set-up" package of at least the running
-    // version. Empty when it fits, else the reason.
+    // version. Empty when it fits, else the reason (for the log); *refusal
+    // tells the kind of it.
     static QString checkFolder(const QString &folder, Mode mode, const QString &runningVersion,
-                               const QString &platform = currentPlatform());
+                               const QString &platform = currentPlatform(), Refusal *refusal = nullptr);
 };
 
 #endif // PACKAGEMANIFEST_H

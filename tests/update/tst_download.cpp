@@ -11,6 +11,8 @@
 #include <QSslSocket>
 #include <QtTest>
 
+#include <limits>
+
 using namespace PackageFixture;
 
 namespace {
@@ -40,6 +42,8 @@ private slots:
     void cancel();
     void progressAbove2GiB_data();
     void progressAbove2GiB();
+    void sizeLimits_data();
+    void sizeLimits();
 
 private:
     void serve(const QByteArray &path, const QByteArray &body, const QByteArray &signature);
@@ -95,6 +99,17 @@ void TestDownload::initTestCase()
     serve("/corrupt.bin", corrupt, sign(corrupt, m_keys.privatePem));
     const QByteArray setup = packageBytes(setupFiles(QStringLiteral("6.2.9")));
     serve("/setup.bin", setup, sign(setup, m_keys.privatePem));
+    QMap<QString, QByteArray> files = updateFiles(QStringLiteral("6.3.0"));
+    files.remove(QStringLiteral("manifest.ini"));
+    const QByteArray bare = packageBytes(files);
+    serve("/nomanifest.bin", bare, sign(bare, m_keys.privatePem));
+    const QByteArray escape = good + record(QStringLiteral("../outside.txt"), qCompress(QByteArray("x")));
+    serve("/escape.bin", escape, sign(escape, m_keys.privatePem));
+    files = updateFiles(QStringLiteral("6.3.0"));
+    files.remove(QStringLiteral("vyrquillboxliteupgrade.exe"));
+    const QByteArray noUpdater = packageBytes(files);
+    serve("/noupdater.bin", noUpdater, sign(noUpdater, m_keys.privatePem));
+    serve("/hugesig.bin", good, QByteArray(PackageDownload::MaxSignatureBytes + 1, 'x'));
 
     // A redirection with a body of its own; the signature of the original name.
     Route redirect;
@@ -203,18 +218,38 @@ void TestDownload::refused_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("result");
+    // What the user is told beside the failure's own message.
+    QTest::addColumn<QString>("reason");
     const int U = PackageManifest::UpdateMode;
-    QTest::newRow("tampered") << "/tampered.bin" << U << int(PackageDownload::SignatureFailed);
-    QTest::newRow("unsigned") << "/unsigned.bin" << U << int(PackageDownload::NetworkFailed);
-    QTest::newRow("wrongly signed") << "/wrongkey.bin" << U << int(PackageDownload::SignatureFailed);
-    QTest::newRow("older") << "/older.bin" << U << int(PackageDownload::Refused);
-    QTest::newRow("same version") << "/same.bin" << U << int(PackageDownload::Refused);
-    QTest::newRow("wrong platform") << "/foreign.bin" << U << int(PackageDownload::Refused);
-    QTest::newRow("signed but cut") << "/corrupt.bin" << U << int(PackageDownload::UnpackFailed);
-    QTest::newRow("set-up in update mode") << "/setup.bin" << U << int(PackageDownload::Refused);
-    QTest::newRow("update in drive mode") << "/good.bin" << int(PackageManifest::DriveMode) << int(PackageDownload::Refused);
-    QTest::newRow("server closes early") << "/early.bin" << U << int(PackageDownload::NetworkFailed);
-    QTest::newRow("not found") << "/missing.bin" << U << int(PackageDownload::NetworkFailed);
+    const int D = PackageManifest::DriveMode;
+    const QString badSignature = QStringLiteral("The package's signature is not valid.");
+    QTest::newRow("tampered") << "/tampered.bin" << U << int(PackageDownload::SignatureFailed) << badSignature;
+    QTest::newRow("unsigned") << "/unsigned.bin" << U << int(PackageDownload::SignatureFailed)
+                              << "The package has no signature.";
+    QTest::newRow("wrongly signed") << "/wrongkey.bin" << U << int(PackageDownload::SignatureFailed) << badSignature;
+    QTest::newRow("signature too long") << "/hugesig.bin" << U << int(PackageDownload::SignatureFailed) << badSignature;
+    QTest::newRow("older") << "/older.bin" << U << int(PackageDownload::Refused)
+                           << "This version is older than the one you have.";
+    QTest::newRow("same version") << "/same.bin" << U << int(PackageDownload::Refused)
+                                  << "This version is the one you have already.";
+    QTest::newRow("older set-up") << "/older.bin" << D << int(PackageDownload::Refused)
+                                  << "The package is not a set-up package.";
+    QTest::newRow("wrong platform") << "/foreign.bin" << U << int(PackageDownload::Refused)
+                                    << "The package is for another system.";
+    QTest::newRow("no manifest") << "/nomanifest.bin" << U << int(PackageDownload::Refused)
+                                 << "The package does not say what it contains.";
+    QTest::newRow("no updater") << "/noupdater.bin" << U << int(PackageDownload::Refused)
+                                << "The package is incomplete.";
+    QTest::newRow("signed but cut") << "/corrupt.bin" << U << int(PackageDownload::UnpackFailed)
+                                    << "The package is damaged.";
+    QTest::newRow("path with ../") << "/escape.bin" << U << int(PackageDownload::UnpackFailed)
+                                   << "The package holds a file name that is not allowed.";
+    QTest::newRow("set-up in update mode") << "/setup.bin" << U << int(PackageDownload::Refused)
+                                           << "The package is not an update.";
+    QTest::newRow("update in drive mode") << "/good.bin" << D << int(PackageDownload::Refused)
+                                          << "The package is not a set-up package.";
+    QTest::newRow("server closes early") << "/early.bin" << U << int(PackageDownload::NetworkFailed) << QString();
+    QTest::newRow("not found") << "/missing.bin" << U << int(PackageDownload::NetworkFailed) << QString();
 }
 
 void TestDownload::refused()
@@ -222,8 +257,10 @@ void TestDownload::refused()
     QFETCH(QString, path);
     QFETCH(int, mode);
     QFETCH(int, result);
+    QFETCH(QString, reason);
     PackageDownload d;
     QCOMPARE(runDownload(d, path, PackageManifest::Mode(mode)), result);
+    QCOMPARE(d.reason(), reason);
     QVERIFY(workFolderEmpty());
     QVERIFY(!d.isRunning());
 }
@@ -317,6 +354,42 @@ void TestDownload::progressAbove2GiB()
     }
     const double expected = double(qMin(received, total)) / double(total);
     QVERIFY(qAbs(double(value) / double(maximum) - expected) < 1e-6);
+}
+
+void TestDownload::sizeLimits_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<qint64>("minFree");
+    QTest::addColumn<int>("result");
+    const qint64 size = m_routes.value("/good.bin").body.size();
+    QTest::newRow("exactly the limit") << "/good.bin" << size << qint64(0) << int(PackageDownload::Done);
+    QTest::newRow("one byte over") << "/good.bin" << size - 1 << qint64(0) << int(PackageDownload::TooLarge);
+    // The server announces 100000 bytes and sends a fifth of them: refused
+    // on the announcement, not after a wait for the rest.
+    QTest::newRow("announced size over") << "/hold.bin" << qint64(50000) << qint64(0) << int(PackageDownload::TooLarge);
+    QTest::newRow("folder too full") << "/good.bin" << PackageDownload::MaxPackageBytes
+                                     << std::numeric_limits<qint64>::max() / 2 << int(PackageDownload::TooLarge);
+    QTest::newRow("default limits") << "/good.bin" << PackageDownload::MaxPackageBytes << PackageDownload::MinFreeBytes
+                                    << int(PackageDownload::Done);
+}
+
+void TestDownload::sizeLimits()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, maxBytes);
+    QFETCH(qint64, minFree);
+    QFETCH(int, result);
+    QCOMPARE(PackageDownload::MaxPackageBytes, qint64(1) << 30);
+    QCOMPARE(PackageDownload::MinFreeBytes, qint64(10) << 20);
+    PackageDownload d;
+    d.setLimits(maxBytes, minFree);
+    QCOMPARE(runDownload(d, path), result);
+    if (result == PackageDownload::TooLarge) {
+        QCOMPARE(d.reason(), QStringLiteral("The update package is too large."));
+        // What was written is gone.
+        QVERIFY(workFolderEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDownload)
