@@ -17,6 +17,7 @@
 #include "vyrprogressdialog.h"
 #include "vyrsearchindex.h"
 #include "vyrsearchmodel.h"
+#include "vyrsettings.h"
 #include "vyrvault.h"
 #include "windowpresenter.h"
 
@@ -241,7 +242,7 @@ MainWindow::~MainWindow()
     emit on_Cancel();
     if (initAborted) {
         VYR_DEBUG << "cleanup after abort";
-    } else if (lockFile && QFile::exists(settingFilePath)) {
+    } else if (lockFile && VYRSettings::fileExists(settingFilePath)) {
         writeSettings();
         lockFile->unlock();
     }

@@ -456,13 +456,16 @@ private:
     void startPasswordReminder();
     void showVaultPage();
     bool runFirstStart();
+    bool completeFirstStart();
     void abortFirstStart();
-    void showWriteProtectedMessage();
+    // The drive message, and below it what could not be written and why.
+    void showWriteProtectedMessage(const QString &path, const QString &why);
     void writeFirstStartSettings();
     void retranslateForm();
     struct FirstStartState
     {
         bool settingsFolderExisted = false;
+        bool vaultListExisted = false;
         bool createdVaultFolder = false;
         bool aborted = false;
     };

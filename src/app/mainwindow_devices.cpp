@@ -10,6 +10,7 @@
 #include "vyrexception.h"
 #include "vyrfilesystem.h"
 #include "vyrlogging.h"
+#include "vyrsettings.h"
 #include "vyrvault.h"
 
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ int MainWindow::refresh_vaults()
         return 0;
     // An installed copy keeps its settings in the user's data location,
     // which no drive change takes away.
-    if (mountPointOnStick && !QFile::exists(settingFilePath)) {
+    if (mountPointOnStick && !VYRSettings::fileExists(settingFilePath)) {
         VYR_DEBUG << "close the app";
         showInformation(productTitle(),
                         tr("%1 cannot continue because the USB drive used has been removed. Click OK to exit %1")

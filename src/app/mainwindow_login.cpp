@@ -252,22 +252,26 @@ int MainWindow::unlockVault(VYRVault *vault)
 {
     const QString path = vault->getPhysicalPath();
     const bool flash = VYRVaultType::isFlashDrive(vault->getVaultType());
-    if (!path.isEmpty() && !QFileInfo(path).isDir()) {
-        // only a stick that is present but lacks the folder has lost its vault
-        if (!flash)
-            return 0;
-        const int answer = showStandardMessage(
-            QMessageBox::Question, windowTitle(),
-            tr("The vault on your Flash Drive is missing, do you want to create a new one?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes || !vault)
-            return 0;
-        return replaceMissingVault(vault, path);
-    }
     if (path.isEmpty())
         return 0; // its drive is not attached: it stays listed, unloaded
+    const QFileInfo folder(path);
+    if (!folder.isDir()) {
+        VYR_ERROR << "the folder of the vault" << vault->getName() << "is missing:" << path;
+        // only a stick that is present but lacks the folder has lost its vault
+        if (flash && !folder.exists() && !folder.isSymLink()) {
+            const int answer = showStandardMessage(
+                QMessageBox::Question, windowTitle(),
+                tr("The vault on your Flash Drive is missing, do you want to create a new one?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes || !vault)
+                return 0;
+            return replaceMissingVault(vault, path);
+        }
+        showWarning(windowTitle(), tr("The vault %1 could not be found in %2.")
+                                       .arg(vault->getName(), QDir::toNativeSeparators(path)));
+        return 0;
+    }
 
-    Utils::setVaultFolderIcon(path);
     vault->readVaultVersion();
     // a vault that kept changes its save could not write stays as it is
     if (!vault->isLoaded()) {
@@ -280,6 +284,9 @@ int MainWindow::unlockVault(VYRVault *vault)
             return 0;
         }
     }
+    // Only a folder that holds a vault gets its icon files: one reached
+    // through a link may be any folder at all.
+    Utils::setVaultFolderIcon(path);
     vault->startHeartbeat();
     VYR_INFO << "Index file read succesful";
     connectVaultSignals(vault);

@@ -6,6 +6,7 @@
 #include "localdirtreeview.h"
 #include "localfilesystemmodel.h"
 #include "mainwindowform.h"
+#include "platformfiles.h"
 #include "programvalues.h"
 #include "startupoptions.h"
 #include "vaultkeys.h"
@@ -117,15 +118,21 @@ int MainWindow::init()
     readSettings();
     if (!languageForced)
         setLanguage();
-    // recognised before anything else may write the settings (the update check)
-    const bool firstStart = !QFile::exists(settingFilePath);
+    // The first start writes the settings file last, so anything in its
+    // place, readable or not, stands for a completed one; until then nothing
+    // may write it (the update check, the keypad), or an interrupted first
+    // start would not run again.
+    const bool firstStart = !VYRSettings::fileExists(settingFilePath);
+    VYRSettings::instance()->holdWrites(firstStart);
 
     FileUtils::remove(QDir::tempPath() + QStringLiteral("/vuziUpdater"), false);
     autoCheckForUpdate();
     backupRoot = backupFolderForLocation(backupLocation);
 
     if (firstStart) {
-        if (!runFirstStart())
+        const bool done = runFirstStart();
+        VYRSettings::instance()->holdWrites(false);
+        if (!done)
             return 1;
     }
 
@@ -135,7 +142,7 @@ int MainWindow::init()
     idleTimer->setSingleShot(true);
     connect(idleTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
 
-    if (ui->centralStackedWidget->currentIndex() == 0 && QFile::exists(settingFilePath)) {
+    if (ui->centralStackedWidget->currentIndex() == 0 && VYRSettings::fileExists(settingFilePath)) {
         try {
             VYRFileSystem::instance()->clearChildren();
             VYR_DEBUG << "File" + settingFilePath + "read succesfull";
@@ -339,8 +346,10 @@ bool MainWindow::runFirstStart()
 {
     m_firstStart = FirstStartState();
     m_firstStart.settingsFolderExisted = QFileInfo(settingsPath).isDir();
-    if (!FileUtils::mkpath(settingsPath)) {
-        showWriteProtectedMessage();
+    m_firstStart.vaultListExisted = VYRSettings::fileExists(settingsPath + QStringLiteral("/filesystem.dat"));
+    QString why, failed;
+    if (!PlatformFiles::makePath(settingsPath, &why, &failed)) {
+        showWriteProtectedMessage(failed, why);
         return false;
     }
     // two starts on a new drive must not both make the first vault
@@ -358,7 +367,7 @@ bool MainWindow::runFirstStart()
         connectVault();
         if (m_firstStart.aborted)
             return false;
-        return true;
+        return completeFirstStart();
     }
     if (!createPassword()) {
         abortFirstStart();
@@ -369,19 +378,37 @@ bool MainWindow::runFirstStart()
         return false;
     }
     loggedIn = true;
-    if (VYRFileSystem::instance()->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), &passwordKey) != 0) {
+    const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
+    if (VYRFileSystem::instance()->saveToFile(listPath, &passwordKey, &why) != 0) {
         VYR_ERROR << "error saving vault list";
-        showWriteProtectedMessage();
+        showWriteProtectedMessage(listPath, why);
         abortFirstStart();
         return false;
     }
+    if (!completeFirstStart())
+        return false;
     ui->centralStackedWidget->setCurrentIndex(1);
     loadVault();
     return true;
 }
 
-// Removes only what this first start made: the new settings file, a new
-// empty vault folder, the lock; the settings folder only when it is empty.
+// The settings file, written last: from now on the drive has had its first start.
+bool MainWindow::completeFirstStart()
+{
+    VYRSettings *s = VYRSettings::instance();
+    s->holdWrites(false);
+    s->setFileName(settingFilePath);
+    if (s->write() == 0)
+        return true;
+    showWriteProtectedMessage(settingFilePath, s->writeError());
+    abortFirstStart();
+    loggedIn = false;
+    return false;
+}
+
+// Removes only what this first start made: a new vault folder, a new vault
+// list, the lock; the settings folder only when it is empty. The settings
+// file is never there yet (written last).
 void MainWindow::abortFirstStart()
 {
     m_firstStart.aborted = true;
@@ -391,8 +418,8 @@ void MainWindow::abortFirstStart()
                 VYRFileSystem::instance()->deleteChildItem(v);
     if (m_firstStart.createdVaultFolder)
         FileUtils::remove(vaultPath, false);
-    if (QFile::exists(settingFilePath))
-        QFile::remove(settingFilePath);
+    if (!m_firstStart.vaultListExisted)
+        QFile::remove(settingsPath + QStringLiteral("/filesystem.dat"));
     if (lockFile) {
         lockFile->unlock();
         delete lockFile;
@@ -402,10 +429,12 @@ void MainWindow::abortFirstStart()
         QDir().rmdir(settingsPath);
 }
 
-void MainWindow::showWriteProtectedMessage()
+void MainWindow::showWriteProtectedMessage(const QString &path, const QString &why)
 {
+    // The drive's text alone misleads where no drive is in use.
     showMessage(QMessageBox::Warning, windowTitle(),
-                tr("Please make sure that your flash drive is formatted and that it is not write-protected."),
+                tr("Please make sure that your flash drive is formatted and that it is not write-protected.")
+                    + QLatin1Char('\n') + tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why),
                 {QCoreApplication::translate("MainWindowClass", "Exit")});
 }
 
@@ -488,9 +517,11 @@ void MainWindow::connectVault()
         VYR_ERROR << "the drive's vault could not be loaded" << r;
     writeFirstStartSettings();
     loggedIn = true;
-    if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), &passwordKey) != 0) {
+    const QString listPath = settingsPath + QStringLiteral("/filesystem.dat");
+    QString why;
+    if (root->saveToFile(listPath, &passwordKey, &why) != 0) {
         VYR_ERROR << "error saving vault list";
-        showWriteProtectedMessage();
+        showWriteProtectedMessage(listPath, why);
         abortFirstStart();
         loggedIn = false;
         return;
@@ -521,8 +552,9 @@ bool MainWindow::registerStick(const QString &password)
     VYRVault *vault = nullptr;
     try {
         m_firstStart.createdVaultFolder = !QFileInfo::exists(vaultPath);
-        if (!QDir().mkpath(vaultPath)) {
-            showWriteProtectedMessage();
+        QString why, failed;
+        if (!PlatformFiles::makePath(vaultPath, &why, &failed)) {
+            showWriteProtectedMessage(failed, why);
             return false;
         }
         WindowsUtils::setFolderIcon(vaultPath);

@@ -216,8 +216,6 @@ void MainWindow::addExistingVault()
     VYRVault *vault = nullptr;
     try {
         vault = root->addVault(name, path, cipherId, key);
-        if (!QFileInfo::exists(path + QStringLiteral("/vault.ico")))
-            WindowsUtils::setFolderIcon(path);
         vault->readVaultVersion();
         if (vault->load() > 0) {
             // Nothing of the half-added vault stays behind.
@@ -227,6 +225,9 @@ void MainWindow::addExistingVault()
                         {okText()});
             return;
         }
+        // the icon files only once the folder has shown that it holds a vault
+        if (!QFileInfo::exists(path + QStringLiteral("/vault.ico")))
+            WindowsUtils::setFolderIcon(path);
         vault->setName(name);
         root->addVaultItem(vault);
         vault->saveVaultVersion();

@@ -1,6 +1,7 @@
 #include "vyrsettings.h"
 
 #include "atomicfile.h"
+#include "platformfiles.h"
 #include "vyrlogging.h"
 
 #include <QBuffer>
@@ -86,8 +87,10 @@ VYRSettings *VYRSettings::instance()
 void VYRSettings::setFileName(const QString &path)
 {
     VYR_INFO << "Settings file name set to" << path;
+    // the same file again keeps what the last read found out about it
+    if (path != m_fileName)
+        m_keepOldFile = false;
     m_fileName = path;
-    m_keepOldFile = false;
 }
 
 void VYRSettings::beginGroup(const QString &group)
@@ -183,24 +186,34 @@ bool VYRSettings::deserialize(const QByteArray &bytes, QMap<QString, QVariant> *
     return ok;
 }
 
+bool VYRSettings::fileExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 int VYRSettings::read()
 {
     VYR_DEBUG << "read settings";
     m_map.clear();
     m_error.clear();
     m_keepOldFile = false;
-    if (!QFileInfo::exists(m_fileName)) {
+    if (!fileExists(m_fileName)) {
         VYR_INFO << "no settings file found";
         return 0;
     }
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
+    // Never a blocking open: a FIFO in the file's place would hang the start.
+    QString why;
+    const int fd = PlatformFiles::openRegularForRead(m_fileName, nullptr, &why);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            PlatformFiles::closeFile(fd);
+        m_error = fd < 0 ? why : file.errorString();
         m_keepOldFile = true;
-        VYR_ERROR << "error reading settings" << m_error;
+        VYR_ERROR << "error reading settings, defaults are used:" << m_fileName << m_error;
         return 1;
     }
-    QString why;
     if (!readMap(&file, &m_map, &why)) {
         // The defaults apply; the file stays as it is until the next write
         // puts it aside.
@@ -215,8 +228,9 @@ int VYRSettings::read()
 bool VYRSettings::preserveUnreadFile()
 {
     const QFileInfo current(m_fileName);
-    if (!current.exists())
+    if (!fileExists(m_fileName))
         return true;
+    // Not replaced: what stands there is not ours to judge (a looping link too).
     if (!current.isFile()) {
         VYR_ERROR << "error writing settings:" << m_fileName << "is no file";
         return false;
@@ -237,22 +251,26 @@ bool VYRSettings::preserveUnreadFile()
 int VYRSettings::write()
 {
     VYR_DEBUG << "write settings";
-    if (m_fileName.isEmpty()) {
-        VYR_ERROR << "error writing settings" << "no file name set";
-        return 1;
+    if (m_held) {
+        VYR_DEBUG << "settings kept in memory until the first start has completed";
+        return 0;
     }
+    auto failed = [this](const QString &why) {
+        m_writeError = why;
+        VYR_ERROR << "error writing settings" << m_fileName << why;
+        return 1;
+    };
+    if (m_fileName.isEmpty())
+        return failed(QStringLiteral("no file name set"));
     const QByteArray bytes = serialize(m_map);
-    if (bytes.isEmpty()) {
-        VYR_ERROR << "error writing settings" << "the values cannot be stored";
-        return 1;
-    }
+    if (bytes.isEmpty())
+        return failed(QStringLiteral("the values cannot be stored"));
     if (m_keepOldFile && !preserveUnreadFile())
-        return 1;
+        return failed(QStringLiteral("the unreadable file in its place is kept"));
     QString error;
-    if (!AtomicFile::write(m_fileName, bytes, &error)) {
-        VYR_ERROR << "error writing settings" << error;
-        return 1;
-    }
+    if (!AtomicFile::write(m_fileName, bytes, &error))
+        return failed(error);
+    m_writeError.clear();
     m_keepOldFile = false;
     m_dirty = false;
     return 0;

@@ -26,12 +26,25 @@ public:
     bool contains(const QString &fullKey) const;
     bool isDirty() const { return m_dirty; }
 
-    // 0 ok, 1 failure.
+    // 0 ok, 1 failure. A file that cannot be read, or is no regular file
+    // (a FIFO, a folder, a link that leads nowhere), leaves the store empty
+    // without waiting on it; read() says 1 for it.
     int read();
     int write();
 
     // Why the last read found the file unusable; empty after a good read.
     QString errorString() const { return m_error; }
+    // Why the last write failed; empty after a good one.
+    QString writeError() const { return m_writeError; }
+
+    // While held, write() keeps the values in memory and leaves the file
+    // alone (0, the store stays dirty): the first start holds them so that
+    // the file appears only once it has completed.
+    void holdWrites(bool hold) { m_held = hold; }
+    bool writesHeld() const { return m_held; }
+
+    // Whether anything stands at the path, a link that leads nowhere too.
+    static bool fileExists(const QString &path);
 
     // Value types that "config.dat" holds; values of other types are refused.
     static bool isStorableType(int typeId);
@@ -55,7 +68,9 @@ private:
     bool m_dirty = false;
     // The file on disk could not be read: keep it before it is replaced.
     bool m_keepOldFile = false;
+    bool m_held = false;
     QString m_error;
+    QString m_writeError;
 };
 
 #endif // VYRSETTINGS_H

@@ -394,6 +394,36 @@ bool PlatformFiles::diskSpace(const QString &root, qint64 *available, qint64 *to
 }
 
 
+bool PlatformFiles::makePath(const QString &path, QString *error, QString *failedPath)
+{
+    const QString abs = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    struct stat st;
+    if (::stat(QFile::encodeName(abs).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return true;
+    // From the root down: the first folder that cannot be made is the one
+    // the user has to look at, not the file below it.
+    int from = 1;
+    for (;;) {
+        const int slash = abs.indexOf(QLatin1Char('/'), from);
+        const QString folder = slash < 0 ? abs : abs.left(slash);
+        const QByteArray native = QFile::encodeName(folder);
+        if (::mkdir(native.constData(), 0777) != 0) {
+            const int e = keepErrno();
+            const bool isFolder = ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+            if (e != EEXIST || !isFolder) {
+                t_lastError = e == EEXIST ? ENOTDIR : e;
+                setError(error, errnoText(t_lastError));
+                if (failedPath)
+                    *failedPath = folder;
+                return false;
+            }
+        }
+        if (slash < 0)
+            return true;
+        from = slash + 1;
+    }
+}
+
 bool PlatformFiles::makePrivateFolder(const QString &path, QString *error)
 {
     if (path.isEmpty()) {

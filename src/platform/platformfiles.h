@@ -84,6 +84,11 @@ public:
     static bool fileSystemName(const QString &root, QByteArray *name, bool *isFat);
     static bool diskSpace(const QString &root, qint64 *available, qint64 *total);
 
+    // Creates the folder with its missing parents (mode 0777 less the umask).
+    // On failure *error holds the system's reason and *failedPath the folder
+    // that could not be made (or the file that stands in its way).
+    static bool makePath(const QString &path, QString *error = nullptr, QString *failedPath = nullptr);
+
     // A folder only this user can use: created with mode 0700 when missing
     // (parents with the usual mode), then checked with lstat to be a real
     // folder owned by this user; group and other access is taken away.

@@ -14,6 +14,20 @@
 #include <QSysInfo>
 #include <QTimer>
 
+namespace {
+int g_timeout = HttpHelper::DefaultTimeout;
+} // namespace
+
+void UpdateCheck::setTimeout(int milliseconds)
+{
+    g_timeout = milliseconds;
+}
+
+int UpdateCheck::timeout()
+{
+    return g_timeout;
+}
+
 QUrl UpdateCheck::requestUrl(const QString &host, const QString &version, const QString &os,
                              const QString &language)
 {
@@ -50,6 +64,7 @@ int UpdateCheck::run(const QString &language)
 {
     const QUrl url = requestUrl(UpdateConfig::updateHost(), UpdateConfig::programVersion(), osText(), language);
     HttpHelper http;
+    http.setTimeout(g_timeout);
     if (UpdateConfig::hasOwnCaCertificates())
         http.setCaCertificates(UpdateConfig::caCertificates());
     http.get(url);

@@ -25,8 +25,12 @@ public:
     static int parseReply(const QByteArray &body, QString *version, QString *releaseNote, QString *url);
 
     // One request to the update service with the progress window; stores the
-    // update information on an offer.
+    // update information on an offer. A service that does not answer within
+    // the time-out counts as failed (the start-up waits for the check).
     static int run(const QString &language);
+    // Milliseconds the check waits for the service; 30 s unless a test sets less.
+    static void setTimeout(int milliseconds);
+    static int timeout();
 
     // Whether the automatic check is due for the setting "CheckUpdate" and
     // the day of the last check; *newSetting is what "CheckUpdate" becomes.

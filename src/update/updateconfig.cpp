@@ -11,6 +11,7 @@ QString updateUrl;
 namespace {
 
 QList<QSslCertificate> g_ca;
+QString g_fallbackUpdateHost;
 bool g_ownCa = false;
 
 QString hostSetting(const char *key, const char *fallback)
@@ -38,7 +39,15 @@ QString productTitle()
 
 QString updateHost()
 {
-    return hostSetting("UpdateHost", "update.orvelle.com");
+    const QString host = hostSetting("UpdateHost", "");
+    if (!host.isEmpty())
+        return host;
+    return g_fallbackUpdateHost.isEmpty() ? QStringLiteral("update.orvelle.com") : g_fallbackUpdateHost;
+}
+
+void setFallbackUpdateHost(const QString &host)
+{
+    g_fallbackUpdateHost = host;
 }
 
 QString downloadHost()

@@ -25,6 +25,9 @@ QString productTitle();
 // carry a port ("127.0.0.1:4443").
 QString updateHost();
 QString downloadHost();
+// The update host when the settings name none; empty gives the maker's
+// host again (a first start has no settings yet: tests point it here).
+void setFallbackUpdateHost(const QString &host);
 // The set-up package of the running version on the download server.
 QUrl setupPackageUrl();
 

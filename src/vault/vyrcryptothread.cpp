@@ -470,8 +470,15 @@ namespace {
 int createDataFile(const QString &path, QString *error)
 {
     int fd = PlatformFiles::createNewFile(path);
-    if (fd < 0 && PlatformFiles::lastError() == ENOENT && FileUtils::mkpath(FileUtils::getDirPath(path)))
+    if (fd < 0 && PlatformFiles::lastError() == ENOENT) {
+        // The folder's own failure is the reason, not the missing name in it.
+        QString failed;
+        if (!PlatformFiles::makePath(FileUtils::getDirPath(path), error, &failed)) {
+            *error += QStringLiteral(" (") + failed + QLatin1Char(')');
+            return -1;
+        }
         fd = PlatformFiles::createNewFile(path);
+    }
     if (fd < 0 && PlatformFiles::lastError() == EEXIST)
         return PlatformFiles::openRegularForWrite(path, error); // a stray file of a new id
     if (fd < 0)

@@ -393,22 +393,28 @@ int VYRFileSystem::readVaultFile(const QString &file, VYRKey *key)
     return ReadOk;
 }
 
-int VYRFileSystem::saveToFile(const QString &file, VYRKey *key)
+int VYRFileSystem::saveToFile(const QString &file, VYRKey *key, QString *error)
 {
-    return saveToFile(file, m_vaultList, key);
+    return saveToFile(file, m_vaultList, key, error);
 }
 
-int VYRFileSystem::saveToFile(const QString &file, const QList<VaultInfo *> &list, VYRKey *key)
+int VYRFileSystem::saveToFile(const QString &file, const QList<VaultInfo *> &list, VYRKey *key, QString *error)
 {
+    auto failed = [error](const QString &why) {
+        VYR_ERROR << "can not write vault list" << why;
+        if (error)
+            *error = why;
+        return 1;
+    };
     QList<VaultInfo *> entries = list;
     entries.removeAll(nullptr);
     const QString tmp = AtomicFile::temporaryPathFor(file);
     VYRCryptoFile device(tmp);
     const int r = device.open(QIODevice::WriteOnly | QIODevice::Truncate, 2, key, 1, QString());
     if (r != VYRCryptoFile::Opened) {
-        VYR_ERROR << "can not write vault list" << device.errorString();
+        const QString why = device.errorString();
         QFile::remove(tmp);
-        return 1;
+        return failed(why);
     }
     QDataStream out(&device);
     out << quint32(entries.size());
@@ -419,15 +425,12 @@ int VYRFileSystem::saveToFile(const QString &file, const QList<VaultInfo *> &lis
     device.close();
     ok = ok && device.error() == QFileDevice::NoError;
     if (!ok) {
-        VYR_ERROR << "can not write vault list" << why;
         QFile::remove(tmp);
-        return 1;
+        return failed(why);
     }
-    QString error;
-    if (!AtomicFile::commit(tmp, file, &error)) {
-        VYR_ERROR << "can not write vault list" << error;
-        return 1;
-    }
+    QString commitError;
+    if (!AtomicFile::commit(tmp, file, &commitError))
+        return failed(commitError);
     return 0;
 }
 

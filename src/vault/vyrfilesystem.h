@@ -55,9 +55,10 @@ public:
     // 0, or the device's open result (the list is then unchanged), or
     // Damaged (the list is unchanged too).
     int readVaultFile(const QString &file, VYRKey *key);
-    // 0 written, 1 not written (an existing file stays as it was).
-    int saveToFile(const QString &file, VYRKey *key);
-    static int saveToFile(const QString &file, const QList<VaultInfo *> &list, VYRKey *key);
+    // 0 written, 1 not written (an existing file stays as it was; the
+    // system's reason in *error).
+    int saveToFile(const QString &file, VYRKey *key, QString *error = nullptr);
+    static int saveToFile(const QString &file, const QList<VaultInfo *> &list, VYRKey *key, QString *error = nullptr);
     // readVaultFile, then a vault child for every entry (reused when the
     // root already holds it). Returns readVaultFile's result.
     int loadFromFile(const QString &file, VYRKey key);

@@ -1,6 +1,7 @@
 #include "appvalues.h"
 #include "mainwindowform.h"
 #include "testsupport.h"
+#include "vaultfixture.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyrsettings.h"
@@ -31,6 +32,8 @@ private slots:
     void idleTimeLocks();
     void absentStickIsNotMissing();
     void unreadableListIsKept();
+    void vaultFolderWithoutVault_data();
+    void vaultFolderWithoutVault();
 
 private:
     VYRVault *firstVault() const
@@ -258,6 +261,62 @@ void TestLoginLock::unreadableListIsKept()
         QSKIP("the damage did not reach the list's content");
     QVERIFY(f->presenter()->asked.value(0).text.startsWith("Failure reading the filesystems file"));
     QCOMPARE(TestSupport::readFile(list + ".unreadable"), bytes);
+}
+
+void TestLoginLock::vaultFolderWithoutVault_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // %1 the vault's folder; empty: it loads
+    QTest::newRow("link to a folder without a vault") << "plain link" << "The vault Other could not be loaded.";
+    QTest::newRow("link to a vault folder") << "vault link" << "";
+    QTest::newRow("missing folder") << "missing" << "The vault Other could not be found in %1.";
+    QTest::newRow("file in its place") << "file" << "The vault Other could not be found in %1.";
+}
+
+// The icon files go only into a folder that holds the vault that loaded:
+// a listed folder that links elsewhere ("/" in the worst case) gets none.
+void TestLoginLock::vaultFolderWithoutVault()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    MainWindow *w = f->window();
+    VYRFileSystem *root = VYRFileSystem::instance();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    TestSupport::TempFolder pc;
+    const QString target = pc.filePath("target");
+    const QString folder = pc.filePath("Other");
+    if (kind == QLatin1String("vault link")) {
+        VYRFileSystem maker;
+        QVERIFY(VaultFixture::createVault(&maker, target, "Other", VaultFixture::testKey(), 2));
+        maker.clearChildren();
+    } else {
+        QVERIFY(TestSupport::writeFile(target + "/mine.txt", "mine"));
+    }
+    if (kind.endsWith(QLatin1String("link")))
+        QVERIFY(QFile::link(target, folder));
+    else if (kind == QLatin1String("file"))
+        QVERIFY(TestSupport::writeFile(folder, "a file"));
+    VYRVault *other = root->addVault("Other", folder, 2, VaultFixture::testKey());
+    other->setVaultType(3);
+    root->addVaultItem(other);
+    w->on_actionLock_triggered();
+    f->presenter()->asked.clear();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    QStringList texts;
+    for (const ScriptedPresenter::Asked &a : f->presenter()->asked)
+        texts << a.text;
+    if (message.isEmpty()) {
+        QVERIFY2(texts.isEmpty(), qPrintable(texts.join('|')));
+        QVERIFY(other->isLoaded());
+        QVERIFY(QFileInfo::exists(target + "/vault.ico"));
+        QVERIFY(QFileInfo::exists(target + "/desktop.ini"));
+        return;
+    }
+    QCOMPARE(texts, QStringList{message.contains(QLatin1String("%1")) ? message.arg(folder) : message});
+    QVERIFY(!other->isLoaded());
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"mine.txt"});
+    if (kind == QLatin1String("file"))
+        QCOMPARE(TestSupport::readFile(folder), QByteArray("a file"));
 }
 
 QTEST_MAIN(TestLoginLock)

@@ -1,5 +1,6 @@
 #include "mainwindowform.h"
 #include "testsupport.h"
+#include "unusablefiles.h"
 #include "vaultkeys.h"
 #include "vyrexpireddate.h"
 #include "vyrfilesystem.h"
@@ -102,23 +103,7 @@ void TestPassword::cancelChangesNothing()
     QVERIFY(!f->window()->passwordReminder->isRunning());
 }
 
-// Makes a folder unwritable, for root too (immutable); false when that cannot be done.
-static bool makeUnwritable(const QString &folder, bool on)
-{
-    QFile::setPermissions(folder, on ? QFile::ReadOwner | QFile::ExeOwner
-                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!on) {
-        QProcess::execute("chattr", {"-i", folder});
-        return true;
-    }
-    QFile probe(folder + "/probe");
-    if (!probe.open(QIODevice::WriteOnly))
-        return true;
-    probe.remove();
-    if (QProcess::execute("chattr", {"+i", folder}) != 0)
-        return false;
-    return !QFile(folder + "/probe").open(QIODevice::WriteOnly);
-}
+using TestSupport::makeUnwritable;
 
 void TestPassword::unwritableListChangesNothing()
 {

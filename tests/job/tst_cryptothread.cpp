@@ -1,5 +1,6 @@
 #include "jobdriver.h"
 #include "testsupport.h"
+#include "unusablefiles.h"
 #include "vaultfixture.h"
 
 #include "fileutils.h"
@@ -13,7 +14,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <unistd.h>
 
 using namespace VaultFixture;
 
@@ -88,6 +92,7 @@ private slots:
     void failedReplaceKeepsOldItem();
     void failedNewItemIsRemoved_data();
     void failedNewItemIsRemoved();
+    void addToUnwritableVaultSaysWhy();
     void largeAddWritesInTurn_data();
     void largeAddWritesInTurn();
     void freeSpaceAndFat32Limit_data();
@@ -490,6 +495,29 @@ void TestCryptoThread::failedNewItemIsRemoved()
 // A large add writes on a second thread: the same writes in the same order,
 // and a failure or a cancel in the middle or at the last write loses
 // nothing, for a new item and for a replaced one.
+// The data file's folder cannot be made: the message names the system's
+// reason for that folder, not the missing name in it.
+void TestCryptoThread::addToUnwritableVaultSaysWhy()
+{
+    const QString src = m_scratch + QStringLiteral("/a.txt");
+    QVERIFY(TestSupport::writeFile(src, "content"));
+    if (!TestSupport::makeUnwritable(m_vaultFolder, true))
+        QSKIP("no folder can be made unwritable here");
+    VYRCryptoThread job;
+    QSignalSpy errors(&job, &VYRCryptoThread::VYRCryptToError);
+    const int r = JobDriver::addFile(job, src, QStringLiteral("V/F"));
+    TestSupport::makeUnwritable(m_vaultFolder, false);
+    QVERIFY(r != 0);
+    QCOMPARE(errors.size(), 1);
+    const QStringList lines = errors.at(0).at(0).toString().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Cannot open file for write ") + m_vaultFolder + QLatin1Char('/')),
+             qPrintable(lines[0]));
+    const QString why = QString::fromLocal8Bit(std::strerror(::geteuid() == 0 ? EPERM : EACCES));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("Error: %1 (%2/").arg(why, m_vaultFolder)), qPrintable(lines[1]));
+    QVERIFY(!m_vault->findItem(QStringLiteral("/F/a.txt")));
+}
+
 void TestCryptoThread::largeAddWritesInTurn_data()
 {
     QTest::addColumn<QString>("how");

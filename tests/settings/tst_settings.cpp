@@ -1,12 +1,15 @@
 #include "vyrsettings.h"
 
 #include "testsupport.h"
+#include "unusablefiles.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QThreadPool>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using TestSupport::dataPath;
 using TestSupport::readFile;
@@ -72,7 +75,7 @@ QStringList keysInFileOrder(const QByteArray &bytes)
 
 QStringList folderEntries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray entryBytes(const QString &key, quint32 typeId, const QByteArray &value)
@@ -111,6 +114,9 @@ private slots:
     void damagedFile();
     void damagedFileKeptBeforeReplace();
     void unreadableFile();
+    void unusableEntryGivesDefaultsAndStays_data();
+    void unusableEntryGivesDefaultsAndStays();
+    void heldWritesWaitForRelease();
     void unwritableFolderKeepsDirty();
     void unsupportedTypeRefused();
 };
@@ -357,6 +363,67 @@ void TestSettings::unreadableFile()
     QCOMPARE(s.write(), 1);
     QVERIFY(s.isDirty());
     QVERIFY(QFileInfo(file).isDir());
+}
+
+void TestSettings::unusableEntryGivesDefaultsAndStays_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("looping link") << "loop";
+    QTest::newRow("link that leads nowhere") << "dangling";
+}
+
+// Read without waiting on it, every default in force, and never replaced:
+// what stands there is the user's.
+void TestSettings::unusableEntryGivesDefaultsAndStays()
+{
+    QFETCH(QString, kind);
+    TestSupport::TempFolder temp;
+    const QString file = temp.filePath(QStringLiteral("config.dat"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind == QLatin1String("loop") ? QStringLiteral("config.dat") : QStringLiteral("gone.dat"), file));
+    QVERIFY(VYRSettings::fileExists(file));
+    VYRSettings s;
+    s.setFileName(file);
+    s.beginGroup(QStringLiteral("Settings"));
+    s.setValue(QStringLiteral("before"), 1);
+    TestSupport::FifoWatchdog watchdog(file);
+    QCOMPARE(s.read(), 1);
+    QVERIFY(!watchdog.released());
+    QVERIFY(!s.errorString().isEmpty());
+    QVERIFY(!s.contains(QStringLiteral("Settings/before")));
+    QCOMPARE(s.value(QStringLiteral("MinuteOfTimeOut"), 10).toInt(), 10);
+    s.setValue(QStringLiteral("Vkey"), 2);
+    s.setFileName(file); // as every writer does before it writes
+    QCOMPARE(s.write(), 1);
+    QVERIFY(!s.writeError().isEmpty());
+    QVERIFY(s.isDirty());
+    const QFileInfo after(file);
+    QCOMPARE(after.isSymLink(), kind != QLatin1String("fifo"));
+    QVERIFY(!after.isFile());
+    QCOMPARE(folderEntries(temp.path()), QStringList{QStringLiteral("config.dat")});
+}
+
+void TestSettings::heldWritesWaitForRelease()
+{
+    TestSupport::TempFolder temp;
+    const QString file = temp.filePath(QStringLiteral("config.dat"));
+    VYRSettings s;
+    s.setFileName(file);
+    s.beginGroup(QStringLiteral("Settings"));
+    s.holdWrites(true);
+    s.setValue(QStringLiteral("CheckUpdate"), 1);
+    QCOMPARE(s.write(), 0);
+    QVERIFY(!VYRSettings::fileExists(file));
+    QVERIFY(s.isDirty());
+    s.holdWrites(false);
+    QCOMPARE(s.write(), 0);
+    VYRSettings r;
+    r.setFileName(file);
+    QCOMPARE(r.read(), 0);
+    QVERIFY(r.contains(QStringLiteral("Settings/CheckUpdate")));
 }
 
 void TestSettings::unwritableFolderKeepsDirty()

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QStackedWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -91,6 +93,7 @@ private slots:
     void scheduledTurnStoresDateFirst();
     void requestUrl();
     void parseReply();
+    void stalledCheckCountsAsFailed();
     void configSelection_data();
     void configSelection();
     void checkNow_data();
@@ -209,6 +212,27 @@ void TestUpdateDialogs::parseReply()
     QCOMPARE(v, QStringLiteral("7.0"));
     QCOMPARE(u, QStringLiteral("https://x/p.bin"));
     QVERIFY(n.isEmpty());
+}
+
+// A service that takes the connection and never answers: the check gives
+// up after its time-out (30 s; shortened here) and counts as failed.
+void TestUpdateDialogs::stalledCheckCountsAsFailed()
+{
+    QCOMPARE(UpdateCheck::timeout(), 30000);
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket *> held;
+    connect(&silent, &QTcpServer::newConnection, &silent, [&] { held << silent.nextPendingConnection(); });
+    const QVariant host = setting("UpdateHost");
+    setSetting("UpdateHost", QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+    UpdateCheck::setTimeout(300);
+    updateVersion = QStringLiteral("unchanged");
+    const int r = UpdateCheck::run(QStringLiteral("en_US"));
+    UpdateCheck::setTimeout(30000);
+    setSetting("UpdateHost", host);
+    QCOMPARE(r, int(UpdateCheck::Failed));
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(updateVersion, QStringLiteral("unchanged"));
 }
 
 void TestUpdateDialogs::configSelection_data()
