@@ -746,6 +746,14 @@ Please enter a new name</source>
         <source>The package has no signature.</source>
         <translation>الحزمة ليس لها توقيع.</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>تعذّر العثور على الخزنة %1 في %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تعذّرت الكتابة في %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,14 @@ Geben Sie einen neuen Namen ein</translation>
         <source>The package has no signature.</source>
         <translation>Das Paket hat keine Signatur.</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>Der Tresor %1 wurde in %2 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,14 @@ Introduzca un nombre nuevo</translation>
         <source>The package has no signature.</source>
         <translation>El paquete no tiene firma.</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>No se ha encontrado la caja fuerte %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,14 @@ Saisissez un nouveau nom</translation>
         <source>The package has no signature.</source>
         <translation>Le paquet n&apos;a pas de signature.</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>Le coffre-fort %1 est introuvable dans %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

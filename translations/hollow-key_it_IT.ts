@@ -746,6 +746,14 @@ Immettere un nuovo nome</translation>
         <source>The package has no signature.</source>
         <translation>Il pacchetto non ha una firma.</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>Impossibile trovare la cassaforte %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,14 @@ Please enter a new name</source>
         <source>The package has no signature.</source>
         <translation>パッケージに署名がありません。</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>保管庫 %1 が %2 に見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

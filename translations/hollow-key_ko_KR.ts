@@ -746,6 +746,14 @@ Please enter a new name</source>
         <source>The package has no signature.</source>
         <translation>패키지에 서명이 없습니다.</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>%2에서 %1 보관함을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

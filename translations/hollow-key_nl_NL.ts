@@ -746,6 +746,14 @@ Voer een nieuwe naam in</translation>
         <source>The package has no signature.</source>
         <translation>Het pakket heeft geen handtekening.</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>De kluis %1 is niet gevonden in %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

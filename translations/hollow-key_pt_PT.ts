@@ -746,6 +746,14 @@ Introduza um novo nome</translation>
         <source>The package has no signature.</source>
         <translation>O pacote não tem assinatura.</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>Não foi possível encontrar o cofre %1 em %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível escrever %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,14 @@ Ange ett nytt namn</translation>
         <source>The package has no signature.</source>
         <translation>Paketet har ingen signatur.</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>Valvet %1 hittades inte i %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Det går inte att skriva %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,14 @@ Täze at giriziň</translation>
         <source>The package has no signature.</source>
         <translation>Bukjanyň goly ýok.</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>%1 seýfi %2 içinde tapylmady.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 ýazyp bolanok: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

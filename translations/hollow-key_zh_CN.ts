@@ -746,6 +746,14 @@ Please enter a new name</source>
         <source>The package has no signature.</source>
         <translation>软件包没有签名。</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>在 %2 中找不到保险库 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,14 @@ Please enter a new name</source>
         <source>The package has no signature.</source>
         <translation>套件沒有簽章。</translation>
     </message>
+    <message>
+        <source>The vault %1 could not be found in %2.</source>
+        <translation>在 %2 中找不到保險庫 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
