@@ -110,6 +110,13 @@ void TestMainWindowUpdate::refusalSaysWhy()
     UpdateConfig::setCaCertificates({auth.ca()});
     WindowsUtils::setTrustedPublicKey(keys.publicPem);
 
+    // A download folder of its own: other window tests running beside this
+    // one empty the shared one at their start.
+    TestSupport::TempFolder runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner));
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     MainWindow w;
     auto *presenter = new ScriptedPresenter;
     w.setPresenter(presenter);
@@ -128,6 +135,7 @@ void TestMainWindowUpdate::refusalSaysWhy()
     });
     presenter->clickButton(QStringLiteral("OK"));
     w.downloadAndInstallUpdate();
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
     UpdateConfig::resetCaCertificates();
     WindowsUtils::setTrustedPublicKey(QByteArray());
     QCOMPARE(presenter->asked.size(), 2);
