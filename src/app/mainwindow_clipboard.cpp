@@ -113,7 +113,7 @@ void MainWindow::copyItemsToClipboard(bool cut)
     }
     if (!copies->errors().isEmpty())
         showMessage(QMessageBox::Warning, productTitle(), copies->errors().join(QLatin1Char('\n')), {classText("OK")});
-    connect(copies, &VYRPlainCopies::copiesMovedAway, this,
+    connect(copies, &VYRPlainCopies::copiesArrived, this,
             [this, copies](const QList<int> &tops) { exportedCopiesMoved(copies, tops); });
     VYRExportData::setClipboard(new VYRExportData(kind, copies->itemPaths(), copies));
 }

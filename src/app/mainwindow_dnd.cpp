@@ -219,52 +219,63 @@ void MainWindow::dragItemsOut(QWidget *view, const QList<VYRItem *> &items)
 {
     if (items.isEmpty())
         return;
+    // The last drag's copies have been read by now, if ever.
+    for (VYRPlainCopies *old : exportedCopies()->findChildren<VYRPlainCopies *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (old->kind() == VYRPlainCopies::Drag) {
+            old->wipe();
+            old->deleteLater();
+        }
+    }
     QPointer<VYRPlainCopies> copies = new VYRPlainCopies(VYRPlainCopies::Drag, items, exportedCopies());
-    connect(copies, &VYRPlainCopies::copiesMovedAway, this,
-            [this, copies](const QList<int> &tops) {
-                if (copies)
-                    exportedCopiesMoved(copies, tops);
-            });
-    auto *drag = new QDrag(view);
+    connect(copies, &VYRPlainCopies::copiesArrived, this, [this, copies](const QList<int> &tops) {
+        if (copies)
+            exportedCopiesMoved(copies, tops);
+    });
+    // The copies are made while the target waits for its URLs: their
+    // failures are told once it has them.
+    connect(
+        copies, &VYRPlainCopies::made, this,
+        [this, copies] {
+            if (copies && !copies->errors().isEmpty() && !isLocked())
+                showMessage(QMessageBox::Warning, productTitle(), copies->errors().join(QLatin1Char('\n')),
+                            {classText("OK")});
+        },
+        Qt::QueuedConnection);
+    QPointer<QDrag> drag = new QDrag(view);
     drag->setMimeData(new VYRExportData(VYRPlainCopies::Drag, copies->itemPaths(), copies));
     ViewDrops::setDragPixmap(drag, items.size() > 1);
-    const Qt::DropAction result = drag->exec(Qt::CopyAction | Qt::MoveAction);
-    drag->deleteLater();
+    // A plain drag copies; a move is the user's (Shift) or the target's choice.
+    // The drag is not deleted here: on X11 it serves the target's requests
+    // for the data after exec() has returned, until the target is done.
+    const Qt::DropAction result = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
     // A lock meanwhile wiped them.
     if (!copies)
         return;
-    if (!copies->isMade()) {
-        // No file manager asked: dropped inside the program, or nowhere.
-        delete copies;
-        return;
-    }
-    if (!copies->errors().isEmpty())
-        showMessage(QMessageBox::Warning, productTitle(), copies->errors().join(QLatin1Char('\n')), {classText("OK")});
-    if (result == Qt::MoveAction || result == Qt::TargetMoveAction) {
-        // The file manager may still be moving: each item goes when its
-        // copy has gone.
-        copies->arm();
-    } else if (result == Qt::IgnoreAction) {
+    if (result == Qt::IgnoreAction) {
         copies->wipe();
         copies->deleteLater();
+        return;
     }
-    // A copy stays until lock or exit: the file manager may still be reading.
+    // Kept until the next drag, a lock or the exit: the target may still be
+    // asking for the URLs or reading. A drop on the program's own views
+    // never asks, so nothing is made then.
+    const bool ownTarget = drag && drag->target();
+    if (result != Qt::MoveAction || ownTarget)
+        return;
+    // Asked once, now: each item then goes once its copy was read or renamed
+    // away, whether before the answer or after.
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    if (confirmFileDelete() && !ticket.locked() && copies)
+        copies->arm();
+    unloadVaultsIfLocked();
 }
 
 void MainWindow::exportedCopiesMoved(VYRPlainCopies *copies, const QList<int> &tops)
 {
     if (isLocked())
         return;
-    // A drag asks once, at its first item moved away; a cut was the user's
-    // own choice to take them away.
-    if (copies->kind() == VYRPlainCopies::Drag) {
-        if (!copies->property("removalAsked").toBool()) {
-            copies->setProperty("removalAsked", true);
-            copies->setProperty("removalAllowed", confirmFileDelete());
-        }
-        if (!copies->property("removalAllowed").toBool() || isLocked())
-            return;
-    }
+    // A drag is armed only once the removal was confirmed; a cut was the
+    // user's own choice to take them away.
     const QList<VYRItemContainer *> changed = copies->removeExported(tops);
     for (VYRItemContainer *c : changed)
         saveAndRescanVault(c);

@@ -15,12 +15,12 @@ VYRExportData::~VYRExportData()
     // A drag's copies outlive the drag: the view decides about them.
     if (!m_copies || m_mode == VYRPlainCopies::Drag)
         return;
-    if (m_ownRelease)
+    if (m_ownRelease) {
         m_copies->wipe();
-    else
-        m_copies->release();
-    if (m_copies->isWiped())
         m_copies->deleteLater();
+    } else {
+        m_copies->release(); // wipes and deletes itself
+    }
 }
 
 QString VYRExportData::itemFormat() const

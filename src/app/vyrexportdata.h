@@ -20,7 +20,8 @@ class VYRExportData : public QMimeData
 public:
     // The set stays owned by its parent; it may be null (no copies).
     VYRExportData(VYRPlainCopies::Kind mode, const QStringList &itemPaths, VYRPlainCopies *copies);
-    // On the clipboard: the clipboard let go of it (see release()).
+    // On the clipboard: the clipboard let go of it (see
+    // VYRPlainCopies::release()), or the program replaced it (a wipe).
     ~VYRExportData() override;
 
     VYRPlainCopies::Kind mode() const { return m_mode; }

@@ -1,5 +1,6 @@
 #include "vyrplaincopies.h"
 
+#include "accesswatch.h"
 #include "filecipher.h"
 #include "fileutils.h"
 #include "vyrexception.h"
@@ -11,8 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -23,11 +24,9 @@ bool isContainerType(int type)
            || type == VYRItemType::FileSystem;
 }
 
-bool existsOrLink(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
+// How long the copies must be left alone before a released set is wiped:
+// a file manager pasting from them reads them one after the other.
+const qint64 quietBeforeWipeMs = 2000;
 
 int depth(const QString &path)
 {
@@ -84,8 +83,8 @@ VYRPlainCopies::~VYRPlainCopies()
         return;
     // At exit the copies go before the program does.
     m_wiped = true;
-    delete m_watcher;
-    m_watcher = nullptr;
+    delete m_watch;
+    m_watch = nullptr;
     if (!m_folder.isEmpty() && QFileInfo::exists(m_folder))
         FileUtils::removeDir(m_folder, true);
 }
@@ -159,6 +158,7 @@ bool VYRPlainCopies::make(const Progress &progress)
         m_errors.append(VYRException::messageForCode(VYRException::WriteError));
         m_making = false;
         m_made = true;
+        emit made();
         return false;
     }
 
@@ -222,14 +222,31 @@ bool VYRPlainCopies::make(const Progress &progress)
     m_making = false;
     m_made = true;
     m_madeResult = true;
-    m_watcher = new QFileSystemWatcher(this);
-    m_watcher->addPath(m_folder);
-    if (!extraFolders.isEmpty())
-        m_watcher->addPaths(extraFolders);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &VYRPlainCopies::checkCopies);
+    watch(extraFolders);
     if (m_kind == Cut)
         arm();
+    emit made();
     return true;
+}
+
+void VYRPlainCopies::watch(const QStringList &extraFolders)
+{
+    m_watch = new AccessWatch(this);
+    m_watch->addFolder(m_folder);
+    for (const QString &f : extraFolders)
+        m_watch->addFolder(f);
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries.at(i);
+        if (!e.written)
+            continue;
+        m_byCopy.insert(e.copyPath, i);
+        if (isContainerType(e.type))
+            m_watch->addFolder(e.copyPath); // a folder not watched keeps its files unread
+        else
+            ++m_tops[e.top].files;
+    }
+    connect(m_watch, &AccessWatch::fileRead, this, &VYRPlainCopies::noteRead);
+    connect(m_watch, &AccessWatch::movedOut, this, &VYRPlainCopies::noteMovedOut);
 }
 
 QList<QUrl> VYRPlainCopies::urls() const
@@ -245,34 +262,75 @@ QList<QUrl> VYRPlainCopies::urls() const
 void VYRPlainCopies::arm()
 {
     m_armed = true;
-    checkCopies();
+    reportArrivals();
 }
 
 void VYRPlainCopies::checkCopies()
 {
-    if (m_wiped || !m_made || m_making)
+    if (m_wiped || !m_made || m_making || !m_watch)
         return;
-    for (Top &t : m_tops) {
-        if (t.made && !t.gone && !existsOrLink(t.copyPath))
-            t.gone = true;
-    }
-    reportGone();
+    m_watch->poll();
 }
 
-void VYRPlainCopies::reportGone()
+void VYRPlainCopies::noteRead(const QString &path)
 {
-    if (!m_armed)
+    // Only a drag's target reads to take the copy; for a cut a read proves
+    // nothing (a thumbnail, a copy that is deleted afterwards).
+    const auto found = m_byCopy.constFind(path);
+    if (found == m_byCopy.constEnd())
         return;
-    QList<int> gone;
-    for (int i = 0; i < m_tops.size(); ++i) {
-        Top &t = m_tops[i];
-        if (t.gone && !t.reported) {
-            t.reported = true;
-            gone.append(i);
+    Entry &e = m_entries[found.value()];
+    e.read = true;
+    if (m_kind == Drag && !e.arrived) {
+        e.arrived = true;
+        ++m_tops[e.top].filesArrived;
+        updateArrivals();
+    }
+}
+
+void VYRPlainCopies::noteMovedOut(const QString &path)
+{
+    const QString below = path + QLatin1Char('/');
+    for (Entry &e : m_entries) {
+        if (!e.written || (e.copyPath != path && !e.copyPath.startsWith(below)))
+            continue;
+        e.away = true;
+        if (!isContainerType(e.type) && !e.arrived) {
+            e.arrived = true;
+            ++m_tops[e.top].filesArrived;
         }
     }
-    if (!gone.isEmpty())
-        emit copiesMovedAway(gone);
+    for (Top &t : m_tops) {
+        if (t.made && t.copyPath == path)
+            t.away = true;
+    }
+    updateArrivals();
+}
+
+void VYRPlainCopies::updateArrivals()
+{
+    for (Top &t : m_tops) {
+        // A folder without files arrives only as a whole.
+        if (t.made && (t.away || (t.files > 0 && t.filesArrived == t.files)))
+            t.arrived = true;
+    }
+    reportArrivals();
+}
+
+void VYRPlainCopies::reportArrivals()
+{
+    if (!m_armed || m_wiped)
+        return;
+    QList<int> arrived;
+    for (int i = 0; i < m_tops.size(); ++i) {
+        Top &t = m_tops[i];
+        if (t.arrived && !t.reported) {
+            t.reported = true;
+            arrived.append(i);
+        }
+    }
+    if (!arrived.isEmpty())
+        emit copiesArrived(arrived);
 }
 
 void VYRPlainCopies::wipe()
@@ -281,8 +339,12 @@ void VYRPlainCopies::wipe()
         return;
     m_wiped = true;
     // The watch ends before anything is removed: an own removal never counts.
-    delete m_watcher;
-    m_watcher = nullptr;
+    // It may be reporting right now (a wipe after the last arrival).
+    if (m_watch) {
+        m_watch->disconnect(this);
+        m_watch->deleteLater();
+        m_watch = nullptr;
+    }
     if (m_folder.isEmpty() || !QFileInfo::exists(m_folder))
         return;
     // Gone from its place at once, so no one reads the copies any more; the
@@ -296,8 +358,29 @@ void VYRPlainCopies::wipe()
 
 void VYRPlainCopies::release()
 {
-    if (m_kind == Copy || isSpent())
-        wipe();
+    if (m_released)
+        return;
+    m_released = true;
+    // Not now: the clipboard is letting go of its data. What a file manager
+    // renamed away before it let go counts.
+    QTimer::singleShot(0, this, [this] {
+        checkCopies();
+        wipeWhenQuiet();
+    });
+}
+
+void VYRPlainCopies::wipeWhenQuiet()
+{
+    const qint64 quiet = m_watch ? m_watch->quietFor() : -1;
+    if (!m_wiped && quiet >= 0 && quiet < quietBeforeWipeMs) {
+        QTimer::singleShot(int(quietBeforeWipeMs - quiet), this, [this] {
+            checkCopies();
+            wipeWhenQuiet();
+        });
+        return;
+    }
+    wipe();
+    deleteLater();
 }
 
 bool VYRPlainCopies::isSpent() const
@@ -307,7 +390,7 @@ bool VYRPlainCopies::isSpent() const
     if (!m_made)
         return false;
     for (const Top &t : m_tops) {
-        if (t.made && !t.gone)
+        if (t.made && !t.away && !(m_kind == Cut && t.arrived))
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #define VYRPLAINCOPIES_H
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -12,18 +13,21 @@
 
 #include <functional>
 
-class QFileSystemWatcher;
+class AccessWatch;
 class VYRItem;
 class VYRItemContainer;
 
 // Plain copies of vault items for a file manager: a drag, or a copy or cut
 // to the clipboard. The copies are decrypted into a private folder below the
 // temporary root with the items' relative paths and modification times, and
-// watched for as long as they exist: when a file manager moves a copy away
-// (a cut pasted, a move-drag dropped) the set reports that selected item,
-// paired by item and copy, never by position. Its own removals (wipe) are
-// never reported. Items are held by guarded pointer, id and path, so an item
-// deleted meanwhile (a lock) is found again by path or left alone.
+// watched for as long as they exist. A selected item's copy has arrived
+// elsewhere when it was renamed out of the folder (a cut pasted or a drag
+// moved on the same file system) or, for a drag only, when every file of it
+// was read by its target; its removal from the folder alone (a delete, a
+// temporary-files cleaner) never counts. Arrivals are reported once the set
+// is armed, paired by item and copy, never by position; its own removals
+// (wipe) are never reported. Items are held by guarded pointer, id and path,
+// so an item deleted meanwhile (a lock) is found again by path or left alone.
 // GUI thread only.
 class VYRPlainCopies : public QObject
 {
@@ -43,6 +47,9 @@ public:
         int top = 0;          // the selected item it belongs to
         bool written = false; // its plain copy was made
         bool inVault = false; // a selected vault or below one: never removed
+        bool read = false;    // read by another program
+        bool away = false;    // renamed out of the folder, or below what was
+        bool arrived = false; // a file read (a drag) or away
     };
     // One selected item: one URL.
     struct Top
@@ -51,8 +58,11 @@ public:
         int type = 0;
         QString copyPath;
         bool made = false;
-        bool gone = false;     // the copy is no longer there (not by a wipe)
+        bool away = false;     // the copy itself was renamed out of the folder
+        bool arrived = false;  // the copy is demonstrably elsewhere (see above)
         bool reported = false;
+        int files = 0;         // files written below it (or itself)
+        int filesArrived = 0;
     };
 
     // Records the items as they are now; nothing is decrypted yet.
@@ -78,8 +88,8 @@ public:
     // One URL per selected item whose copy was made, in selection order.
     QList<QUrl> urls() const;
 
-    // From now on a copy moved away is reported (a cut at once, a drag once
-    // its target reported a move). Reports what went away before.
+    // From now on an arrival is reported (a cut at once, a drag once its
+    // target reported a move). Reports what arrived before.
     void arm();
     bool isArmed() const { return m_armed; }
     // Own removal: the watch stops first, so nothing of it is reported. The
@@ -87,11 +97,14 @@ public:
     // background.
     void wipe();
     bool isWiped() const { return m_wiped; }
-    // The clipboard no longer holds the set because another client took
-    // it. A copy is wiped; a cut stays watched: file managers clear the
-    // clipboard as soon as they start pasting a cut, while they still move.
+    // The clipboard no longer holds the set because another client took it:
+    // the set is wiped, and so no longer watched, and then deletes itself. A
+    // file manager clears the clipboard as it starts pasting, so the wipe
+    // waits while the copies are being read, and what it already renamed
+    // away counts.
     void release();
-    // Every copy moved away, or the set wiped: nothing left to watch.
+    // Every copy renamed away (a cut: arrived), or the set wiped: nothing
+    // left to watch.
     bool isSpent() const;
 
     // Removes from the vaults what was exported below the given selected
@@ -110,29 +123,38 @@ public:
     static QList<VYRItemContainer *> removeRecorded(QList<Entry> &entries, QStringList *errors = nullptr);
 
 public slots:
-    // The watch; also called by tests instead of waiting for the watcher.
+    // Takes in what the watch has seen so far; also called by tests instead
+    // of waiting for the event loop.
     void checkCopies();
 
 signals:
-    // Selected items whose copies were moved away (only while armed).
-    void copiesMovedAway(const QList<int> &tops);
+    // Selected items whose copies arrived elsewhere (only while armed).
+    void copiesArrived(const QList<int> &tops);
+    // The copies were made (see errors()); emitted once.
+    void made();
 
 private:
     bool writeEntry(Entry &e);
-    void watch();
-    void reportGone();
+    void watch(const QStringList &extraFolders);
+    void noteRead(const QString &path);
+    void noteMovedOut(const QString &path);
+    void updateArrivals();
+    void reportArrivals();
+    void wipeWhenQuiet();
 
     Kind m_kind;
     QList<Top> m_tops;
     QList<Entry> m_entries;
     QString m_folder;
     QStringList m_errors;
-    QFileSystemWatcher *m_watcher = nullptr;
+    QHash<QString, int> m_byCopy; // copy path -> entry
+    AccessWatch *m_watch = nullptr;
     bool m_made = false;
     bool m_madeResult = false;
     bool m_making = false;
     bool m_armed = false;
     bool m_wiped = false;
+    bool m_released = false;
 };
 
 #endif // VYRPLAINCOPIES_H

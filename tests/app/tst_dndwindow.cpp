@@ -388,7 +388,7 @@ void TestDndWindow::lockWipesTheCopies()
     f.select(view, {"a.txt"});
     w->on_actionCutItem_triggered();
     QPointer<VYRPlainCopies> copies = VYRExportData::onClipboard()->copies();
-    QSignalSpy moved(copies.data(), &VYRPlainCopies::copiesMovedAway);
+    QSignalSpy moved(copies.data(), &VYRPlainCopies::copiesArrived);
     const QString folder = copies->folder();
     w->on_actionLock_triggered();
     QVERIFY(!QFileInfo::exists(folder));

@@ -34,6 +34,10 @@ private slots:
     void itemsReloadedMeanwhileAreFoundByPath();
     void clipboardRelease();
     void watcherSeesAMoveAway();
+    void deletionIsNeverAnArrival_data();
+    void deletionIsNeverAnArrival();
+    void dragArrivesWhenEveryFileWasRead();
+    void releaseWaitsWhileTheCopiesAreRead();
 
 private:
     std::unique_ptr<ExportFixture> fx;
@@ -153,7 +157,7 @@ void TstExportData::dragDecryptsAtTheFirstUrlRequest()
 void TstExportData::cutRemovesOnlyTheItemWhoseCopyMovedAway()
 {
     VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F", "V/Other/a.txt"}));
-    QSignalSpy moved(&set, &VYRPlainCopies::copiesMovedAway);
+    QSignalSpy moved(&set, &VYRPlainCopies::copiesArrived);
     QVERIFY(set.make());
     QVERIFY(set.isArmed());
     const QString folderCopy = set.tops().at(1).copyPath;
@@ -195,7 +199,7 @@ void TstExportData::removalKeepsWhatChangedSinceTheCopy()
 void TstExportData::ownWipeIsNeverAMove()
 {
     auto *set = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F"}), this);
-    QSignalSpy moved(set, &VYRPlainCopies::copiesMovedAway);
+    QSignalSpy moved(set, &VYRPlainCopies::copiesArrived);
     QVERIFY(set->make());
     const QString folder = set->folder();
     set->wipe();
@@ -218,7 +222,7 @@ void TstExportData::ownWipeIsNeverAMove()
 void TstExportData::dragReportsMovesOnlyOnceArmed()
 {
     VYRPlainCopies set(VYRPlainCopies::Drag, fx->items({"V/a.txt", "V/F/b.bin"}));
-    QSignalSpy moved(&set, &VYRPlainCopies::copiesMovedAway);
+    QSignalSpy moved(&set, &VYRPlainCopies::copiesArrived);
     QVERIFY(set.make());
     QVERIFY(!set.isArmed());
     // The file manager moves before QDrag::exec has returned.
@@ -238,7 +242,7 @@ void TstExportData::dragReportsMovesOnlyOnceArmed()
 void TstExportData::aVaultIsNeverRemoved()
 {
     VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V"}));
-    QSignalSpy moved(&set, &VYRPlainCopies::copiesMovedAway);
+    QSignalSpy moved(&set, &VYRPlainCopies::copiesArrived);
     QVERIFY(set.make());
     QCOMPARE(TestSupport::readFile(set.folder() + "/V/F/b.bin"), fx->plain.value("V/F/b.bin"));
     QVERIFY(moveAway(set.tops().at(0).copyPath));
@@ -261,8 +265,8 @@ void TstExportData::sameNamesGetTheirOwnUrls()
     QCOMPARE(TestSupport::readFile(urls.at(0).toLocalFile()), fx->plain.value("V/a.txt"));
     QCOMPARE(TestSupport::readFile(urls.at(1).toLocalFile()), QByteArray("the other a"));
     // Paired by copy, not by name or position.
-    QSignalSpy moved(&set, &VYRPlainCopies::copiesMovedAway);
-    QVERIFY(QFile::remove(urls.at(1).toLocalFile()));
+    QSignalSpy moved(&set, &VYRPlainCopies::copiesArrived);
+    QVERIFY(moveAway(urls.at(1).toLocalFile()));
     set.checkCopies();
     QCOMPARE(moved.count(), 1);
     QCOMPARE(moved.takeFirst().at(0).value<QList<int>>(), QList<int>{1});
@@ -320,26 +324,28 @@ void TstExportData::clipboardRelease()
     const QString copyFolder = copySet->folder();
     clipboard->setText(QStringLiteral("someone else"));
     QVERIFY(!VYRExportData::onClipboard());
-    QVERIFY(!QFileInfo::exists(copyFolder));
+    QTRY_VERIFY(!QFileInfo::exists(copyFolder));
     QTRY_VERIFY(!watchCopy); // deleted later
 
-    // A cut stays watched: file managers clear the clipboard as they start moving.
-    auto *cutSet = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/F"}), this);
+    // So does a cut's, and it is no longer watched; what a file manager
+    // renamed away before it cleared the clipboard still counts.
+    QPointer<VYRPlainCopies> cutSet = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/F", "V/a.txt"}), this);
     QVERIFY(cutSet->make());
-    VYRExportData::setClipboard(new VYRExportData(VYRPlainCopies::Cut, {"V/F"}, cutSet));
-    clipboard->clear();
-    QVERIFY(!cutSet->isWiped());
-    QVERIFY(QFileInfo::exists(cutSet->tops().at(0).copyPath));
-    QSignalSpy moved(cutSet, &VYRPlainCopies::copiesMovedAway);
+    VYRExportData::setClipboard(new VYRExportData(VYRPlainCopies::Cut, {"V/F", "V/a.txt"}, cutSet));
+    QSignalSpy moved(cutSet.data(), &VYRPlainCopies::copiesArrived);
+    const QString cutFolder = cutSet->folder();
     QVERIFY(moveAway(cutSet->tops().at(0).copyPath));
-    cutSet->checkCopies();
+    clipboard->clear();
+    QTRY_VERIFY(!cutSet);
+    QVERIFY(!QFileInfo::exists(cutFolder));
     QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.takeFirst().at(0).value<QList<int>>(), QList<int>{0});
 
     // The program's own replacement wipes even a cut.
     auto *cut2 = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/a.txt"}), this);
     QVERIFY(cut2->make());
     VYRExportData::setClipboard(new VYRExportData(VYRPlainCopies::Cut, {"V/a.txt"}, cut2));
-    QSignalSpy moved2(cut2, &VYRPlainCopies::copiesMovedAway);
+    QSignalSpy moved2(cut2, &VYRPlainCopies::copiesArrived);
     VYRExportData::setClipboard(nullptr);
     QVERIFY(cut2->isWiped());
     QCOMPARE(moved2.count(), 0);
@@ -349,12 +355,84 @@ void TstExportData::clipboardRelease()
 void TstExportData::watcherSeesAMoveAway()
 {
     VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F"}));
-    QSignalSpy moved(&set, &VYRPlainCopies::copiesMovedAway);
+    QSignalSpy moved(&set, &VYRPlainCopies::copiesArrived);
     QVERIFY(set.make());
     QVERIFY(moveAway(set.tops().at(0).copyPath));
     // Delivered by the file-system watch, however long it takes.
     QVERIFY(moved.wait(30000));
     QCOMPARE(moved.takeFirst().at(0).value<QList<int>>(), QList<int>{0});
+}
+
+void TstExportData::deletionIsNeverAnArrival_data()
+{
+    QTest::addColumn<VYRPlainCopies::Kind>("kind");
+    QTest::newRow("cut") << VYRPlainCopies::Cut;
+    QTest::newRow("drag") << VYRPlainCopies::Drag;
+}
+
+void TstExportData::deletionIsNeverAnArrival()
+{
+    QFETCH(VYRPlainCopies::Kind, kind);
+    VYRPlainCopies set(kind, fx->items({"V/a.txt", "V/F", "V/E"}));
+    QSignalSpy arrived(&set, &VYRPlainCopies::copiesArrived);
+    QVERIFY(set.make());
+    set.arm();
+    // A file manager's Delete, a temporary-files cleaner.
+    QVERIFY(QFile::remove(set.tops().at(0).copyPath));
+    QVERIFY(QDir(set.tops().at(1).copyPath).removeRecursively());
+    QVERIFY(QDir().rmdir(set.tops().at(2).copyPath));
+    set.checkCopies();
+    QTest::qWait(200);
+    set.checkCopies();
+    QCOMPARE(arrived.count(), 0);
+    QVERIFY(!set.isSpent());
+    QVERIFY(fx->item("V/a.txt"));
+    QVERIFY(fx->item("V/F/G/c.txt"));
+}
+
+void TstExportData::dragArrivesWhenEveryFileWasRead()
+{
+    VYRPlainCopies drag(VYRPlainCopies::Drag, fx->items({"V/a.txt", "V/F"}));
+    QSignalSpy arrived(&drag, &VYRPlainCopies::copiesArrived);
+    QVERIFY(drag.make());
+    drag.arm();
+    QCOMPARE(TestSupport::readFile(drag.tops().at(0).copyPath), fx->plain.value("V/a.txt"));
+    drag.checkCopies();
+    QCOMPARE(arrived.count(), 1);
+    QCOMPARE(arrived.takeFirst().at(0).value<QList<int>>(), QList<int>{0});
+    // A folder: once every file below it was read.
+    QCOMPARE(TestSupport::readFile(drag.tops().at(1).copyPath + "/b.bin"), fx->plain.value("V/F/b.bin"));
+    drag.checkCopies();
+    QCOMPARE(arrived.count(), 0);
+    QCOMPARE(TestSupport::readFile(drag.tops().at(1).copyPath + "/G/c.txt"), QByteArray("c"));
+    drag.checkCopies();
+    QCOMPARE(arrived.count(), 1);
+    QCOMPARE(arrived.takeFirst().at(0).value<QList<int>>(), QList<int>{1});
+
+    // For a cut a read proves nothing: a thumbnail, or a copy deleted afterwards.
+    VYRPlainCopies cut(VYRPlainCopies::Cut, fx->items({"V/a.txt"}));
+    QSignalSpy cutArrived(&cut, &VYRPlainCopies::copiesArrived);
+    QVERIFY(cut.make());
+    QCOMPARE(TestSupport::readFile(cut.tops().at(0).copyPath), fx->plain.value("V/a.txt"));
+    QVERIFY(QFile::remove(cut.tops().at(0).copyPath));
+    cut.checkCopies();
+    QCOMPARE(cutArrived.count(), 0);
+}
+
+void TstExportData::releaseWaitsWhileTheCopiesAreRead()
+{
+    QPointer<VYRPlainCopies> set = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F"}), this);
+    QVERIFY(set->make());
+    VYRExportData::setClipboard(new VYRExportData(VYRPlainCopies::Cut, {"V/a.txt", "V/F"}, set));
+    const QString folder = set->folder();
+    // A file manager is reading, and cleared the clipboard as it began.
+    QCOMPARE(TestSupport::readFile(set->tops().at(0).copyPath), fx->plain.value("V/a.txt"));
+    QApplication::clipboard()->clear();
+    QTest::qWait(300);
+    QVERIFY(QFileInfo::exists(folder + "/F/b.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(!set, 10000);
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(fx->item("V/a.txt"));
 }
 
 QTEST_MAIN(TstExportData)

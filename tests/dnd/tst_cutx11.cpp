@@ -1,0 +1,180 @@
+// A cut of vault items read from the real X clipboard by another program
+// (dndpeer): what it does with the staged copies decides whether the items
+// leave the vault. Runs under xvfbtest.sh.
+
+#include "browsefixture.h"
+#include "fileutils.h"
+#include "peerprocess.h"
+#include "testsupport.h"
+#include "vyrexportdata.h"
+#include "vyrplaincopies.h"
+
+#include <QJsonArray>
+#include <QTreeView>
+
+namespace {
+VYRItem *at(const QString &path)
+{
+    return VYRFileSystem::instance()->getItemByPath(path);
+}
+} // namespace
+
+class TstCutX11 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void anotherProgramTakesTheCut_data();
+    void anotherProgramTakesTheCut();
+    void abandonedCutIsWipedAndUnwatched();
+
+private:
+    void cut(const QStringList &names);
+    // dndpeer reads the clipboard and does WHAT with the copies; its report.
+    QJsonObject readClipboard(const QString &take, bool clear);
+    QString outside() const { return f->dir.path() + "/fm"; }
+
+    std::unique_ptr<BrowseWindow> f;
+    QHash<QString, QByteArray> plain;
+};
+
+void TstCutX11::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (run through xvfbtest.sh)");
+}
+
+void TstCutX11::init()
+{
+    f.reset(new BrowseWindow);
+    FileUtils::setTempPath(tempPath);
+    VYRVault *v = f->addVault("V");
+    QVERIFY(v);
+    plain = {{"V/a.txt", TestSupport::pseudoRandomBytes(4000, 5)}, {"V/F/c.txt", QByteArray("c in F")}};
+    for (const QString &p : plain.keys()) {
+        VYRItemContainer *c = v;
+        if (p.count('/') == 2)
+            c = v->addFolder(p.section('/', 1, 1));
+        const QString src = f->dir.path() + "/src/" + p;
+        QDir().mkpath(QFileInfo(src).absolutePath());
+        QVERIFY(TestSupport::writeFile(src, plain.value(p)));
+        c->addFile(src)->encrypt(src);
+    }
+    v->save();
+    f->window->show();
+    f->window->updateView(v);
+    f->ui()->actionDetails->trigger();
+}
+
+void TstCutX11::cleanup()
+{
+    VYRExportData::setClipboard(nullptr);
+    f.reset();
+}
+
+void TstCutX11::cut(const QStringList &names)
+{
+    QTreeView *view = f->ui()->treeView;
+    view->setFocus();
+    f->select(view, names);
+    f->window->on_actionCutItem_triggered();
+    QVERIFY(VYRExportData::onClipboard());
+}
+
+QJsonObject TstCutX11::readClipboard(const QString &take, bool clear)
+{
+    const QString report = f->dir.path() + "/report.json";
+    QFile::remove(report);
+    Peer::Process reader;
+    QStringList args{"read", "--out", report, "--take", take};
+    if (clear)
+        args << "--clear";
+    if (!reader.start(args, "read") || !reader.waitForExit())
+        return QJsonObject();
+    return Peer::readReport(report);
+}
+
+void TstCutX11::anotherProgramTakesTheCut_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("take");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<bool>("removed");
+    // A file manager's paste on the same file system: a rename out of the
+    // staging folder, then it clears the clipboard.
+    QTest::newRow("file renamed away") << "a.txt" << "rename" << true << true;
+    QTest::newRow("folder renamed away") << "F" << "rename" << true << true;
+    QTest::newRow("renamed away, clipboard kept") << "a.txt" << "rename" << false << true;
+    // A deletion is no arrival anywhere.
+    QTest::newRow("deleted unread") << "a.txt" << "delete" << false << false;
+    QTest::newRow("deleted unread, clipboard cleared") << "F" << "delete" << true << false;
+    QTest::newRow("rm") << "a.txt" << "rm" << false << false;
+    // Read, written elsewhere and deleted (another file system): that the
+    // copy arrived cannot be told from a read and a delete, so it stays.
+    QTest::newRow("copied across and deleted") << "a.txt" << "move" << true << false;
+}
+
+void TstCutX11::anotherProgramTakesTheCut()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, take);
+    QFETCH(bool, clear);
+    QFETCH(bool, removed);
+    cut({item});
+    const QString how = take == "rm" ? QString("none") : take;
+    const QJsonObject report = readClipboard(how == "rename" || how == "move" ? how + ":" + outside() : how, clear);
+    QVERIFY(!report.isEmpty());
+    QVERIFY2(report.value("errors").toArray().isEmpty(), QJsonDocument(report).toJson().constData());
+    const QByteArray gnome = QByteArray::fromBase64(
+        report.value("data").toObject().value("x-special/gnome-copied-files").toString().toLatin1());
+    QVERIFY(gnome.startsWith("cut\nfile://"));
+    const QJsonArray urls = report.value("urls").toArray();
+    QCOMPARE(urls.size(), 1);
+    const QString copy = QUrl::fromEncoded(urls.at(0).toString().toLatin1()).toLocalFile();
+    QVERIFY(copy.startsWith(tempPath + "/"));
+    if (take == "rm")
+        QCOMPARE(QProcess::execute("rm", {"-rf", copy}), 0);
+    QVERIFY(!QFileInfo::exists(copy));
+
+    const QString path = "V/" + item;
+    if (removed) {
+        QTRY_VERIFY_WITH_TIMEOUT(!at(path), 10000);
+        for (auto it = plain.cbegin(); it != plain.cend(); ++it) {
+            if (it.key() == path || it.key().startsWith(path + '/'))
+                QCOMPARE(TestSupport::readFile(outside() + "/" + it.key().mid(2)), it.value());
+        }
+        // Done: nothing left on the clipboard to paste again.
+        QTRY_VERIFY(!VYRExportData::onClipboard());
+    } else {
+        QTest::qWait(700);
+        QVERIFY(at(path));
+        for (auto it = plain.cbegin(); it != plain.cend(); ++it)
+            QVERIFY(at(it.key()));
+    }
+    QVERIFY(at("V"));
+}
+
+void TstCutX11::abandonedCutIsWipedAndUnwatched()
+{
+    cut({"a.txt", "F"});
+    const QString folder = VYRExportData::onClipboard()->copies()->folder();
+    QVERIFY(QFileInfo::exists(folder + "/a.txt"));
+    // Another program takes the clipboard.
+    Peer::Process owner;
+    QVERIFY(owner.start({"own", "--format", "text/plain", "--data", "someone else's"}, "owned"));
+    QTRY_VERIFY_WITH_TIMEOUT(!VYRExportData::onClipboard(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 10000);
+    // The program copies something else; nothing of the cut comes back.
+    f->select(f->ui()->treeView, {"F"});
+    f->window->on_actionCopyItem_triggered();
+    QVERIFY(owner.waitForLine("lost"));
+    QTest::qWait(300);
+    QVERIFY(at("V/a.txt"));
+    QVERIFY(at("V/F/c.txt"));
+    QCOMPARE(f->presenter->unanswered, 0);
+}
+
+QTEST_MAIN(TstCutX11)
+#include "tst_cutx11.moc"

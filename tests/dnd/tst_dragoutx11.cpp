@@ -1,0 +1,241 @@
+// Vault items dragged out of the real main window with the real X pointer
+// onto another program's window (dndpeer): what that program receives and
+// reads, and what leaves the vault. Runs under xvfbtest.sh.
+
+#include "browsefixture.h"
+#include "peerprocess.h"
+#include "testsupport.h"
+#include "vyrexportdata.h"
+#include "vyrplaincopies.h"
+
+#include <QJsonArray>
+#include <QListView>
+#include <QTreeView>
+
+namespace {
+VYRItem *at(const QString &path)
+{
+    return VYRFileSystem::instance()->getItemByPath(path);
+}
+
+void addFile(BrowseWindow &f, VYRItemContainer *c, const QString &name, const QByteArray &content)
+{
+    const QString src = f.dir.path() + "/src/" + QString::number(qHash(c->getFullPath())) + "/" + name;
+    QDir().mkpath(QFileInfo(src).absolutePath());
+    TestSupport::writeFile(src, content);
+    c->addFile(src)->encrypt(src);
+}
+
+const QPoint targetAt(720, 120);
+const QPoint targetCenter = targetAt + QPoint(100, 100);
+} // namespace
+
+class TstDragOutX11 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void dropOnAnotherProgram_data();
+    void dropOnAnotherProgram();
+    void copiesLastUntilTheNextDragOrTheLock();
+
+private:
+    // V: a.txt, b.txt, F/c.txt, F/G/d.txt
+    void makeVault();
+    QAbstractItemView *showIn(const QString &view, VYRItemContainer *shown);
+    QPoint rowOf(QAbstractItemView *view, const QString &name);
+    // A drag of the row onto a dndpeer target; its report.
+    QJsonObject dragOut(QAbstractItemView *view, const QString &name, const QString &action, const QString &take);
+
+    std::unique_ptr<BrowseWindow> f;
+    QHash<QString, QByteArray> plain; // item path -> content
+};
+
+void TstDragOutX11::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (run through xvfbtest.sh)");
+    if (!Peer::hasXdotool())
+        QSKIP("xdotool is not installed");
+}
+
+void TstDragOutX11::init()
+{
+    f.reset(new BrowseWindow);
+    makeVault();
+    f->window->setGeometry(0, 0, 680, 560);
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+}
+
+void TstDragOutX11::cleanup()
+{
+    VYRExportData::setClipboard(nullptr);
+    f.reset();
+    plain.clear();
+}
+
+void TstDragOutX11::makeVault()
+{
+    VYRVault *v = f->addVault("V");
+    QVERIFY(v);
+    plain = {{"V/a.txt", TestSupport::pseudoRandomBytes(5000, 1)},
+             {"V/b.txt", QByteArray("beta")},
+             {"V/F/c.txt", TestSupport::pseudoRandomBytes(70000, 3)},
+             {"V/F/G/d.txt", QByteArray()}};
+    addFile(*f, v, "a.txt", plain.value("V/a.txt"));
+    addFile(*f, v, "b.txt", plain.value("V/b.txt"));
+    VYRFolder *folder = v->addFolder("F");
+    addFile(*f, folder, "c.txt", plain.value("V/F/c.txt"));
+    addFile(*f, folder->addFolder("G"), "d.txt", plain.value("V/F/G/d.txt"));
+    v->save();
+}
+
+QAbstractItemView *TstDragOutX11::showIn(const QString &view, VYRItemContainer *shown)
+{
+    f->window->updateView(shown);
+    if (view == "details") {
+        f->ui()->actionDetails->trigger();
+        return f->ui()->treeView;
+    }
+    (view == "list" ? f->ui()->actionList : f->ui()->actionThumbnail)->trigger();
+    return f->ui()->listView;
+}
+
+QPoint TstDragOutX11::rowOf(QAbstractItemView *view, const QString &name)
+{
+    const QModelIndex index = f->indexOf(name);
+    view->scrollTo(index);
+    QTest::qWait(50);
+    return view->viewport()->mapToGlobal(view->visualRect(index).center());
+}
+
+QJsonObject TstDragOutX11::dragOut(QAbstractItemView *view, const QString &name, const QString &action,
+                                   const QString &take)
+{
+    const QString report = f->dir.path() + "/report.json";
+    QFile::remove(report);
+    Peer::Process target;
+    if (!target.start({"target", "--out", report, "--action", action, "--take", take, "--title", "dndpeer target",
+                       "--at", QString("%1,%2").arg(targetAt.x()).arg(targetAt.y())})
+        || !Peer::Process::waitForWindow("dndpeer target")) {
+        qWarning("dndpeer did not start");
+        return QJsonObject();
+    }
+    const QPoint from = rowOf(view, name);
+    if (!from.x() || !Peer::dragWithMouse(from, targetCenter) || !target.waitForLine("dropped")) {
+        qWarning("the drop did not arrive");
+        return QJsonObject();
+    }
+    return Peer::readReport(report);
+}
+
+void TstDragOutX11::dropOnAnotherProgram_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("take");
+    QTest::addColumn<bool>("removed");
+    // The target reads the copy: a copy keeps the item, a move takes it.
+    QTest::newRow("details copy") << "details" << "V/a.txt" << "copy" << "read" << false;
+    QTest::newRow("details move") << "details" << "V/a.txt" << "move" << "read" << true;
+    QTest::newRow("details move renamed away") << "details" << "V/b.txt" << "move" << "rename:fm" << true;
+    // A copy that merely vanished, unread, never counts.
+    QTest::newRow("details move deleted unread") << "details" << "V/a.txt" << "move" << "delete" << false;
+    QTest::newRow("list copy folder") << "list" << "V/F" << "copy" << "read" << false;
+    QTest::newRow("list move folder") << "list" << "V/F" << "move" << "read" << true;
+    QTest::newRow("icons copy") << "icons" << "V/b.txt" << "copy" << "read" << false;
+    QTest::newRow("icons move") << "icons" << "V/b.txt" << "move" << "move:fm" << true;
+    // The vault list: a vault's copy is delivered, the vault never removed.
+    QTest::newRow("vault list copy") << "details" << "V" << "copy" << "read" << false;
+    QTest::newRow("vault list move") << "details" << "V" << "move" << "read" << false;
+}
+
+void TstDragOutX11::dropOnAnotherProgram()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, item);
+    QFETCH(QString, action);
+    QFETCH(QString, take);
+    QFETCH(bool, removed);
+    f->presenter->accept(); // the removal's confirmation, if asked
+    const QString parent = item.section('/', 0, -2);
+    auto *shown = parent.isEmpty() ? static_cast<VYRItemContainer *>(VYRFileSystem::instance())
+                                   : static_cast<VYRItemContainer *>(at(parent));
+    QAbstractItemView *v = showIn(view, shown);
+    const QString name = item.section('/', -1);
+    QVERIFY2(f->indexOf(name).isValid(), qPrintable(name));
+    if (take.contains(':'))
+        take = take.section(':', 0, 0) + ':' + f->dir.path() + '/' + take.section(':', 1);
+
+    const QJsonObject report = dragOut(v, name, action, take);
+    QVERIFY(!report.isEmpty());
+    QVERIFY2(report.value("errors").toArray().isEmpty(), QJsonDocument(report).toJson().constData());
+    QVERIFY(report.value("formats").toArray().contains("text/uri-list"));
+    QCOMPARE(report.value("action").toString(), action);
+    const QJsonArray urls = report.value("urls").toArray();
+    QCOMPARE(urls.size(), 1);
+    const QUrl url = QUrl::fromEncoded(urls.at(0).toString().toLatin1());
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(QFileInfo(url.toLocalFile()).fileName(), name);
+    QVERIFY(url.toLocalFile().startsWith(tempPath + "/"));
+
+    // Every file below the item, with its bytes, as the target read it.
+    const QString prefix = parent.isEmpty() ? QString() : parent + '/';
+    QStringList expected;
+    for (auto it = plain.cbegin(); it != plain.cend(); ++it) {
+        if (it.key() == item || it.key().startsWith(item + '/'))
+            expected << it.key().mid(prefix.size());
+    }
+    expected.sort();
+    const QJsonObject files = report.value("files").toObject();
+    const bool reads = !take.startsWith("delete") && !take.startsWith("rename");
+    if (reads) {
+        QCOMPARE(files.keys(), expected);
+        for (const QString &k : expected)
+            QCOMPARE(QByteArray::fromBase64(files.value(k).toString().toLatin1()), plain.value(prefix + k));
+    }
+    if (take.startsWith("rename") || take.startsWith("move")) {
+        for (const QString &k : expected)
+            QCOMPARE(TestSupport::readFile(f->dir.path() + "/fm/" + k), plain.value(prefix + k));
+    }
+
+    // The watch reports what the other program did.
+    if (removed) {
+        QTRY_VERIFY_WITH_TIMEOUT(!at(item), 10000);
+        for (const QString &k : expected)
+            QVERIFY(!at(prefix + k));
+        QCOMPARE(f->presenter->asked.size(), 1);
+    } else {
+        QTest::qWait(700);
+        for (const QString &k : expected)
+            QVERIFY2(at(prefix + k), qPrintable(k));
+    }
+    QVERIFY(at("V"));
+}
+
+void TstDragOutX11::copiesLastUntilTheNextDragOrTheLock()
+{
+    QAbstractItemView *v = showIn("details", static_cast<VYRItemContainer *>(at("V")));
+    QJsonObject report = dragOut(v, "a.txt", "copy", "none");
+    QVERIFY(!report.isEmpty());
+    const QString first = QUrl::fromEncoded(report.value("urls").toArray().at(0).toString().toLatin1()).toLocalFile();
+    // Still there for a target that reads after it answered.
+    QTest::qWait(300);
+    QCOMPARE(TestSupport::readFile(first), plain.value("V/a.txt"));
+
+    report = dragOut(v, "b.txt", "copy", "none");
+    const QString second = QUrl::fromEncoded(report.value("urls").toArray().at(0).toString().toLatin1()).toLocalFile();
+    QCOMPARE(TestSupport::readFile(second), plain.value("V/b.txt"));
+    QTRY_VERIFY(!QFileInfo::exists(first));
+
+    f->window->on_actionLock_triggered();
+    QVERIFY(!QFileInfo::exists(second));
+    QVERIFY(at("V/a.txt"));
+}
+
+QTEST_MAIN(TstDragOutX11)
+#include "tst_dragoutx11.moc"
