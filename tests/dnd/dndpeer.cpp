@@ -113,6 +113,7 @@ bool copyTree(const QString &from, const QString &to, QJsonArray &errors)
         }
         return true;
     }
+    QDir().mkpath(QFileInfo(to).absolutePath());
     QFile out(to);
     const QByteArray bytes = readAll(from, errors);
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();

@@ -11,7 +11,6 @@
 #include <QJsonObject>
 #include <QPoint>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
@@ -29,13 +28,14 @@ inline bool hasXdotool()
 inline bool xdotool(const QStringList &args, int timeoutMs = 30000)
 {
     QProcess p;
-    QSignalSpy done(&p, static_cast<void (QProcess::*)(int, QProcess::ExitStatus)>(&QProcess::finished));
     p.start(QStringLiteral("xdotool"), args);
     if (!p.waitForStarted())
         return false;
-    if (p.state() != QProcess::NotRunning && !done.wait(timeoutMs))
-        return false;
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    QElapsedTimer t;
+    t.start();
+    while (p.state() != QProcess::NotRunning && t.elapsed() < timeoutMs)
+        QTest::qWait(10);
+    return p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // A real drag with the left button from one screen point to another, in

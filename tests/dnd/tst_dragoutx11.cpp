@@ -3,6 +3,7 @@
 // reads, and what leaves the vault. Runs under xvfbtest.sh.
 
 #include "browsefixture.h"
+#include "fileutils.h"
 #include "peerprocess.h"
 #include "testsupport.h"
 #include "vyrexportdata.h"
@@ -40,14 +41,17 @@ private slots:
     void dropOnAnotherProgram_data();
     void dropOnAnotherProgram();
     void copiesLastUntilTheNextDragOrTheLock();
+    void vaultsAreNotDraggedFromTheVaultList();
 
 private:
     // V: a.txt, b.txt, F/c.txt, F/G/d.txt
     void makeVault();
     QAbstractItemView *showIn(const QString &view, VYRItemContainer *shown);
     QPoint rowOf(QAbstractItemView *view, const QString &name);
-    // A drag of the row onto a dndpeer target; its report.
-    QJsonObject dragOut(QAbstractItemView *view, const QString &name, const QString &action, const QString &take);
+    // A drag of the row onto a dndpeer target; its report (empty when
+    // nothing was dropped within the wait).
+    QJsonObject dragOut(QAbstractItemView *view, const QString &name, const QString &action, const QString &take,
+                        int waitMs = 30000);
 
     std::unique_ptr<BrowseWindow> f;
     QHash<QString, QByteArray> plain; // item path -> content
@@ -64,6 +68,7 @@ void TstDragOutX11::initTestCase()
 void TstDragOutX11::init()
 {
     f.reset(new BrowseWindow);
+    FileUtils::setTempPath(tempPath);
     makeVault();
     f->window->setGeometry(0, 0, 680, 560);
     f->window->show();
@@ -113,7 +118,7 @@ QPoint TstDragOutX11::rowOf(QAbstractItemView *view, const QString &name)
 }
 
 QJsonObject TstDragOutX11::dragOut(QAbstractItemView *view, const QString &name, const QString &action,
-                                   const QString &take)
+                                   const QString &take, int waitMs)
 {
     const QString report = f->dir.path() + "/report.json";
     QFile::remove(report);
@@ -125,10 +130,8 @@ QJsonObject TstDragOutX11::dragOut(QAbstractItemView *view, const QString &name,
         return QJsonObject();
     }
     const QPoint from = rowOf(view, name);
-    if (!from.x() || !Peer::dragWithMouse(from, targetCenter) || !target.waitForLine("dropped")) {
-        qWarning("the drop did not arrive");
+    if (!from.x() || !Peer::dragWithMouse(from, targetCenter) || !target.waitForLine("dropped", waitMs))
         return QJsonObject();
-    }
     return Peer::readReport(report);
 }
 
@@ -149,9 +152,6 @@ void TstDragOutX11::dropOnAnotherProgram_data()
     QTest::newRow("list move folder") << "list" << "V/F" << "move" << "read" << true;
     QTest::newRow("icons copy") << "icons" << "V/b.txt" << "copy" << "read" << false;
     QTest::newRow("icons move") << "icons" << "V/b.txt" << "move" << "move:fm" << true;
-    // The vault list: a vault's copy is delivered, the vault never removed.
-    QTest::newRow("vault list copy") << "details" << "V" << "copy" << "read" << false;
-    QTest::newRow("vault list move") << "details" << "V" << "move" << "read" << false;
 }
 
 void TstDragOutX11::dropOnAnotherProgram()
@@ -163,9 +163,7 @@ void TstDragOutX11::dropOnAnotherProgram()
     QFETCH(bool, removed);
     f->presenter->accept(); // the removal's confirmation, if asked
     const QString parent = item.section('/', 0, -2);
-    auto *shown = parent.isEmpty() ? static_cast<VYRItemContainer *>(VYRFileSystem::instance())
-                                   : static_cast<VYRItemContainer *>(at(parent));
-    QAbstractItemView *v = showIn(view, shown);
+    QAbstractItemView *v = showIn(view, static_cast<VYRItemContainer *>(at(parent)));
     const QString name = item.section('/', -1);
     QVERIFY2(f->indexOf(name).isValid(), qPrintable(name));
     if (take.contains(':'))
@@ -184,7 +182,7 @@ void TstDragOutX11::dropOnAnotherProgram()
     QVERIFY(url.toLocalFile().startsWith(tempPath + "/"));
 
     // Every file below the item, with its bytes, as the target read it.
-    const QString prefix = parent.isEmpty() ? QString() : parent + '/';
+    const QString prefix = parent + '/';
     QStringList expected;
     for (auto it = plain.cbegin(); it != plain.cend(); ++it) {
         if (it.key() == item || it.key().startsWith(item + '/'))
@@ -234,6 +232,18 @@ void TstDragOutX11::copiesLastUntilTheNextDragOrTheLock()
 
     f->window->on_actionLock_triggered();
     QVERIFY(!QFileInfo::exists(second));
+    QVERIFY(at("V/a.txt"));
+}
+
+void TstDragOutX11::vaultsAreNotDraggedFromTheVaultList()
+{
+    f->window->updateView(VYRFileSystem::instance());
+    QAbstractItemView *v = f->ui()->listView;
+    QVERIFY(v->isVisible());
+    QVERIFY(f->indexOf("V").isValid());
+    QVERIFY(dragOut(v, "V", "copy", "read", 2000).isEmpty());
+    // Nothing was staged for it.
+    QCOMPARE(QDir(tempPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(at("V/a.txt"));
 }
 
