@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -41,6 +40,9 @@ class DragSource : public QWidget
 public:
     QList<VYRItem *> items;
     QPointer<VYRPlainCopies> copies;
+    // exec() returns as the drop is sent, at the release of the button;
+    // the target asks for the URLs after that.
+    QElapsedTimer released;
 
 protected:
     void mouseMoveEvent(QMouseEvent *e) override
@@ -51,15 +53,15 @@ protected:
         auto *drag = new QDrag(this);
         drag->setMimeData(new VYRExportData(VYRPlainCopies::Drag, copies->itemPaths(), copies));
         drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+        released.start();
     }
 };
 
 bool xdotool(const QStringList &args)
 {
     QProcess p;
-    QSignalSpy done(&p, static_cast<void (QProcess::*)(int, QProcess::ExitStatus)>(&QProcess::finished));
     p.start(QStringLiteral("xdotool"), args);
-    return p.waitForStarted() && (p.state() == QProcess::NotRunning || done.wait(60000)) && p.exitCode() == 0;
+    return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 
 bool waitForLine(QProcess &p, const QByteArray &line)
@@ -169,15 +171,17 @@ int main(int argc, char **argv)
                 press << "sleep" << "0.05" << "mousemove" << QString::number(p.x()) << QString::number(p.y());
             }
             press << "sleep" << "0.2";
-            if (!xdotool(press))
+            // The drag runs in its own event loop from the first move on, so
+            // the release is sent from there, once the moves are done.
+            QProcess moves;
+            QObject::connect(&moves, static_cast<void (QProcess::*)(int, QProcess::ExitStatus)>(&QProcess::finished),
+                             [] { QProcess::startDetached(QStringLiteral("xdotool"), {"mouseup", "1"}); });
+            moves.start(QStringLiteral("xdotool"), press);
+            if (!waitForLine(target, "dropped") || !source.copies || source.copies->urls().size() != 1000
+                || !source.released.isValid())
                 return 1;
-            // From the release until the other process has read every file.
-            QElapsedTimer t;
-            t.start();
-            QProcess::startDetached(QStringLiteral("xdotool"), {"mouseup", "1"});
-            if (!waitForLine(target, "dropped") || !source.copies || source.copies->urls().size() != 1000)
-                return 1;
-            dragTimes.append(t.nsecsElapsed() / 1e9);
+            dragTimes.append(source.released.nsecsElapsed() / 1e9);
+            source.released.invalidate();
             source.copies->wipe();
             delete source.copies;
             QCoreApplication::processEvents();
