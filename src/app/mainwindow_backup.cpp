@@ -120,12 +120,15 @@ void MainWindow::on_actionRestore_Vault_triggered()
         showInformation(productTitle(), tr("You don't have any backup file in backup location"));
         return;
     }
-    RestoreWizard wizard(this);
-    wizard.loadVaultList();
-    connect(&wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
-    connect(&wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
-    if (execDialog(&wizard) == 0)
+    // The wizard deletes itself when it closes: exec() frees it on return.
+    auto *wizard = new RestoreWizard(this);
+    wizard->loadVaultList();
+    connect(wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
+    connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
+    if (execDialog(wizard) == 0)
         VYR_DEBUG << "Finished restore wizard";
+    // a lock during the copy let the restore load the vault again
+    unloadVaultsIfLocked();
 }
 
 void MainWindow::updateRestore()
@@ -151,11 +154,12 @@ void MainWindow::restoreItem(VYRItem *item)
         startTimeOut();
         return;
     }
-    RestoteItemDialog dialog(this);
+    // Deletes itself when it closes, like the wizard.
+    auto *dialog = new RestoteItemDialog(this);
     // The revisions are those of the file's own vault, whichever vault was
     // selected last.
-    dialog.setItem(item->vault(), item);
-    execDialog(&dialog);
+    dialog->setItem(item->vault(), item);
+    execDialog(dialog);
 }
 
 void MainWindow::changeArchiveIcon(int total)

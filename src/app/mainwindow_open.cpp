@@ -127,6 +127,7 @@ void MainWindow::on_actionLocalRenameItem_triggered()
     const QStringList ok{QCoreApplication::translate("MainWindowClass", "OK")};
     int lastRow = -1;
     const QModelIndexList selected = ui->fsTreeView->selectionModel()->selectedIndexes();
+    const LockGeneration::Ticket ticket = lockGeneration().ticket();
     for (const QModelIndex &i : selected) {
         if (i.column() != 0 || i.row() == lastRow)
             continue;
@@ -134,7 +135,11 @@ void MainWindow::on_actionLocalRenameItem_triggered()
         const QFileInfo entry = localFileModel->fileInfo(i);
         VYRInputDialog dialog(this, title, tr("Please enter a new name:") + QString(40, QLatin1Char(' ')), 0);
         dialog.setTextValue(FileUtils::getFileName(entry.absoluteFilePath()));
-        if (presenter()->exec(&dialog) != QDialog::Accepted)
+        // closed by the lock like the window's other questions; the lock ends the renames
+        const int answer = execDialog(&dialog);
+        if (ticket.locked())
+            return;
+        if (answer != QDialog::Accepted)
             continue;
         const QString newName = dialog.textValue();
         const QString folder = entry.absolutePath();

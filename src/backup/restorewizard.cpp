@@ -244,6 +244,11 @@ void RestoreWizard::on_btnRestoreBack_clicked()
 
 void RestoreWizard::showMessage(const QString &text)
 {
+    // a lock came during the copy: no box over the login page
+    if (m_rejected) {
+        VYR_WARNING << "not shown after the lock:" << text;
+        return;
+    }
     QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
     box.exec();
 }
@@ -258,6 +263,15 @@ void RestoreWizard::removeSyncStates(const QString &vaultFolder)
 }
 
 void RestoreWizard::on_btnRestore_clicked()
+{
+    restore();
+    if (m_rejected) {
+        m_rejected = false;
+        QDialog::reject();
+    }
+}
+
+void RestoreWizard::restore()
 {
     done = 0;
     VYRFileSystem *root = VYRFileSystem::instance();
@@ -358,7 +372,9 @@ void RestoreWizard::setProgress(qint64 value)
 
 void RestoreWizard::reject()
 {
-    if (!m_busy)
+    if (m_busy)
+        m_rejected = true;
+    else
         QDialog::reject();
 }
 

@@ -70,10 +70,11 @@ public slots:
     void on_btnRestoreErrorCancel_clicked();
     void on_btnRestoreErrorBack_clicked();
     void on_ledPassword_textEdited(QString text);
-    // Not while the copy runs.
+    // While the copy runs: the wizard closes once the restore has ended.
     void reject() override;
 
 private:
+    void restore();
     void showConfirmPage();
     void showMessage(const QString &text);
     void cancel();
@@ -94,6 +95,8 @@ private:
     QList<VaultInfo *> vaultList;
     QPointer<VYRVault> m_target;
     bool m_busy = false;
+    // Rejected (a lock) while the copy ran.
+    bool m_rejected = false;
 };
 
 #endif // RESTOREWIZARD_H

@@ -118,7 +118,9 @@ void RestoteItemDialog::on_btnCancel_clicked()
 
 void RestoteItemDialog::reject()
 {
-    if (!m_busy)
+    if (m_busy)
+        m_rejected = true;
+    else
         QDialog::reject();
 }
 
@@ -143,6 +145,10 @@ bool RestoteItemDialog::copyRevision(const QString &revision, qint64 total)
     while (done < quint64(total)) {
         ui->progressBar->setValue(int(done * 100 / quint64(total)));
         QCoreApplication::processEvents();
+        if (m_rejected) {
+            ok = false;
+            break;
+        }
         const qint64 got = in.read(buffer.data(), qMin<qint64>(ChunkSize, total - qint64(done)));
         if (got <= 0) {
             // Shorter than its size said: the copy ends, nothing is replaced.
@@ -189,9 +195,17 @@ void RestoteItemDialog::on_btnRestore_clicked()
     m_busy = true;
     const bool ok = copyRevision(revision, size);
     m_busy = false;
+    if (m_rejected) {
+        QDialog::reject();
+        return;
+    }
     if (!ok) {
         ui->progressBar->setValue(0);
         ui->btnRestore->setEnabled(true);
+        return;
+    }
+    if (!m_item || !m_vault) {
+        close();
         return;
     }
     m_item->setSize(qMax<qint64>(0, size - HeaderSize));

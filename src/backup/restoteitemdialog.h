@@ -2,6 +2,7 @@
 #define RESTOTEITEMDIALOG_H
 
 #include <QDialog>
+#include <QPointer>
 
 class QTreeWidgetItem;
 class VYRItem;
@@ -27,7 +28,7 @@ public slots:
     void on_btnCancel_clicked();
     void on_btnRestore_clicked();
     void restoreItemClicked(QTreeWidgetItem *item, int currentItem);
-    // Not while a revision is being copied.
+    // While a revision is being copied: stops the copy, then closes.
     void reject() override;
 
 private:
@@ -37,9 +38,12 @@ private:
 
     Ui::RestoteItemDialog *ui;
     QString m_dataFile;
-    VYRItem *m_item = nullptr;
-    VYRVault *m_vault = nullptr;
+    // A lock during the copy unloads the vault and frees its items.
+    QPointer<VYRItem> m_item;
+    QPointer<VYRVault> m_vault;
     bool m_busy = false;
+    // Rejected (a lock, Escape) while the copy ran: the copy stops, nothing is replaced.
+    bool m_rejected = false;
 };
 
 #endif // RESTOTEITEMDIALOG_H

@@ -40,6 +40,7 @@ VyrVaultProperty::VyrVaultProperty(QWidget *parent)
     connect(ui->btnSyncNow, &QPushButton::released, this, &VYRDialog::On_UserAction);
     connect(ui->treeWidget, &QTreeWidget::itemClicked, this, &VYRDialog::On_UserAction);
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &VYRDialog::On_UserAction);
+    connect(this, &QDialog::finished, this, [this] { m_finished = true; });
 }
 
 VyrVaultProperty::~VyrVaultProperty()
@@ -60,6 +61,12 @@ int VyrVaultProperty::ask(QMessageBox::Icon icon, const QString &text, QMessageB
     VYRMessageBox box(icon, windowTitle(), text, buttons, this);
     box.setDefaultButton(defaultButton);
     return box.exec();
+}
+
+bool VyrVaultProperty::closedMeanwhile() const
+{
+    // the lock rejected this dialog together with the question it opened
+    return m_finished;
 }
 
 void VyrVaultProperty::setVault(VYRVault *vault)
@@ -113,9 +120,12 @@ void VyrVaultProperty::on_btnCopyKey_clicked()
     {
         VYRInputDialog input(this, windowTitle(), tr("Please enter a new password to encrypt the key:"), 0);
         input.setTextEchoMode(QLineEdit::Password);
+        MainWindowServices::tieToIdleLock(MainWindowServices::of(m_mainWindow), &input);
         if (input.exec() == QDialog::Accepted)
             text = input.textValue().trimmed();
     }
+    if (closedMeanwhile())
+        return;
     if (text.isEmpty()) {
         VYRMessageBox box(QMessageBox::Warning, windowTitle(), tr("Please try again and enter a password"),
                           QMessageBox::NoButton, this);
@@ -156,7 +166,8 @@ void VyrVaultProperty::on_btnadd_clicked()
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     const QString host = Utils::getHostName();
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    MainWindowServices::tieToIdleLock(MainWindowServices::of(m_mainWindow), &dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || closedMeanwhile())
         return;
     const QString local = dialog.selectedFiles().first();
     if (VYRSync::addSyncPeer(m_vault, host, local, QStringLiteral("/")) != 0) {

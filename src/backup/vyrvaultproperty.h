@@ -45,6 +45,8 @@ public slots:
 
 private:
     void appendValue(class QLabel *label, const QString &value);
+    // true when the dialog was closed (by a lock) while a question of its own was open
+    bool closedMeanwhile() const;
     int ask(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton defaultButton);
 
@@ -52,6 +54,7 @@ private:
     VYRVault *m_vault = nullptr;
     QWidget *m_mainWindow;
     bool m_cancelRepair = false;
+    bool m_finished = false;
 };
 
 #endif // VYRVAULTPROPERTY_H

@@ -1,0 +1,679 @@
+#include "appvalues.h"
+#include "backup.h"
+#include "filecipher.h"
+#include "localfilesystemmodel.h"
+#include "mainwindowform.h"
+#include "programvalues.h"
+#include "restorewizard.h"
+#include "restoteitemdialog.h"
+#include "testsupport.h"
+#include "vyrfile.h"
+#include "vyrfilesystem.h"
+#include "vyrsync.h"
+#include "vyrvault.h"
+#include "commandfixture.h"
+#include "windowfixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The real exec() of the dialogs the window opens, closed from a timer every
+// way a user or a lock closes them. Under the ASan build a dialog freed twice
+// or touched after a lock freed it shows at once.
+
+namespace {
+
+// Runs the real exec() of the dialog classes in `real` (and the real folder
+// question when "QFileDialog" is among them); every other question is
+// answered from the script.
+class RealExecPresenter : public ScriptedPresenter
+{
+public:
+    QStringList real;
+
+    int exec(QDialog *dialog) override
+    {
+        if (real.contains(QString::fromLatin1(dialog->metaObject()->className())))
+            return WindowPresenter::exec(dialog);
+        return ScriptedPresenter::exec(dialog);
+    }
+    QString existingDirectory(QWidget *parent, const QString &caption, const QString &directory) override
+    {
+        if (real.contains(QLatin1String("QFileDialog")))
+            return WindowPresenter::existingDirectory(parent, caption, directory);
+        return ScriptedPresenter::existingDirectory(parent, caption, directory);
+    }
+};
+
+// Watches QApplication::activeModalWidget() and hands each new modal widget
+// to the next step; records the classes it met. After its time limit it
+// rejects what is still open, so a test never blocks.
+class ModalCloser : public QObject
+{
+public:
+    using Step = std::function<void(QWidget *)>;
+
+    explicit ModalCloser(const QList<Step> &steps, int limitMs = 10000)
+        : m_steps(steps)
+        , m_limitMs(limitMs)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalCloser::poll);
+        m_timer.start(10);
+        m_clock.start();
+    }
+
+    QStringList met;
+    // when set, only modals of this class get the steps
+    QString stepsFor;
+    bool timedOut = false;
+    bool finished() const { return m_steps.isEmpty(); }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (m_clock.hasExpired(m_limitMs)) {
+            timedOut = timedOut || modal;
+            if (auto *d = qobject_cast<QDialog *>(modal))
+                d->reject();
+            if (!modal)
+                m_timer.stop();
+            return;
+        }
+        if (!modal || modal == m_last || m_steps.isEmpty())
+            return;
+        m_last = modal;
+        met << QString::fromLatin1(modal->metaObject()->className());
+        if (!stepsFor.isEmpty() && met.last() != stepsFor)
+            return;
+        // from the event loop: a step that opens a modal of its own must not
+        // block this timer in the nested loop
+        const Step step = m_steps.takeFirst();
+        QPointer<QWidget> target(modal);
+        QTimer::singleShot(0, this, [step, target] {
+            if (target)
+                step(target);
+        });
+    }
+
+    QList<Step> m_steps;
+    int m_limitMs;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    QPointer<QWidget> m_last;
+};
+
+QAbstractButton *buttonNamed(QWidget *w, const QString &name)
+{
+    return w->findChild<QAbstractButton *>(name);
+}
+
+QAbstractButton *buttonTexted(QWidget *w, const QString &text)
+{
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        if (b->text().remove(QLatin1Char('&')).trimmed() == text && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+enum CloseWay { Cancel, Escape, CloseButton, Finish, Lock };
+
+} // namespace
+
+Q_DECLARE_METATYPE(CloseWay)
+
+class TestRealDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void restoreWizardCloses_data();
+    void restoreWizardCloses();
+    void lockDuringRestoreCopy();
+    void restoreItemCloses_data();
+    void restoreItemCloses();
+    void lockDuringRevisionCopy();
+    void everyDialogSurvives_data();
+    void everyDialogSurvives();
+
+private:
+    VYRVault *first() const
+    {
+        return qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName(QStringLiteral("Flash Drive")));
+    }
+    MainWindow *window() const { return c.window->window(); }
+    // Puts the real-exec presenter in place of the fixture's.
+    void useRealExec(const QStringList &classes);
+    VYRFile *addFile(const QString &name, const QByteArray &content);
+    // Shows the first vault in the views, with `name` selected when given.
+    void showVault(const QString &name = QString());
+    // Closes a modal widget the given way; `steps` gets what that needs.
+    ModalCloser::Step closeStep(CloseWay way, const QString &cancelButton = QString());
+    // After the dialog: the window is on the page the way leaves it, and
+    // (after a login when locked) still works, and a restart finds the
+    // vault's unsaved change of before the dialog.
+    void checkWindowWorks(CloseWay way, const QString &changeName);
+    TestSupport::TempFolder &pc() const { return c.pc(); }
+
+    CommandFixture c;
+    RealExecPresenter *m_presenter = nullptr;
+    QString m_oldRoot;
+};
+
+void TestRealDialogs::init()
+{
+    QVERIFY(c.start());
+    QVERIFY(first());
+    m_oldRoot = backupRoot;
+    backupRoot = pc().filePath("backups");
+    retentionBackup = false;
+    numberOfBackups = 5;
+    useRealExec({});
+}
+
+void TestRealDialogs::cleanup()
+{
+    m_presenter = nullptr;
+    c.stop();
+    backupRoot = m_oldRoot;
+}
+
+void TestRealDialogs::useRealExec(const QStringList &classes)
+{
+    m_presenter = new RealExecPresenter;
+    m_presenter->real = classes;
+    window()->setPresenter(m_presenter);
+}
+
+VYRFile *TestRealDialogs::addFile(const QString &name, const QByteArray &content)
+{
+    const QString source = pc().filePath("src/" + name);
+    if (!TestSupport::writeFile(source, content) || !window()->encryptItems(first()->getPath(), {source}))
+        return nullptr;
+    return qobject_cast<VYRFile *>(first()->childByName(name));
+}
+
+void TestRealDialogs::showVault(const QString &name)
+{
+    MainWindow *w = window();
+    w->updateView(first());
+    QTreeView *view = w->form()->treeView;
+    view->setFocus();
+    view->clearSelection();
+    if (name.isEmpty())
+        return;
+    QAbstractItemModel *m = view->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QModelIndex i = m->index(r, 0);
+        if (i.data().toString() == name) {
+            view->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+        }
+    }
+}
+
+ModalCloser::Step TestRealDialogs::closeStep(CloseWay way, const QString &cancelButton)
+{
+    MainWindow *w = window();
+    switch (way) {
+    case Cancel:
+        return [cancelButton](QWidget *d) {
+            QAbstractButton *b = buttonNamed(d, cancelButton);
+            if (!b)
+                b = buttonTexted(d, cancelButton);
+            QVERIFY2(b, qPrintable(cancelButton));
+            b->click();
+        };
+    case Escape:
+        return [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); };
+    case CloseButton:
+        // what the title bar's close button sends
+        return [](QWidget *d) { d->close(); };
+    case Lock:
+        return [w](QWidget *) { w->on_actionLock_triggered(); };
+    case Finish:
+        break;
+    }
+    return [](QWidget *) { QFAIL("no finishing step"); };
+}
+
+void TestRealDialogs::checkWindowWorks(CloseWay way, const QString &changeName)
+{
+    MainWindow *w = window();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    if (way == Lock) {
+        QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+        QVERIFY(c.window->login(WindowFixture::defaultPassword()));
+    }
+    QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 1);
+    QVERIFY(first());
+    QVERIFY(first()->isLoaded() || first()->load() == 0);
+    if (!changeName.isEmpty())
+        QVERIFY2(first()->childByName(changeName), qPrintable(changeName));
+    // the window still takes a command
+    m_presenter->real.clear();
+    m_presenter->accept([](QDialog *d) { static_cast<QInputDialog *>(d)->setTextValue(QStringLiteral("after")); });
+    showVault();
+    w->on_actionNew_Folder_triggered();
+    QVERIFY(first()->childByName("after"));
+    // and what was changed before the dialog is on disk
+    QCOMPARE(c.window->start(), 0);
+    QVERIFY(c.window->login(WindowFixture::defaultPassword()));
+    QVERIFY(first());
+    if (!changeName.isEmpty())
+        QVERIFY2(first()->childByName(changeName), qPrintable(changeName));
+    QVERIFY(first()->childByName("after"));
+}
+
+// ---- Restore Vault Data
+
+void TestRealDialogs::restoreWizardCloses_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<CloseWay>("way");
+    QTest::addColumn<QString>("cancelButton");
+
+    QTest::newRow("cancel on the first page") << int(RestoreWizard::IntroPage) << Cancel << "btnIntroCancel";
+    QTest::newRow("escape on the first page") << int(RestoreWizard::IntroPage) << Escape << "";
+    QTest::newRow("close button on the first page") << int(RestoreWizard::IntroPage) << CloseButton << "";
+    QTest::newRow("lock on the first page") << int(RestoreWizard::IntroPage) << Lock << "";
+    QTest::newRow("cancel on the backup list") << int(RestoreWizard::SelectPage) << Cancel << "btnSelectVaultCancel";
+    QTest::newRow("lock on the backup list") << int(RestoreWizard::SelectPage) << Lock << "";
+    QTest::newRow("cancel on the confirm page") << int(RestoreWizard::ConfirmPage) << Cancel << "btnRestoreCancel";
+    QTest::newRow("escape on the confirm page") << int(RestoreWizard::ConfirmPage) << Escape << "";
+    QTest::newRow("close after the restore") << int(RestoreWizard::DonePage) << Finish << "";
+    QTest::newRow("escape after the restore") << int(RestoreWizard::DonePage) << Escape << "";
+    QTest::newRow("lock after the restore") << int(RestoreWizard::DonePage) << Lock << "";
+}
+
+void TestRealDialogs::restoreWizardCloses()
+{
+    QFETCH(int, page);
+    QFETCH(CloseWay, way);
+    QFETCH(QString, cancelButton);
+    MainWindow *w = window();
+    QVERIFY(addFile("backed up.txt", "in the backup"));
+    m_presenter->clickStandard(QMessageBox::Ok);
+    w->backupVault(first());
+    QCOMPARE(m_presenter->asked.last().text, QStringLiteral("Backup completed successfully."));
+    // a change after the backup that a restore replaces and any other close keeps
+    first()->addFolder("later");
+    QVERIFY(first()->isModified());
+
+    m_presenter->real = QStringList{"RestoreWizard"};
+    QPointer<RestoreWizard> seen;
+    ModalCloser::Step toPage = [&seen, page](QWidget *d) {
+        seen = qobject_cast<RestoreWizard *>(d);
+        QVERIFY(seen);
+        if (page == RestoreWizard::IntroPage)
+            return;
+        d->findChild<QComboBox *>("cboListVault")->setCurrentIndex(1);
+        buttonNamed(d, "btnIntroNext")->click();
+        QCOMPARE(seen->currentPage(), int(RestoreWizard::SelectPage));
+        if (page == RestoreWizard::SelectPage)
+            return;
+        auto *list = d->findChild<QTreeWidget *>("restoreTreeWidget");
+        list->setCurrentItem(list->topLevelItem(0));
+        seen->restoreItemClicked(list->topLevelItem(0), 0);
+        buttonNamed(d, "btnRestoreSelectedItem")->click();
+        QCOMPARE(seen->currentPage(), int(RestoreWizard::ConfirmPage));
+        if (page == RestoreWizard::ConfirmPage)
+            return;
+        buttonNamed(d, "btnRestore")->click();
+        QCOMPARE(seen->currentPage(), int(RestoreWizard::DonePage));
+    };
+    const ModalCloser::Step close = way == Finish ? ModalCloser::Step([](QWidget *d) { buttonNamed(d, "btnClose")->click(); })
+                                                  : closeStep(way, cancelButton);
+    ModalCloser closer({[toPage, close](QWidget *d) {
+        toPage(d);
+        close(d);
+    }});
+    w->on_actionRestore_Vault_triggered();
+    QVERIFY(closer.finished());
+    QVERIFY(!closer.timedOut);
+    QCOMPARE(closer.met, QStringList{"RestoreWizard"});
+    // the wizard deleted itself
+    QTRY_VERIFY(!seen);
+
+    const bool restored = page == RestoreWizard::DonePage;
+    if (way == Lock) {
+        QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+        QVERIFY(c.window->login(WindowFixture::defaultPassword()));
+    }
+    QVERIFY(first());
+    QVERIFY(first()->childByName("backed up.txt"));
+    QCOMPARE(first()->childByName("later") != nullptr, !restored);
+    // after a restart the same: the restored vault, or the change kept
+    QCOMPARE(c.window->start(), 0);
+    QVERIFY(c.window->login(WindowFixture::defaultPassword()));
+    QVERIFY(first());
+    QVERIFY(first()->childByName("backed up.txt"));
+    QCOMPARE(first()->childByName("later") != nullptr, !restored);
+}
+
+// The idle lock can run out while the backup is copied (the copy processes
+// events): the restore ends, the wizard closes then, and the locked window
+// holds no loaded vault.
+void TestRealDialogs::lockDuringRestoreCopy()
+{
+    MainWindow *w = window();
+    QVERIFY(addFile("backed up.txt", QByteArray(1 << 20, 'b')));
+    m_presenter->clickStandard(QMessageBox::Ok);
+    w->backupVault(first());
+    first()->addFolder("later");
+
+    m_presenter->real = QStringList{"RestoreWizard"};
+    QPointer<RestoreWizard> seen;
+    ModalCloser closer({[&seen, w](QWidget *d) {
+        seen = qobject_cast<RestoreWizard *>(d);
+        d->findChild<QComboBox *>("cboListVault")->setCurrentIndex(1);
+        buttonNamed(d, "btnIntroNext")->click();
+        auto *list = d->findChild<QTreeWidget *>("restoreTreeWidget");
+        list->setCurrentItem(list->topLevelItem(0));
+        seen->restoreItemClicked(list->topLevelItem(0), 0);
+        buttonNamed(d, "btnRestoreSelectedItem")->click();
+        QCOMPARE(seen->currentPage(), int(RestoreWizard::ConfirmPage));
+        auto *bar = d->findChild<QProgressBar *>("progressBar");
+        QObject::connect(bar, &QProgressBar::valueChanged, w, [w](int value) {
+            if (value > 0 && w->form()->centralStackedWidget->currentIndex() == 1)
+                w->on_actionLock_triggered();
+        });
+        buttonNamed(d, "btnRestore")->click();
+    }});
+    w->on_actionRestore_Vault_triggered();
+    QVERIFY(closer.finished());
+    QVERIFY(!closer.timedOut);
+    QTRY_VERIFY(!seen);
+    QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+    for (VYRItem *child : VYRFileSystem::instance()->getChildren())
+        QVERIFY(!qobject_cast<VYRVault *>(child)->isLoaded());
+    // the login finds the restored vault
+    QVERIFY(c.window->login(WindowFixture::defaultPassword()));
+    QVERIFY(first());
+    QVERIFY(first()->childByName("backed up.txt"));
+    QVERIFY(!first()->childByName("later"));
+    QCOMPARE(c.window->start(), 0);
+    QVERIFY(c.window->login(WindowFixture::defaultPassword()));
+    QVERIFY(first()->childByName("backed up.txt"));
+    QVERIFY(!first()->childByName("later"));
+}
+
+// ---- Show previous versions
+
+void TestRealDialogs::restoreItemCloses_data()
+{
+    QTest::addColumn<CloseWay>("way");
+    QTest::newRow("cancel") << Cancel;
+    QTest::newRow("escape") << Escape;
+    QTest::newRow("close button") << CloseButton;
+    QTest::newRow("lock") << Lock;
+    QTest::newRow("restore a revision") << Finish;
+}
+
+void TestRealDialogs::restoreItemCloses()
+{
+    QFETCH(CloseWay, way);
+    MainWindow *w = window();
+    VYRFile *file = addFile("doc.txt", "current content");
+    QVERIFY(file);
+    const QString data = file->getFullPhysicalFileName();
+    const QByteArray current = TestSupport::readFile(data);
+    // a revision: the data file as it was, with other content
+    const QString revision = data + QStringLiteral("n%1").arg(QDateTime::currentMSecsSinceEpoch(), 16, 16, QLatin1Char('0'));
+    QVERIFY(TestSupport::writeFile(pc().filePath("old.txt"), "the older content"));
+    VYRKey key = first()->key();
+    FileCipher::encryptFile(pc().filePath("old.txt"), revision, file->getVaultPath(), first()->getCipherId(), &key);
+    const QByteArray old = TestSupport::readFile(revision);
+    QVERIFY(!old.isEmpty());
+    first()->addFolder("later");
+    showVault("doc.txt");
+    QCOMPARE(w->currentItem(), file);
+
+    m_presenter->real = QStringList{"RestoteItemDialog"};
+    QPointer<RestoteItemDialog> seen;
+    const ModalCloser::Step close = way == Finish ? ModalCloser::Step([](QWidget *d) { buttonNamed(d, "btnRestore")->click(); })
+                                                  : closeStep(way, "btnCancel");
+    ModalCloser closer({[&seen, close](QWidget *d) {
+        seen = qobject_cast<RestoteItemDialog *>(d);
+        QCOMPARE(d->findChild<QTreeWidget *>("treeItemList")->topLevelItemCount(), 1);
+        close(d);
+    }});
+    w->on_actionRestoreItem_triggered();
+    QVERIFY(closer.finished());
+    QVERIFY(!closer.timedOut);
+    QCOMPARE(closer.met, QStringList{"RestoteItemDialog"});
+    QTRY_VERIFY(!seen);
+    QCOMPARE(TestSupport::readFile(data), way == Finish ? old : current);
+    checkWindowWorks(way, "later");
+    auto *again = qobject_cast<VYRFile *>(first()->childByName("doc.txt"));
+    QVERIFY(again);
+    QCOMPARE(again->getSizeOnDisk(), qint64((way == Finish ? old : current).size()));
+}
+
+// A lock while a revision is copied (the idle timer runs out in the copy's
+// event processing) frees the vault's items: the copy stops and replaces
+// nothing, and the dialog closes.
+void TestRealDialogs::lockDuringRevisionCopy()
+{
+    MainWindow *w = window();
+    VYRFile *file = addFile("big.bin", "current");
+    QVERIFY(file);
+    const QString data = file->getFullPhysicalFileName();
+    const QByteArray current = TestSupport::readFile(data);
+    const QString revision = data + QStringLiteral("n%1").arg(QDateTime::currentMSecsSinceEpoch(), 16, 16, QLatin1Char('0'));
+    // several chunks of the copy
+    QVERIFY(TestSupport::writeFile(revision, QByteArray(1 << 20, 'r')));
+    first()->addFolder("later");
+    showVault("big.bin");
+
+    m_presenter->real = QStringList{"RestoteItemDialog"};
+    QPointer<RestoteItemDialog> seen;
+    ModalCloser closer({[&seen, w](QWidget *d) {
+        seen = qobject_cast<RestoteItemDialog *>(d);
+        auto *bar = d->findChild<QProgressBar *>("progressBar");
+        QObject::connect(bar, &QProgressBar::valueChanged, w, [w](int value) {
+            if (value > 0 && w->form()->centralStackedWidget->currentIndex() == 1)
+                QTimer::singleShot(0, w, &MainWindow::on_actionLock_triggered);
+        });
+        buttonNamed(d, "btnRestore")->click();
+    }});
+    w->on_actionRestoreItem_triggered();
+    QVERIFY(!closer.timedOut);
+    QTRY_VERIFY(!seen);
+    QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+    QCOMPARE(TestSupport::readFile(data), current);
+    QCOMPARE(QDir(QFileInfo(data).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    checkWindowWorks(Lock, "later");
+}
+
+// ---- every dialog class the window opens
+
+void TestRealDialogs::everyDialogSurvives_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<CloseWay>("way");
+
+    QTest::newRow("restore wizard") << "restore vault" << "RestoreWizard" << CloseButton;
+    QTest::newRow("previous versions") << "restore item" << "RestoteItemDialog" << Lock;
+    QTest::newRow("folder name") << "new folder" << "VYRInputDialog" << Lock;
+    QTest::newRow("pc name") << "local rename" << "VYRInputDialog" << Lock;
+    QTest::newRow("files to add") << "add files" << "VYRFileDialog" << Escape;
+    QTest::newRow("move target") << "move" << "VYRBrowseFolderDialog" << Lock;
+    QTest::newRow("delete question") << "delete" << "ConfirmFileDeleteDialog" << CloseButton;
+    QTest::newRow("yes or no box") << "rename extension" << "VYRMessageBox" << Escape;
+    QTest::newRow("plain box") << "no backups" << "QMessageBox" << CloseButton;
+    QTest::newRow("keypad") << "keypad" << "Vir_KeyPad_Dialog" << Escape;
+    QTest::newRow("options") << "options" << "OptionsDialog" << Lock;
+    QTest::newRow("about") << "about" << "AboutDialog" << Escape;
+    QTest::newRow("password change") << "change password" << "ChangePasswordDialog" << Lock;
+    QTest::newRow("sync progress") << "sync" << "VYRSyncProgressDialog" << Finish;
+    QTest::newRow("sync status") << "sync status" << "VYRSyncStatusDialog" << Lock;
+    QTest::newRow("folder properties") << "folder property" << "VyrFolderProperty" << Lock;
+    QTest::newRow("vault properties") << "vault property" << "VyrVaultProperty" << CloseButton;
+    QTest::newRow("vault key password") << "vault copy key" << "VyrVaultProperty" << Lock;
+    QTest::newRow("sync peer folder") << "vault add peer" << "VyrVaultProperty" << Lock;
+    QTest::newRow("update settings") << "check update" << "UpdateConfigDialog" << Escape;
+    QTest::newRow("new device wizard") << "new flash" << "NewDeviceWizard" << CloseButton;
+    QTest::newRow("new vault folder") << "new vault" << "QFileDialog" << Escape;
+    QTest::newRow("agreement") << "first start" << "eula" << Escape;
+    QTest::newRow("first password") << "first start" << "XOVuziCreatePasswordDialog" << CloseButton;
+}
+
+void TestRealDialogs::everyDialogSurvives()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, className);
+    QFETCH(CloseWay, way);
+    MainWindow *w = window();
+    VYRFile *file = addFile("a.txt", "some content");
+    QVERIFY(file);
+    first()->addFolder("Docs");
+    QVERIFY(first()->save() == 0);
+    // the unsaved change a crash would lose
+    first()->addFolder("unsaved");
+    QVERIFY(first()->isModified());
+
+    if (command == QLatin1String("first start")) {
+        // a fresh drive: the window's first start asks for the agreement, then the password
+        c.window.reset();
+        c.window = std::make_unique<WindowFixture>();
+        c.window->newWindow();
+        useRealExec({className});
+        if (className != QLatin1String("eula"))
+            WindowFixture::acceptAgreement(m_presenter);
+        ModalCloser closer({closeStep(way)});
+        QVERIFY(window()->init() != 0);
+        QVERIFY(!closer.timedOut);
+        QCOMPARE(closer.met, QStringList{className});
+        // the next start asks again and gets through
+        c.window->newWindow();
+        QCOMPARE(c.window->firstStart(), 0);
+        QCOMPARE(window()->form()->centralStackedWidget->currentIndex(), 1);
+        return;
+    }
+
+    m_presenter->real = QStringList{className};
+    QList<ModalCloser::Step> steps;
+    if (command == QLatin1String("keypad")) {
+        w->on_actionLock_triggered();
+        steps << closeStep(way);
+    } else if (command == QLatin1String("rename extension")) {
+        m_presenter->accept([](QDialog *d) { static_cast<QInputDialog *>(d)->setTextValue("a.doc"); });
+        steps << closeStep(way);
+    } else if (command == QLatin1String("sync")) {
+        // the box that ends the run
+        steps << closeStep(Escape);
+    } else if (command == QLatin1String("vault copy key") || command == QLatin1String("vault add peer")) {
+        // the property dialog's own question, closed by the lock with it
+        const QString button = command.endsWith(QLatin1String("key")) ? "btnCopyKey" : "btnadd";
+        steps << [button](QWidget *d) { buttonNamed(d, button)->click(); } << closeStep(way);
+    } else {
+        steps << closeStep(way);
+    }
+    if (command == QLatin1String("restore vault")) {
+        m_presenter->clickStandard(QMessageBox::Ok);
+        w->backupVault(first());
+    }
+    ModalCloser closer(steps);
+    // a sync without peers ends at once with its box, and the dialog closes itself
+    if (command == QLatin1String("sync"))
+        closer.stepsFor = QStringLiteral("QMessageBox");
+
+    if (command == QLatin1String("restore vault")) {
+        w->on_actionRestore_Vault_triggered();
+    } else if (command == QLatin1String("restore item")) {
+        w->restoreItem(file);
+    } else if (command == QLatin1String("new folder")) {
+        showVault();
+        w->on_actionNew_Folder_triggered();
+    } else if (command == QLatin1String("local rename")) {
+        const QString folder = pc().filePath("pc");
+        QVERIFY(TestSupport::writeFile(folder + "/local.txt", "on the pc"));
+        w->localFileModel->setRootPath(folder);
+        QTRY_COMPARE(w->localFileModel->rowCount(), 1);
+        w->form()->fsTreeView->selectionModel()->select(w->localFileModel->index(0, 0),
+                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        w->on_actionLocalRenameItem_triggered();
+        QVERIFY(QFileInfo::exists(folder + "/local.txt"));
+    } else if (command == QLatin1String("add files")) {
+        showVault();
+        w->on_actionAdd_Files_triggered();
+    } else if (command == QLatin1String("move")) {
+        showVault("a.txt");
+        w->on_actionMoveItem_triggered();
+    } else if (command == QLatin1String("delete")) {
+        // asked when a move from the PC has stored its files
+        QVERIFY(!w->confirmFileDelete());
+    } else if (command == QLatin1String("rename extension")) {
+        showVault("a.txt");
+        w->on_actionRenameItem_triggered();
+    } else if (command == QLatin1String("no backups")) {
+        // "You don't have any backup file in backup location"
+        w->on_actionRestore_Vault_triggered();
+    } else if (command == QLatin1String("keypad")) {
+        w->on_btnVirKeyBoard_clicked();
+    } else if (command == QLatin1String("options")) {
+        w->on_actionOptions_triggered();
+    } else if (command == QLatin1String("about")) {
+        w->on_actionAbout_triggered();
+    } else if (command == QLatin1String("change password")) {
+        w->on_actionChange_Password_triggered();
+    } else if (command == QLatin1String("sync")) {
+        QList<VYRVault *> vaults{first()};
+        w->syncVaults(vaults);
+    } else if (command == QLatin1String("sync status")) {
+        w->showSyncStatus(first());
+    } else if (command == QLatin1String("folder property")) {
+        w->showProperties({first()->childByName("Docs")}, first());
+    } else if (command.startsWith(QLatin1String("vault "))) {
+        w->showProperties({}, first());
+    } else if (command == QLatin1String("check update")) {
+        w->on_actionCheckUpdate_triggered();
+    } else if (command == QLatin1String("new flash")) {
+        w->on_actionNew_Flash_triggered();
+    } else if (command == QLatin1String("new vault")) {
+        w->on_actionNew_Vault_triggered();
+    } else {
+        QFAIL(qPrintable(command));
+    }
+    QVERIFY(closer.finished());
+    QVERIFY(!closer.timedOut);
+    if (command == QLatin1String("sync"))
+        QCOMPARE(closer.met.last(), closer.stepsFor);
+    else
+        QCOMPARE(closer.met.value(0), className);
+    if (command == QLatin1String("vault copy key"))
+        QCOMPARE(closer.met, (QStringList{className, "VYRInputDialog"}));
+    if (command == QLatin1String("vault add peer")) {
+        QCOMPARE(closer.met, (QStringList{className, "VYRFileDialog"}));
+        QList<SyncPeer> peers;
+        QCOMPARE(VYRSync::readSyncList(peers, first()), 0);
+        QVERIFY(peers.isEmpty());
+    }
+    if (command == QLatin1String("keypad")) {
+        // opened on the login page, closed there
+        checkWindowWorks(Lock, "unsaved");
+        return;
+    }
+    checkWindowWorks(way, "unsaved");
+    QVERIFY(first()->childByName("Docs"));
+}
+
+QTEST_MAIN(TestRealDialogs)
+#include "tst_realdialogs.moc"
