@@ -299,6 +299,10 @@ void RestoreWizard::restore()
         vault->waitForSave(60000);
         VYRItemTryLocker hold(vault, true, 20000);
         r = backup->folderToFolder(backupPath, vaultPath);
+        // Unloaded before the hold ends: a heartbeat save waiting for it must
+        // not write the stale tree over the restored index.
+        if (r == 0)
+            vault->unload();
     } catch (const VYRException &e) {
         VYR_ERROR << "restore failed:" << e.message();
         r = Backup::CopyFailed;

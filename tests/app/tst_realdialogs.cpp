@@ -129,6 +129,28 @@ QAbstractButton *buttonTexted(QWidget *w, const QString &text)
     return nullptr;
 }
 
+// Walks the wizard from its first page to `page` (the backup of the first
+// listed vault, the restore itself for the last page).
+void wizardToPage(RestoreWizard *w, int page)
+{
+    if (page == RestoreWizard::IntroPage)
+        return;
+    w->findChild<QComboBox *>("cboListVault")->setCurrentIndex(1);
+    buttonNamed(w, "btnIntroNext")->click();
+    QCOMPARE(w->currentPage(), int(RestoreWizard::SelectPage));
+    if (page == RestoreWizard::SelectPage)
+        return;
+    auto *list = w->findChild<QTreeWidget *>("restoreTreeWidget");
+    list->setCurrentItem(list->topLevelItem(0));
+    w->restoreItemClicked(list->topLevelItem(0), 0);
+    buttonNamed(w, "btnRestoreSelectedItem")->click();
+    QCOMPARE(w->currentPage(), int(RestoreWizard::ConfirmPage));
+    if (page == RestoreWizard::ConfirmPage)
+        return;
+    buttonNamed(w, "btnRestore")->click();
+    QCOMPARE(w->currentPage(), int(RestoreWizard::DonePage));
+}
+
 enum CloseWay { Cancel, Escape, CloseButton, Finish, Lock };
 
 } // namespace
@@ -162,8 +184,9 @@ private:
     VYRFile *addFile(const QString &name, const QByteArray &content);
     // Shows the first vault in the views, with `name` selected when given.
     void showVault(const QString &name = QString());
-    // Closes a modal widget the given way; `steps` gets what that needs.
-    ModalCloser::Step closeStep(CloseWay way, const QString &cancelButton = QString());
+    // Closes a modal widget the given way; Cancel and Finish click `button`
+    // (an object name or a text).
+    ModalCloser::Step closeStep(CloseWay way, const QString &button = QString());
     // After the dialog: the window is on the page the way leaves it, and
     // (after a login when locked) still works, and a restart finds the
     // vault's unsaved change of before the dialog.
@@ -227,16 +250,17 @@ void TestRealDialogs::showVault(const QString &name)
     }
 }
 
-ModalCloser::Step TestRealDialogs::closeStep(CloseWay way, const QString &cancelButton)
+ModalCloser::Step TestRealDialogs::closeStep(CloseWay way, const QString &button)
 {
     MainWindow *w = window();
     switch (way) {
     case Cancel:
-        return [cancelButton](QWidget *d) {
-            QAbstractButton *b = buttonNamed(d, cancelButton);
+    case Finish:
+        return [button](QWidget *d) {
+            QAbstractButton *b = buttonNamed(d, button);
             if (!b)
-                b = buttonTexted(d, cancelButton);
-            QVERIFY2(b, qPrintable(cancelButton));
+                b = buttonTexted(d, button);
+            QVERIFY2(b, qPrintable(button));
             b->click();
         };
     case Escape:
@@ -246,10 +270,8 @@ ModalCloser::Step TestRealDialogs::closeStep(CloseWay way, const QString &cancel
         return [](QWidget *d) { d->close(); };
     case Lock:
         return [w](QWidget *) { w->on_actionLock_triggered(); };
-    case Finish:
-        break;
     }
-    return [](QWidget *) { QFAIL("no finishing step"); };
+    return {};
 }
 
 void TestRealDialogs::checkWindowWorks(CloseWay way, const QString &changeName)
@@ -317,30 +339,11 @@ void TestRealDialogs::restoreWizardCloses()
 
     m_presenter->real = QStringList{"RestoreWizard"};
     QPointer<RestoreWizard> seen;
-    ModalCloser::Step toPage = [&seen, page](QWidget *d) {
+    const ModalCloser::Step close = closeStep(way, way == Finish ? QStringLiteral("btnClose") : cancelButton);
+    ModalCloser closer({[&seen, page, close](QWidget *d) {
         seen = qobject_cast<RestoreWizard *>(d);
         QVERIFY(seen);
-        if (page == RestoreWizard::IntroPage)
-            return;
-        d->findChild<QComboBox *>("cboListVault")->setCurrentIndex(1);
-        buttonNamed(d, "btnIntroNext")->click();
-        QCOMPARE(seen->currentPage(), int(RestoreWizard::SelectPage));
-        if (page == RestoreWizard::SelectPage)
-            return;
-        auto *list = d->findChild<QTreeWidget *>("restoreTreeWidget");
-        list->setCurrentItem(list->topLevelItem(0));
-        seen->restoreItemClicked(list->topLevelItem(0), 0);
-        buttonNamed(d, "btnRestoreSelectedItem")->click();
-        QCOMPARE(seen->currentPage(), int(RestoreWizard::ConfirmPage));
-        if (page == RestoreWizard::ConfirmPage)
-            return;
-        buttonNamed(d, "btnRestore")->click();
-        QCOMPARE(seen->currentPage(), int(RestoreWizard::DonePage));
-    };
-    const ModalCloser::Step close = way == Finish ? ModalCloser::Step([](QWidget *d) { buttonNamed(d, "btnClose")->click(); })
-                                                  : closeStep(way, cancelButton);
-    ModalCloser closer({[toPage, close](QWidget *d) {
-        toPage(d);
+        wizardToPage(seen, page);
         close(d);
     }});
     w->on_actionRestore_Vault_triggered();
@@ -381,13 +384,7 @@ void TestRealDialogs::lockDuringRestoreCopy()
     QPointer<RestoreWizard> seen;
     ModalCloser closer({[&seen, w](QWidget *d) {
         seen = qobject_cast<RestoreWizard *>(d);
-        d->findChild<QComboBox *>("cboListVault")->setCurrentIndex(1);
-        buttonNamed(d, "btnIntroNext")->click();
-        auto *list = d->findChild<QTreeWidget *>("restoreTreeWidget");
-        list->setCurrentItem(list->topLevelItem(0));
-        seen->restoreItemClicked(list->topLevelItem(0), 0);
-        buttonNamed(d, "btnRestoreSelectedItem")->click();
-        QCOMPARE(seen->currentPage(), int(RestoreWizard::ConfirmPage));
+        wizardToPage(seen, RestoreWizard::ConfirmPage);
         auto *bar = d->findChild<QProgressBar *>("progressBar");
         QObject::connect(bar, &QProgressBar::valueChanged, w, [w](int value) {
             if (value > 0 && w->form()->centralStackedWidget->currentIndex() == 1)
@@ -446,8 +443,7 @@ void TestRealDialogs::restoreItemCloses()
 
     m_presenter->real = QStringList{"RestoteItemDialog"};
     QPointer<RestoteItemDialog> seen;
-    const ModalCloser::Step close = way == Finish ? ModalCloser::Step([](QWidget *d) { buttonNamed(d, "btnRestore")->click(); })
-                                                  : closeStep(way, "btnCancel");
+    const ModalCloser::Step close = closeStep(way, way == Finish ? "btnRestore" : "btnCancel");
     ModalCloser closer({[&seen, close](QWidget *d) {
         seen = qobject_cast<RestoteItemDialog *>(d);
         QCOMPARE(d->findChild<QTreeWidget *>("treeItemList")->topLevelItemCount(), 1);
