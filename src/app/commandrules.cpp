@@ -138,8 +138,9 @@ ActionStates CommandRules::shownContainer(const ItemFacts &shown, const QList<It
     s.enable("actionRemove_Vault", false);
     s.enable(QStringList{"actionNew_Folder", "actionVaultProperty"}, shown.canAddFolder);
     s.enable("actionRemove_Folder", false);
+    // New Flash Drive writes the vault list, which needs the password.
     s.enable(QStringList{"actionNew_Vault", "actionOptions", "actionAdd_Existing_Vault",
-                         "actionChange_Password", "actionSelectAll", "actionLock"},
+                         "actionChange_Password", "actionSelectAll", "actionLock", "actionNew_Flash"},
              loggedIn);
     s.show(QStringList{"actionBackupVault", "actionBackupAllVault", "actionRestore_Vault"}, loggedIn);
     s.enable("actionBackupAllVault", shown.canAddFolder);

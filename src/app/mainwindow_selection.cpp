@@ -246,7 +246,7 @@ void MainWindow::showContextMenu(QPoint position)
         menuSeparator(),       ui->actionBackupVault, ui->actionRestoreItem, ui->actionAdd_Files,
         ui->actionAddSyncPeer, ui->actionSyncStatus,  ui->actionDecrypt_File, menuSeparator(),
         ui->actionNew_Folder,  menuSeparator(),       ui->actionRenameItem,  menuSeparator(),
-        ui->actionDeleteItem,  ui->actionVaultProperty};
+        ui->actionDeleteItem,  ui->actionRemove_Vault, ui->actionVaultProperty};
     presentMenu(actions, view->viewport()->mapToGlobal(position));
     startTimeOut();
 }

@@ -99,6 +99,7 @@ int MainWindow::init()
         return 1;
     }
     settingsPath = mountPoint + QStringLiteral("VYRQuillbox Settings");
+    vaultSync.setProtectedFolder(settingsPath);
     settingFilePath = settingsPath + QStringLiteral("/config.dat");
     vaultPath = mountPoint + QStringLiteral("VYRQuillbox");
     VYR_DEBUG << "mountPoint" << mountPoint;

@@ -3,7 +3,6 @@
 #include "mainwindowform.h"
 
 #include "utils.h"
-#include "vaultfolderchecks.h"
 #include "vyrassert.h"
 #include "vyrfilesystem.h"
 #include "vyrfilesystemmodel.h"
@@ -43,7 +42,7 @@ void MainWindow::syncVaults(QList<VYRVault *> &vaultList)
 {
     // The runs hold the synchroniser for as long as they go on, also after
     // the dialog has closed; it goes on the GUI thread after the last one.
-    std::shared_ptr<VYRSync> sync(new VYRSync, [](VYRSync *s) { s->deleteLater(); });
+    std::shared_ptr<VYRSync> sync(new VYRSync(settingsPath), [](VYRSync *s) { s->deleteLater(); });
     VYRSyncProgressDialog dialog(this, vaultList.size());
     connect(&dialog, &VYRSyncProgressDialog::on_Cancel, this, &MainWindow::syncCancel);
     connect(this, &MainWindow::syncRemove, &dialog, &VYRSyncProgressDialog::syncRemoveItem);
@@ -108,27 +107,13 @@ void MainWindow::addSyncPeer(VYRItem *item)
         this, tr("Please choose a folder to synchronise this folder with:"), QStringLiteral("/"));
     if (localFolder.isEmpty())
         return;
-    // Every run would otherwise encipher the vault (or the vault list) into
-    // the vault, or write plain files among the vault's own.
-    const QString ok = QCoreApplication::translate("MainWindowClass", "OK");
-    switch (VaultFolderChecks::checkSyncPeer(localFolder, vault->getPhysicalPath(), settingsPath)) {
-    case VaultFolderChecks::SyncPeerFine:
-        break;
-    case VaultFolderChecks::SyncPeerHoldsVault:
-    case VaultFolderChecks::SyncPeerInsideVault:
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The selected folder holds the vault's own folder or lies inside it and cannot be "
-                       "synchronised with the vault. Please choose another folder."),
-                    {ok});
-        return;
-    case VaultFolderChecks::SyncPeerSettings:
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The selected folder holds the program's settings folder and cannot be synchronised "
-                       "with the vault. Please choose another folder."),
-                    {ok});
+    QString refusal;
+    const int result = vaultSync.addSyncPeer(vault, Utils::getHostName(), localFolder, vaultFolder, &refusal);
+    if (result == VYRSync::PeerRefused) {
+        showMessage(QMessageBox::Warning, windowTitle(), refusal,
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
         return;
     }
-    const int result = VYRSync::addSyncPeer(vault, Utils::getHostName(), localFolder, vaultFolder);
     if (result == 0) {
         VYR_DEBUG << "start sync";
         QList<VYRVault *> list{vault};
@@ -188,6 +173,7 @@ void MainWindow::showProperties(const QList<VYRItem *> &selection, VYRItem *cont
         return;
     }
     dialog.setVault(vault);
+    dialog.setSyncEngine(&vaultSync);
     execDialog(&dialog);
     startTimeOut();
 }

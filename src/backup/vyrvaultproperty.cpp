@@ -170,7 +170,17 @@ void VyrVaultProperty::on_btnadd_clicked()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || closedMeanwhile())
         return;
     const QString local = dialog.selectedFiles().first();
-    if (VYRSync::addSyncPeer(m_vault, host, local, QStringLiteral("/")) != 0) {
+    if (!m_sync) {
+        VYR_ERROR << "addSyncPeer failed: no synchroniser";
+        return;
+    }
+    QString refusal;
+    const int r = m_sync->addSyncPeer(m_vault, host, local, QStringLiteral("/"), &refusal);
+    if (r == VYRSync::PeerRefused) {
+        ask(QMessageBox::Warning, refusal, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    if (r != VYRSync::PeerAdded) {
         VYR_ERROR << "addSyncPeer failed";
         return;
     }

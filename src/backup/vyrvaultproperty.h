@@ -9,6 +9,7 @@
 
 class MainWindowServices;
 class VYRItemContainer;
+class VYRSync;
 class VYRVault;
 
 namespace Ui {
@@ -27,6 +28,9 @@ public:
 
     // Call once, before the dialog is shown or repaired.
     void setVault(VYRVault *vault);
+    // The synchroniser that adds peers (it knows the folders no peer may
+    // hold); without one the "+" button adds nothing.
+    void setSyncEngine(const VYRSync *sync) { m_sync = sync; }
 
 signals:
     void syncNow(QList<VYRVault *> &vaultList);
@@ -52,6 +56,7 @@ private:
 
     Ui::VyrVaultProperty *ui;
     VYRVault *m_vault = nullptr;
+    const VYRSync *m_sync = nullptr;
     QWidget *m_mainWindow;
     bool m_cancelRepair = false;
     bool m_finished = false;

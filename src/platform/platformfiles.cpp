@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -541,4 +542,22 @@ QString PlatformFiles::privateFolderOrFresh(const QString &path, QString *error)
 uint PlatformFiles::userId()
 {
     return uint(::geteuid());
+}
+
+QStringList PlatformFiles::undecodableNames(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw.startsWith('.'))
+            continue;
+        const QString name = QFile::decodeName(raw);
+        if (QFile::encodeName(name) != raw)
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
 }

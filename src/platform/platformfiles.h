@@ -109,6 +109,11 @@ public:
     // The user id, for per-user names.
     static uint userId();
 
+    // Names in the folder that the file name encoding cannot decode, as Qt
+    // shows them (U+FFFD for the bad bytes). Qt's listings leave such
+    // entries out; hidden ones are left out here as well.
+    static QStringList undecodableNames(const QString &folder);
+
     PlatformFiles() = delete;
 };
 

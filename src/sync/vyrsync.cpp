@@ -2,8 +2,10 @@
 
 #include "atomicfile.h"
 #include "fileutils.h"
+#include "platformfiles.h"
 #include "targettree.h"
 #include "utils.h"
+#include "vaultfolderchecks.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -204,8 +206,9 @@ bool SyncDiskList::isBlocked(const QString &path) const
 
 // ---------------------------------------------------------------- object
 
-VYRSync::VYRSync()
+VYRSync::VYRSync(const QString &protectedFolder)
     : QObject(nullptr)
+    , m_protectedFolder(protectedFolder)
 {
     qRegisterMetaType<VYRVault *>("VYRVault*");
 }
@@ -272,8 +275,34 @@ int VYRSync::writeSyncList(QList<SyncPeer> list, VYRVault *vault)
     return 0;
 }
 
-int VYRSync::addSyncPeer(VYRVault *vault, QString host, QString localFolder, QString vaultFolder)
+QString VYRSync::peerRefusal(VYRVault *vault, const QString &localFolder) const
 {
+    // Every run would otherwise encipher the vault (or the vault list) into
+    // the vault, or write plain files among the vault's own.
+    switch (VaultFolderChecks::checkSyncPeer(localFolder, vault->getPhysicalPath(), m_protectedFolder)) {
+    case VaultFolderChecks::SyncPeerFine:
+        break;
+    case VaultFolderChecks::SyncPeerHoldsVault:
+    case VaultFolderChecks::SyncPeerInsideVault:
+        return translate("The selected folder holds the vault's own folder or lies inside it and cannot be "
+                         "synchronised with the vault. Please choose another folder.");
+    case VaultFolderChecks::SyncPeerSettings:
+        return translate("The selected folder holds the program's settings folder and cannot be synchronised "
+                         "with the vault. Please choose another folder.");
+    }
+    return QString();
+}
+
+int VYRSync::addSyncPeer(VYRVault *vault, QString host, QString localFolder, QString vaultFolder,
+                         QString *refusal) const
+{
+    const QString why = peerRefusal(vault, localFolder);
+    if (!why.isEmpty()) {
+        VYR_ERROR << "sync peer refused:" << localFolder;
+        if (refusal)
+            *refusal = why;
+        return PeerRefused;
+    }
     QList<SyncPeer> list;
     if (readSyncList(list, vault) != 0)
         VYR_ERROR << "readSyncList failed";
@@ -500,9 +529,23 @@ quint32 VYRSync::getDiskFolderInfo(const QDir &folder, int prefixLength, SyncDis
         ++byFoldedName[fi.fileName().toLower()];
 
     quint32 result = 0;
+    // Left out of the listing above. A name spelt as one of them, U+FFFD
+    // and all, could be taken for it and is left alone too.
+    const QString folderPath = folder.absolutePath();
+    const QString folderPrefix = folderPath.size() < prefixLength ? QString() : folderPath.mid(prefixLength) + QLatin1Char('/');
+    QSet<QString> undecodable;
+    for (const QString &name : PlatformFiles::undecodableNames(folderPath)) {
+        if (undecodable.contains(name))
+            continue;
+        undecodable.insert(name);
+        disk->block(folderPrefix + name, QStringLiteral("name is not valid UTF-8"));
+        result ^= VYRHash::string(name, 0x55544638u);
+    }
     for (const QFileInfo &fi : list) {
         const QString name = fi.fileName();
         const QString path = fi.absoluteFilePath().mid(prefixLength);
+        if (undecodable.contains(name))
+            continue;
         if (fi.isSymLink()) {
             disk->block(path, QStringLiteral("link, not followed"));
             result ^= VYRHash::string(name.toLower(), 0x4c494e4bu);
@@ -511,7 +554,8 @@ quint32 VYRSync::getDiskFolderInfo(const QDir &folder, int prefixLength, SyncDis
         const bool realDir = FileUtils::isRealDir(fi);
         if (!realDir && !fi.isFile())
             continue; // pipes, sockets, devices
-        if (!FileUtils::isValidFileName(name)) {
+        // The vault's loader refuses what isStorableName refuses.
+        if (!FileUtils::isValidFileName(name) || !VYRItem::isStorableName(name)) {
             disk->block(path, QStringLiteral("name not allowed in a vault"));
             result ^= VYRHash::string(name.toLower(), 0x4e414d45u);
             continue;
@@ -789,6 +833,8 @@ int VYRSync::scanVault(VYRVault *vault)
         }
         if (peer.host != host)
             continue;
+        if (refusedBeforeRun(vault, peer, false))
+            continue;
         const QString start =
             QStringLiteral("Starting scan on %1 %2 to %3").arg(peer.host, peer.localFolder, peer.vaultFolder);
         vault->reportSyncProgress(start);
@@ -898,6 +944,21 @@ int VYRSync::encryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPa
 
 // ---------------------------------------------------------------- run
 
+bool VYRSync::refusedBeforeRun(VYRVault *vault, const SyncPeer &peer, bool report) const
+{
+    // A peer stored before the refusal existed, or by another program: kept
+    // in the list, so that the user sees it and removes it.
+    if (VaultFolderChecks::checkSyncPeer(peer.localFolder, vault->getPhysicalPath(), m_protectedFolder)
+        == VaultFolderChecks::SyncPeerFine)
+        return false;
+    VYR_WARNING << "sync peer not synchronised:" << peer.localFolder;
+    if (report)
+        vault->reportSyncProgress(translate("The folder %1 is not synchronised: it holds the vault's own folder "
+                                            "or the program's settings folder, or lies inside one of them.")
+                                      .arg(peer.localFolder));
+    return true;
+}
+
 int VYRSync::syncFolders(VYRVault *vault)
 {
     const quint64 generation = m_cancelGeneration.load();
@@ -940,6 +1001,8 @@ int VYRSync::syncFolders(VYRVault *vault)
             }
         }
         if (peer.host != host)
+            continue;
+        if (refusedBeforeRun(vault, peer, true))
             continue;
         const QString start = QStringLiteral("Starting synchronization on %1 %2 to %3")
                                   .arg(peer.host, peer.localFolder, peer.vaultFolder);

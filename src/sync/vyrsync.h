@@ -99,13 +99,28 @@ class VYRSync : public QObject
 {
     Q_OBJECT
 public:
-    VYRSync();
+    // protectedFolder: the program's settings folder, which no peer may
+    // hold or lie in (empty: only the vault's own folder is protected).
+    explicit VYRSync(const QString &protectedFolder = QString());
     ~VYRSync() override;
+
+    void setProtectedFolder(const QString &folder) { m_protectedFolder = folder; }
+    QString protectedFolder() const { return m_protectedFolder; }
+
+    // Results of addSyncPeer.
+    enum AddPeerResult { PeerAdded = 0, PeerExists = 2, PeerListNotWritten = 3, PeerRefused = 4 };
 
     // Peers and state files; none of these locks anything.
     static int readSyncList(QList<SyncPeer> &list, VYRVault *vault);
     static int writeSyncList(QList<SyncPeer> list, VYRVault *vault);
-    static int addSyncPeer(VYRVault *vault, QString host, QString localFolder, QString vaultFolder);
+    // A peer whose PC folder is the vault's folder, holds it or lies in it,
+    // or does so with the protected folder, is refused (PeerRefused, with
+    // the text for the user in refusal when given).
+    int addSyncPeer(VYRVault *vault, QString host, QString localFolder, QString vaultFolder,
+                    QString *refusal = nullptr) const;
+    // The text for the user when localFolder may not be paired with the
+    // vault; empty when it may.
+    QString peerRefusal(VYRVault *vault, const QString &localFolder) const;
     static int delSyncPeer(VYRVault *vault, QString host, QString localFolder, QString vaultFolder);
     static QString syncStateFileName(QUuid id);
     static int readSyncDBList(QString path, VYRVault *vault, SyncDBList *state);
@@ -161,7 +176,10 @@ public slots:
 
 private:
     bool cancelledSince(quint64 generation) const { return m_cancelGeneration.load() != generation; }
+    // A stored peer that may no longer be paired; reported by the run.
+    bool refusedBeforeRun(VYRVault *vault, const SyncPeer &peer, bool report) const;
     std::atomic<quint64> m_cancelGeneration{0};
+    QString m_protectedFolder;
 };
 
 #endif // VYRSYNC_H

@@ -8,11 +8,15 @@
 #include "vyrsync.h"
 #include "vyrsyncprogressdialog.h"
 #include "vyrvault.h"
+#include "vyrvaultproperty.h"
 #include "commandfixture.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTreeWidget>
 #include <QProgressDialog>
 #include <QtTest>
 
@@ -36,6 +40,8 @@ private slots:
     void syncPeerRefused_data();
     void syncPeerRefused();
     void syncPeerAddedAndRun();
+    void syncPeerRefusedInProperties_data();
+    void syncPeerRefusedInProperties();
     void pendingCount();
 
 private:
@@ -220,6 +226,58 @@ void TestBackupSyncCommands::syncPeerAddedAndRun()
     p->answerValue(local);
     f->window()->addSyncPeer(sub);
     QCOMPARE(p->asked.size(), 1);
+}
+
+void TestBackupSyncCommands::syncPeerRefusedInProperties_data()
+{
+    syncPeerRefused_data();
+    QTest::newRow("a folder beside them") << "pc";
+}
+
+// The "+" of the vault properties: its folder chooser is a real modal,
+// answered from a timer; the refusal comes through the window's boxes.
+void TestBackupSyncCommands::syncPeerRefusedInProperties()
+{
+    QFETCH(QString, which);
+    const QString folder = QDir::cleanPath(which == "drive" ? f->drive()
+        : which == "settings"               ? f->settingsPath()
+        : which == "pc"                     ? pc().filePath("peer")
+                                            : f->vaultPath() + which.mid(5));
+    QVERIFY(QDir().mkpath(folder));
+    const bool refused = which != "pc";
+    ScriptedPresenter *p = f->presenter();
+    QString chooser;
+    int rows = -1;
+    p->answer([&](QDialog *d) {
+        auto *dialog = qobject_cast<VyrVaultProperty *>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        QTimer::singleShot(0, [&] {
+            auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!files)
+                return;
+            chooser = files->windowTitle();
+            files->selectFile(folder);
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        dialog->on_btnadd_clicked();
+        rows = dialog->findChild<QTreeWidget *>("treeWidget")->topLevelItemCount();
+        return int(QDialog::Rejected);
+    });
+    if (refused)
+        p->clickStandard(QMessageBox::Ok);
+    f->window()->showProperties({}, first());
+    QCOMPARE(chooser, QStringLiteral("Please choose a folder to synchronise with:"));
+    QCOMPARE(p->pending(), 0);
+    QCOMPARE(boxTexts().size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY2(boxTexts().first().startsWith("The selected folder holds the "), qPrintable(boxTexts().first()));
+    QList<SyncPeer> peers;
+    QCOMPARE(VYRSync::readSyncList(peers, first()), 0);
+    QCOMPARE(peers.size(), refused ? 0 : 1);
+    QCOMPARE(rows, refused ? 0 : 1);
+    if (!refused)
+        QCOMPARE(peers.first().localFolder, folder);
 }
 
 void TestBackupSyncCommands::pendingCount()

@@ -276,7 +276,7 @@ void TestBrowseWindow::contextMenus()
     QCOMPARE(f.ui()->vyrViewStackedWidget->currentIndex(), 1);
     f.select(f.ui()->listView, {"V"});
     w->showContextMenu(QPoint(5, 5));
-    QCOMPARE(menu.size(), 18);
+    QCOMPARE(menu.size(), 19);
     QCOMPARE(menu.first(), f.ui()->actionCopyItem);
     QVERIFY(menu.contains(f.ui()->actionDeleteItem));
     QVERIFY(!f.ui()->actionDeleteItem->isVisible());

@@ -172,8 +172,8 @@ void TestBackupDialogs::vaultPeers()
     VYRFileSystem root;
     VYRVault *v = VaultFixture::createVault(&root, tmp.filePath("vault"), "V", VaultFixture::testKey());
     QVERIFY(v);
-    QCOMPARE(VYRSync::addSyncPeer(v, "hostA", "/pc/one", "/"), 0);
-    QCOMPARE(VYRSync::addSyncPeer(v, "hostB", "/pc/two", "/Docs"), 0);
+    QCOMPARE(VYRSync().addSyncPeer(v, "hostA", "/pc/one", "/"), 0);
+    QCOMPARE(VYRSync().addSyncPeer(v, "hostB", "/pc/two", "/Docs"), 0);
     VyrVaultProperty d(nullptr);
     d.setVault(v);
     auto *tree = child<QTreeWidget>(&d, "treeWidget");

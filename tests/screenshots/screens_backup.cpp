@@ -55,9 +55,9 @@ const Fixture &fixture()
     for (int i = 1; i <= 2; ++i) {
         QFile::copy(data, data + QStringLiteral("n%1").arg(now - i * 86400000LL, 16, 16, QLatin1Char('0')));
     }
-    VYRSync::addSyncPeer(f.vault, QStringLiteral("office-pc"), QStringLiteral("/home/anna/Documents/Tax"),
+    VYRSync().addSyncPeer(f.vault, QStringLiteral("office-pc"), QStringLiteral("/home/anna/Documents/Tax"),
                          QStringLiteral("/Tax returns"));
-    VYRSync::addSyncPeer(f.vault, QStringLiteral("laptop"), QStringLiteral("/home/anna/Personal"),
+    VYRSync().addSyncPeer(f.vault, QStringLiteral("laptop"), QStringLiteral("/home/anna/Personal"),
                          QStringLiteral("/"));
     Backup b(nullptr);
     b.backupVault(f.vault, backupRoot, false, 5, 0);

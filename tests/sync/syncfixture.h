@@ -48,7 +48,7 @@ struct World
 
     int addPeer(const QString &vaultFolder = QStringLiteral("/"), const QString &host = Utils::getHostName())
     {
-        return VYRSync::addSyncPeer(vault, host, pc, vaultFolder);
+        return VYRSync().addSyncPeer(vault, host, pc, vaultFolder);
     }
 
     QString pcPath(const QString &rel) const { return pc + QLatin1Char('/') + rel; }

@@ -394,7 +394,7 @@ void TestSyncDialogs::vaultsCountedOnce()
     const QString second = a.pcDir.path() + QStringLiteral("/second");
     QDir().mkpath(second);
     QCOMPARE(a.addPeer(QStringLiteral("/")), 0);
-    QCOMPARE(VYRSync::addSyncPeer(a.vault, Utils::getHostName(), second, QStringLiteral("/")), 0);
+    QCOMPARE(VYRSync().addSyncPeer(a.vault, Utils::getHostName(), second, QStringLiteral("/")), 0);
     QVERIFY(a.vaultFile(QStringLiteral("x.txt"), "x"));
     auto *sync = new VYRSync;
     auto *dialog = new VYRSyncProgressDialog(nullptr, 2);

@@ -7,6 +7,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace SyncFixture;
 
 namespace {
@@ -68,6 +74,9 @@ private slots:
     void linksAreNeverWrittenThrough();
     void linkAfterTheCheckIsNotFollowed();
     void refusedNamesAreSkipped();
+    void undecodableNamesAreBlocked();
+    void storedPeerRefusedBeforeRun_data();
+    void storedPeerRefusedBeforeRun();
     void cancelStopsOnlyThisRun();
     void peersOfAVaultHandedOverOnce();
 };
@@ -340,6 +349,101 @@ void TestSyncRun::refusedNamesAreSkipped()
     QVERIFY(!QFileInfo::exists(w.pcDir.path() + QStringLiteral("/placeholder")));
 }
 
+void TestSyncRun::undecodableNamesAreBlocked()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("names are bytes only on Unix");
+#else
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    const QByteArray pc = QFile::encodeName(w.pc);
+    // "bad\xff.txt" and a folder "dir\xfe" holding a file: not valid UTF-8.
+    const QByteArray badFile = pc + "/bad\xff.txt";
+    const QByteArray badDir = pc + "/dir\xfe";
+    int fd = ::open(badFile.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "raw", 3), ssize_t(3));
+    ::close(fd);
+    QCOMPARE(::mkdir(badDir.constData(), 0700), 0);
+    fd = ::open((badDir + "/inner.txt").constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QVERIFY(w.pcFile(QStringLiteral("good.txt"), "g"));
+    // A vault item spelt as the listing shows the bad file: it stays where it is.
+    const QString shown = QStringLiteral("bad") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".txt");
+    QVERIFY(w.vaultFile(shown, "vault copy"));
+    VYRSync sync;
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    QVERIFY2(r.lines.contains(QStringLiteral("Skipped %1: name is not valid UTF-8").arg(shown)),
+             qPrintable(r.lines.join(QLatin1Char('\n'))));
+    const QString shownDir = QStringLiteral("dir") + QChar(QChar::ReplacementCharacter);
+    QVERIFY(r.lines.contains(QStringLiteral("Skipped %1: name is not valid UTF-8").arg(shownDir)));
+    QCOMPARE(w.vaultTree(), (QStringList{shown, "good.txt"}));
+    QCOMPARE(w.vaultContent(shown), QByteArray("vault copy"));
+    // Neither written out under the shown name nor touched.
+    QVERIFY(!QFileInfo::exists(w.pcPath(shown)));
+    struct stat st;
+    QCOMPARE(::stat(badFile.constData(), &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(3));
+    QVERIFY(r.removes.size() == 1 && strings(r.removes[0][2]).isEmpty() && strings(r.removes[0][3]).isEmpty());
+#endif
+}
+
+void TestSyncRun::storedPeerRefusedBeforeRun_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("the vault folder") << "vault";
+    QTest::newRow("a folder holding the vault") << "above vault";
+    QTest::newRow("inside the vault") << "inside vault";
+    QTest::newRow("the settings folder") << "settings";
+    QTest::newRow("a folder holding the settings") << "above settings";
+}
+
+void TestSyncRun::storedPeerRefusedBeforeRun()
+{
+    QFETCH(QString, which);
+    World w;
+    const QString vaultFolder = w.vault->getPhysicalPath();
+    const QString settings = w.pcDir.path() + QStringLiteral("/settings");
+    QVERIFY(TestSupport::writeFile(settings + QStringLiteral("/config.dat"), "settings"));
+    QVERIFY(QDir().mkpath(vaultFolder + QStringLiteral("/inner")));
+    const QString local = which == "vault" ? vaultFolder
+        : which == "above vault" ? w.vaultDir.path()
+        : which == "inside vault" ? vaultFolder + QStringLiteral("/inner")
+        : which == "settings" ? settings
+        : w.pcDir.path();
+    QVERIFY(w.vaultFile(QStringLiteral("a.txt"), "a"));
+    // Stored as an older program would have stored it, after a fine peer
+    // (the scan result kept is that of the last peer scanned).
+    const QString host = Utils::getHostName();
+    const QString fine = w.vaultDir.path() + QStringLiteral("/fine");
+    QVERIFY(QDir().mkpath(fine));
+    QList<SyncPeer> peers{SyncPeer{QUuid::createUuid(), host, fine, QStringLiteral("/")},
+                          SyncPeer{QUuid::createUuid(), host, local, QStringLiteral("/")}};
+    QCOMPARE(VYRSync::writeSyncList(peers, w.vault), 0);
+    const QStringList before = w.vaultTree();
+
+    VYRSync sync(settings);
+    // The scan leaves the refused peer out too.
+    QCOMPARE(sync.scanVault(w.vault), 0);
+    QCOMPARE(VYRSync::syncScanResult(w.vault).toVault.size(), 0);
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    const QString line = QStringLiteral("The folder %1 is not synchronised: it holds the vault's own folder or the "
+                                        "program's settings folder, or lies inside one of them.")
+                             .arg(local);
+    QVERIFY2(r.lines.contains(line), qPrintable(r.lines.join(QLatin1Char('\n'))));
+    QCOMPARE(w.vaultTree(), before);
+    QVERIFY(!QFileInfo::exists(settings + QStringLiteral("/a.txt")));
+    QVERIFY(!QFileInfo::exists(vaultFolder + QStringLiteral("/a.txt")));
+    QVERIFY(QFileInfo::exists(fine + QStringLiteral("/a.txt"))); // the next peer ran
+    QList<SyncPeer> after;
+    QCOMPARE(VYRSync::readSyncList(after, w.vault), 0);
+    QCOMPARE(after.size(), 2); // kept, for the user to remove
+    QCOMPARE(after.at(1).localFolder, local);
+}
+
 void TestSyncRun::cancelStopsOnlyThisRun()
 {
     World w;
@@ -367,8 +471,8 @@ void TestSyncRun::peersOfAVaultHandedOverOnce()
     QVERIFY(w.vaultFile(QStringLiteral("A/a.txt"), "a"));
     QVERIFY(w.vaultFile(QStringLiteral("B/b.txt"), "b"));
     QCOMPARE(w.addPeer(QStringLiteral("/A")), 0);
-    QCOMPARE(VYRSync::addSyncPeer(w.vault, Utils::getHostName(), second, QStringLiteral("/B")), 0);
-    QCOMPARE(VYRSync::addSyncPeer(w.vault, QStringLiteral("elsewhere"), second, QStringLiteral("/B")), 0);
+    QCOMPARE(VYRSync().addSyncPeer(w.vault, Utils::getHostName(), second, QStringLiteral("/B")), 0);
+    QCOMPARE(VYRSync().addSyncPeer(w.vault, QStringLiteral("elsewhere"), second, QStringLiteral("/B")), 0);
     VYRSync sync;
     QCOMPARE(run(w, sync).removes.size(), 1);
     QVERIFY(QFile::remove(w.pcPath("a.txt")));

@@ -169,7 +169,7 @@ void TestSyncScan::missingPcFolder()
     QCOMPARE(w.addPeer(), 0);
     const QString second = w.pcDir.path() + QStringLiteral("/second");
     QDir().mkpath(second);
-    QCOMPARE(VYRSync::addSyncPeer(w.vault, Utils::getHostName(), second, QStringLiteral("/")), 0);
+    QCOMPARE(VYRSync().addSyncPeer(w.vault, Utils::getHostName(), second, QStringLiteral("/")), 0);
     QVERIFY(QDir(w.pc).removeRecursively());
     VYRSync sync;
     QSignalSpy scanned(w.vault, &VYRVault::itemSyncScan);
@@ -254,7 +254,7 @@ void TestSyncScan::unchangedFolderIsNotLoaded()
     int lr = 0;
     VYRVault *v = VaultFixture::openVault(&root, w.vault->getPhysicalPath(), VaultFixture::testKey(), &lr, 1);
     QCOMPARE(lr, 0);
-    QCOMPARE(VYRSync::addSyncPeer(v, Utils::getHostName(), w.pc, QStringLiteral("/")), 0);
+    QCOMPARE(VYRSync().addSyncPeer(v, Utils::getHostName(), w.pc, QStringLiteral("/")), 0);
     // One file changed on the PC: only its folders are loaded.
     QVERIFY(w.pcFile(QStringLiteral("F2/G/f1.txt"), "abcd", t.addSecs(30)));
     VYRSync sync;

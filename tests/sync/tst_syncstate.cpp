@@ -95,6 +95,8 @@ private slots:
     void addAndDelete();
     void peersThatDiffer_data();
     void peersThatDiffer();
+    void refusedPeerFolders_data();
+    void refusedPeerFolders();
     void unreadableList();
     void stateRoundTrip();
     void stateFailures_data();
@@ -184,7 +186,7 @@ void TestSyncState::noListFile()
     QCOMPARE(VYRSync::readSyncList(list, w.vault), 0);
     QVERIFY(list.isEmpty());
     QVERIFY(!QFileInfo::exists(w.vault->getSyncListFileName()));
-    QCOMPARE(VYRSync::addSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/")), 0);
+    QCOMPARE(VYRSync().addSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/")), 0);
     QCOMPARE(VYRSync::readSyncList(list, w.vault), 0);
     QCOMPARE(list.size(), 1);
     QVERIFY(!list[0].id.isNull());
@@ -193,8 +195,8 @@ void TestSyncState::noListFile()
 void TestSyncState::addAndDelete()
 {
     World w;
-    QCOMPARE(VYRSync::addSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/F")), 0);
-    QCOMPARE(VYRSync::addSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/F")), 2);
+    QCOMPARE(VYRSync().addSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/F")), 0);
+    QCOMPARE(VYRSync().addSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/F")), 2);
     QCOMPARE(w.peer(1).id, QUuid());
     const QString state = w.statePath(0);
     SyncDBList s;
@@ -229,12 +231,50 @@ void TestSyncState::peersThatDiffer()
     QFETCH(QString, local);
     QFETCH(QString, vaultFolder);
     World w;
-    QCOMPARE(VYRSync::addSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/F")), 0);
-    QCOMPARE(VYRSync::addSyncPeer(w.vault, host, local, vaultFolder), 0);
+    QCOMPARE(VYRSync().addSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/F")), 0);
+    QCOMPARE(VYRSync().addSyncPeer(w.vault, host, local, vaultFolder), 0);
     QList<SyncPeer> list;
     VYRSync::readSyncList(list, w.vault);
     QCOMPARE(list.size(), 2);
     QVERIFY(list[0].id != list[1].id);
+}
+
+void TestSyncState::refusedPeerFolders_data()
+{
+    // Paths below the vault's and the PC's temporary folders: "vault/..." and "pc/...".
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("result");
+    QTest::newRow("the vault folder") << "vault/v" << int(VYRSync::PeerRefused);
+    QTest::newRow("a folder holding the vault") << "vault" << int(VYRSync::PeerRefused);
+    QTest::newRow("inside the vault") << "vault/v/inner" << int(VYRSync::PeerRefused);
+    QTest::newRow("a link to the vault folder") << "pc/link" << int(VYRSync::PeerRefused);
+    QTest::newRow("the settings folder") << "pc/settings" << int(VYRSync::PeerRefused);
+    QTest::newRow("a folder holding the settings") << "pc" << int(VYRSync::PeerRefused);
+    QTest::newRow("inside the settings folder") << "pc/settings/inner" << int(VYRSync::PeerRefused);
+    QTest::newRow("beside the vault, same prefix") << "vault/v2" << int(VYRSync::PeerAdded);
+    QTest::newRow("beside the settings") << "pc/pc" << int(VYRSync::PeerAdded);
+}
+
+void TestSyncState::refusedPeerFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, result);
+    World w;
+    const QString settings = w.pcDir.path() + QStringLiteral("/settings");
+    QVERIFY(QDir().mkpath(settings + QStringLiteral("/inner")));
+    QVERIFY(QDir().mkpath(w.vault->getPhysicalPath() + QStringLiteral("/inner")));
+    QVERIFY(QDir().mkpath(w.vaultDir.path() + QStringLiteral("/v2")));
+    QVERIFY(QFile::link(w.vault->getPhysicalPath(), w.pcDir.path() + QStringLiteral("/link")));
+    const QString local = (folder.startsWith(QLatin1String("vault")) ? w.vaultDir.path() : w.pcDir.path())
+        + folder.mid(folder.indexOf(QLatin1Char('/')) < 0 ? folder.size() : folder.indexOf(QLatin1Char('/')));
+    const VYRSync sync(settings);
+    QString refusal;
+    QCOMPARE(sync.addSyncPeer(w.vault, Utils::getHostName(), local, QStringLiteral("/"), &refusal), result);
+    QList<SyncPeer> list;
+    QCOMPARE(VYRSync::readSyncList(list, w.vault), 0);
+    QCOMPARE(list.size(), result == VYRSync::PeerAdded ? 1 : 0);
+    QCOMPARE(refusal.isEmpty(), result == VYRSync::PeerAdded);
+    QCOMPARE(sync.peerRefusal(w.vault, local), refusal);
 }
 
 void TestSyncState::unreadableList()
@@ -245,7 +285,7 @@ void TestSyncState::unreadableList()
     QCOMPARE(VYRSync::readSyncList(list, w.vault), 1);
     QCOMPARE(VYRSync::delSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/")), 1);
     // Adding replaces it with a list of the new peer only.
-    QCOMPARE(VYRSync::addSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/")), 0);
+    QCOMPARE(VYRSync().addSyncPeer(w.vault, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/")), 0);
     QCOMPARE(VYRSync::readSyncList(list, w.vault), 0);
     QCOMPARE(list.size(), 1);
 
@@ -330,7 +370,7 @@ void TestSyncState::writeFailureKeepsOldFile()
     VYRFileSystem root;
     VYRVault *bad = root.addVault(QStringLiteral("B"), w.vault->getPhysicalPath(), 4, VYRKey::fromHex(QStringLiteral("00")));
     QCOMPARE(VYRSync::writeSyncList({}, bad), 1);
-    QCOMPARE(VYRSync::addSyncPeer(bad, QStringLiteral("h"), QStringLiteral("/x"), QStringLiteral("/")), 3);
+    QCOMPARE(VYRSync().addSyncPeer(bad, QStringLiteral("h"), QStringLiteral("/x"), QStringLiteral("/")), 3);
     QCOMPARE(TestSupport::readFile(w.vault->getSyncListFileName()), before);
     QVERIFY(VYRSync::writeSyncDBList(w.statePath(), bad, SyncDBList()) != 0);
     QVERIFY(!QFileInfo::exists(w.statePath()));
