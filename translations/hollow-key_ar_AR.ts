@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>يرجى اختيار مجلد لمزامنة هذا المجلد معه:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>يحتوي المجلد المحدد على مجلد الخزنة نفسه أو يقع داخله، ولا يمكن مزامنته مع الخزنة. يرجى اختيار مجلد آخر.</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>يحتوي المجلد المحدد على مجلد إعدادات البرنامج، ولا يمكن مزامنته مع الخزنة. يرجى اختيار مجلد آخر.</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - خصائص المجلد</translation>
     </message>
@@ -1709,6 +1701,21 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>الوقت المقدّر للإكمال:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>يحتوي المجلد المحدد على مجلد الخزنة نفسه أو يقع داخله، ولا يمكن مزامنته مع الخزنة. يرجى اختيار مجلد آخر.</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>يحتوي المجلد المحدد على مجلد إعدادات البرنامج، ولا يمكن مزامنته مع الخزنة. يرجى اختيار مجلد آخر.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>لا تتم مزامنة المجلد %1: فهو يحتوي على مجلد الخزنة نفسه أو مجلد إعدادات البرنامج، أو يقع داخل أحدهما.</translation>
     </message>
 </context>
 <context>

@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>Wählen Sie einen Ordner aus, mit dem dieser Ordner synchronisiert werden soll:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>Der ausgewählte Ordner enthält den Ordner des Tresors selbst oder befindet sich darin und kann nicht mit dem Tresor synchronisiert werden. Wählen Sie einen anderen Ordner aus.</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>Der ausgewählte Ordner enthält den Einstellungsordner des Programms und kann nicht mit dem Tresor synchronisiert werden. Wählen Sie einen anderen Ordner aus.</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - Ordnereigenschaften</translation>
     </message>
@@ -1709,6 +1701,21 @@ Bitte schließen Sie die Anwendung, die diese Datei sperrt, und versuchen Sie es
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>Geschätzte Restzeit:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>Der ausgewählte Ordner enthält den Ordner des Tresors selbst oder befindet sich darin und kann nicht mit dem Tresor synchronisiert werden. Wählen Sie einen anderen Ordner aus.</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>Der ausgewählte Ordner enthält den Einstellungsordner des Programms und kann nicht mit dem Tresor synchronisiert werden. Wählen Sie einen anderen Ordner aus.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>Der Ordner %1 wird nicht synchronisiert: Er enthält den Ordner des Tresors selbst oder den Einstellungsordner des Programms oder befindet sich in einem von beiden.</translation>
     </message>
 </context>
 <context>

@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>Elija una carpeta con la que sincronizar esta carpeta:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>La carpeta seleccionada contiene la carpeta propia de la caja fuerte o se encuentra dentro de ella, y no se puede sincronizar con la caja fuerte. Elija otra carpeta.</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>La carpeta seleccionada contiene la carpeta de configuración del programa y no se puede sincronizar con la caja fuerte. Elija otra carpeta.</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - Propiedades de la carpeta</translation>
     </message>
@@ -1709,6 +1701,21 @@ Cierre la aplicación que bloquea ese archivo y vuelva a intentarlo.</translatio
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>Tiempo restante estimado:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>La carpeta seleccionada contiene la carpeta propia de la caja fuerte o se encuentra dentro de ella, y no se puede sincronizar con la caja fuerte. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>La carpeta seleccionada contiene la carpeta de configuración del programa y no se puede sincronizar con la caja fuerte. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>La carpeta %1 no se sincroniza: contiene la carpeta propia de la caja fuerte o la carpeta de configuración del programa, o se encuentra dentro de una de ellas.</translation>
     </message>
 </context>
 <context>

@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>Choisissez un dossier avec lequel synchroniser ce dossier :</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>Le dossier sélectionné contient le dossier propre au coffre-fort ou se trouve à l&apos;intérieur de celui-ci, et ne peut pas être synchronisé avec le coffre-fort. Veuillez choisir un autre dossier.</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>Le dossier sélectionné contient le dossier des paramètres du programme et ne peut pas être synchronisé avec le coffre-fort. Veuillez choisir un autre dossier.</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - Propriétés du dossier</translation>
     </message>
@@ -1709,6 +1701,21 @@ Veuillez fermer l&apos;application qui verrouille ce fichier, puis réessayer.</
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>Temps restant estimé :</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>Le dossier sélectionné contient le dossier propre au coffre-fort ou se trouve à l&apos;intérieur de celui-ci, et ne peut pas être synchronisé avec le coffre-fort. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>Le dossier sélectionné contient le dossier des paramètres du programme et ne peut pas être synchronisé avec le coffre-fort. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>Le dossier %1 n&apos;est pas synchronisé : il contient le dossier propre au coffre-fort ou le dossier des paramètres du programme, ou se trouve à l&apos;intérieur de l&apos;un d&apos;eux.</translation>
     </message>
 </context>
 <context>

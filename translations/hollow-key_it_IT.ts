@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>Scegliere una cartella con cui sincronizzare questa cartella:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>La cartella selezionata contiene la cartella stessa della cassaforte o si trova al suo interno, pertanto non può essere sincronizzata con la cassaforte. Scegliere un&apos;altra cartella.</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>La cartella selezionata contiene la cartella delle impostazioni del programma e non può essere sincronizzata con la cassaforte. Scegliere un&apos;altra cartella.</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - Proprietà cartella</translation>
     </message>
@@ -1709,6 +1701,21 @@ Chiudere l&apos;applicazione che blocca il file e riprovare.</translation>
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>Tempo rimanente stimato:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>La cartella selezionata contiene la cartella stessa della cassaforte o si trova al suo interno, pertanto non può essere sincronizzata con la cassaforte. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>La cartella selezionata contiene la cartella delle impostazioni del programma e non può essere sincronizzata con la cassaforte. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>La cartella %1 non viene sincronizzata: contiene la cartella stessa della cassaforte o la cartella delle impostazioni del programma, oppure si trova all&apos;interno di una di esse.</translation>
     </message>
 </context>
 <context>

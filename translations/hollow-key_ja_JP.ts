@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>このフォルダーと同期するフォルダーを選択してください:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>選択したフォルダーは保管庫自体のフォルダーを含んでいるか、その中にあるため、保管庫と同期できません。別のフォルダーを選択してください。</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>選択したフォルダーにはプログラムの設定フォルダーが含まれているため、保管庫と同期できません。別のフォルダーを選択してください。</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - フォルダーのプロパティ</translation>
     </message>
@@ -1709,6 +1701,21 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>推定残り時間:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>選択したフォルダーは保管庫自体のフォルダーを含んでいるか、その中にあるため、保管庫と同期できません。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>選択したフォルダーにはプログラムの設定フォルダーが含まれているため、保管庫と同期できません。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>フォルダー %1 は同期されません: 保管庫自体のフォルダーまたはプログラムの設定フォルダーを含んでいるか、そのいずれかの中にあります。</translation>
     </message>
 </context>
 <context>

@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>이 폴더와 동기화할 폴더를 선택하십시오:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>선택한 폴더는 보관함 자체의 폴더를 포함하거나 그 안에 있으므로 보관함과 동기화할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>선택한 폴더에 프로그램의 설정 폴더가 포함되어 있으므로 보관함과 동기화할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - 폴더 속성</translation>
     </message>
@@ -1709,6 +1701,21 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>예상 남은 시간:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>선택한 폴더는 보관함 자체의 폴더를 포함하거나 그 안에 있으므로 보관함과 동기화할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>선택한 폴더에 프로그램의 설정 폴더가 포함되어 있으므로 보관함과 동기화할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>폴더 %1은(는) 동기화되지 않습니다: 보관함 자체의 폴더나 프로그램의 설정 폴더를 포함하거나 그중 하나의 안에 있습니다.</translation>
     </message>
 </context>
 <context>

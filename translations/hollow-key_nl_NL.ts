@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>Kies een map waarmee u deze map wilt synchroniseren:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>De geselecteerde map bevat de eigen map van de kluis of ligt daarin en kan niet met de kluis worden gesynchroniseerd. Kies een andere map.</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>De geselecteerde map bevat de instellingenmap van het programma en kan niet met de kluis worden gesynchroniseerd. Kies een andere map.</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - Mapeigenschappen</translation>
     </message>
@@ -1709,6 +1701,21 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>Geschatte resterende tijd:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>De geselecteerde map bevat de eigen map van de kluis of ligt daarin en kan niet met de kluis worden gesynchroniseerd. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>De geselecteerde map bevat de instellingenmap van het programma en kan niet met de kluis worden gesynchroniseerd. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>De map %1 wordt niet gesynchroniseerd: hij bevat de eigen map van de kluis of de instellingenmap van het programma, of ligt in een van beide.</translation>
     </message>
 </context>
 <context>

@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>Escolha uma pasta com a qual sincronizar esta pasta:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>A pasta selecionada contém a pasta do próprio cofre ou encontra-se dentro dela e não pode ser sincronizada com o cofre. Escolha outra pasta.</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>A pasta selecionada contém a pasta de definições do programa e não pode ser sincronizada com o cofre. Escolha outra pasta.</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - Propriedades da pasta</translation>
     </message>
@@ -1709,6 +1701,21 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>Tempo estimado para concluir:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>A pasta selecionada contém a pasta do próprio cofre ou encontra-se dentro dela e não pode ser sincronizada com o cofre. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>A pasta selecionada contém a pasta de definições do programa e não pode ser sincronizada com o cofre. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>A pasta %1 não é sincronizada: contém a pasta do próprio cofre ou a pasta de definições do programa, ou encontra-se dentro de uma delas.</translation>
     </message>
 </context>
 <context>

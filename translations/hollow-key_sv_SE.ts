@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>Välj en mapp att synkronisera den här mappen med:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>Den valda mappen innehåller valvets egen mapp eller ligger inuti den och kan inte synkroniseras med valvet. Välj en annan mapp.</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>Den valda mappen innehåller programmets inställningsmapp och kan inte synkroniseras med valvet. Välj en annan mapp.</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - Mappegenskaper</translation>
     </message>
@@ -1709,6 +1701,21 @@ Stäng programmet som låser filen och försök sedan igen.</translation>
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>Beräknad återstående tid:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>Den valda mappen innehåller valvets egen mapp eller ligger inuti den och kan inte synkroniseras med valvet. Välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>Den valda mappen innehåller programmets inställningsmapp och kan inte synkroniseras med valvet. Välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>Mappen %1 synkroniseras inte: den innehåller valvets egen mapp eller programmets inställningsmapp, eller ligger inuti någon av dem.</translation>
     </message>
 </context>
 <context>

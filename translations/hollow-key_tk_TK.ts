@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>Bu bukjany sinhronlaşdyrmak üçin bukja saýlaň:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>Saýlanan bukja seýfiň öz bukjasyny saklaýar ýa-da onuň içinde ýerleşýär, şonuň üçin ony seýf bilen sinhronlaşdyryp bolmaýar. Başga bukja saýlaň.</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>Saýlanan bukja programmanyň sazlamalar bukjasyny saklaýar, şonuň üçin ony seýf bilen sinhronlaşdyryp bolmaýar. Başga bukja saýlaň.</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - Bukjanyň häsiýetleri</translation>
     </message>
@@ -1709,6 +1701,21 @@ Bu faýly gulplaýan programmany ýapyň we täzeden synanyşyň.</translation>
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>Tamamlanmagyna galan takmynan wagt:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>Saýlanan bukja seýfiň öz bukjasyny saklaýar ýa-da onuň içinde ýerleşýär, şonuň üçin ony seýf bilen sinhronlaşdyryp bolmaýar. Başga bukja saýlaň.</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>Saýlanan bukja programmanyň sazlamalar bukjasyny saklaýar, şonuň üçin ony seýf bilen sinhronlaşdyryp bolmaýar. Başga bukja saýlaň.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>%1 bukjasy sinhronlaşdyrylmaýar: ol seýfiň öz bukjasyny ýa-da programmanyň sazlamalar bukjasyny saklaýar ýa-da olaryň biriniň içinde ýerleşýär.</translation>
     </message>
 </context>
 <context>

@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>请选择要与此文件夹同步的文件夹:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>所选文件夹包含保险库自身的文件夹或位于其中，无法与保险库同步。请选择其他文件夹。</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>所选文件夹包含程序的设置文件夹，无法与保险库同步。请选择其他文件夹。</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - 文件夹属性</translation>
     </message>
@@ -1709,6 +1701,21 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>预计剩余时间:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>所选文件夹包含保险库自身的文件夹或位于其中，无法与保险库同步。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>所选文件夹包含程序的设置文件夹，无法与保险库同步。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>文件夹 %1 未同步：它包含保险库自身的文件夹或程序的设置文件夹，或位于其中之一内。</translation>
     </message>
 </context>
 <context>

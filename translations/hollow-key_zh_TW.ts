@@ -609,14 +609,6 @@ p, li { white-space: pre-wrap; }
         <translation>請選擇要與此資料夾同步的資料夾:</translation>
     </message>
     <message>
-        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>選取的資料夾包含保險庫本身的資料夾或位於其中，無法與保險庫同步。請選擇其他資料夾。</translation>
-    </message>
-    <message>
-        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
-        <translation>選取的資料夾包含程式的設定資料夾，無法與保險庫同步。請選擇其他資料夾。</translation>
-    </message>
-    <message>
         <source> - Folder Property</source>
         <translation> - 資料夾內容</translation>
     </message>
@@ -1709,6 +1701,21 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Estimated Time to Complete:</source>
         <translation>預估剩餘時間:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSync</name>
+    <message>
+        <source>The selected folder holds the vault&apos;s own folder or lies inside it and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>選取的資料夾包含保險庫本身的資料夾或位於其中，無法與保險庫同步。請選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>The selected folder holds the program&apos;s settings folder and cannot be synchronised with the vault. Please choose another folder.</source>
+        <translation>選取的資料夾包含程式的設定資料夾，無法與保險庫同步。請選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not synchronised: it holds the vault&apos;s own folder or the program&apos;s settings folder, or lies inside one of them.</source>
+        <translation>資料夾 %1 未同步：它包含保險庫本身的資料夾或程式的設定資料夾，或位於其中之一內。</translation>
     </message>
 </context>
 <context>

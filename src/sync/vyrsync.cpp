@@ -284,11 +284,11 @@ QString VYRSync::peerRefusal(VYRVault *vault, const QString &localFolder) const
         break;
     case VaultFolderChecks::SyncPeerHoldsVault:
     case VaultFolderChecks::SyncPeerInsideVault:
-        return translate("The selected folder holds the vault's own folder or lies inside it and cannot be "
-                         "synchronised with the vault. Please choose another folder.");
+        return tr("The selected folder holds the vault's own folder or lies inside it and cannot be "
+                  "synchronised with the vault. Please choose another folder.");
     case VaultFolderChecks::SyncPeerSettings:
-        return translate("The selected folder holds the program's settings folder and cannot be synchronised "
-                         "with the vault. Please choose another folder.");
+        return tr("The selected folder holds the program's settings folder and cannot be synchronised "
+                  "with the vault. Please choose another folder.");
     }
     return QString();
 }
@@ -953,8 +953,8 @@ bool VYRSync::refusedBeforeRun(VYRVault *vault, const SyncPeer &peer, bool repor
         return false;
     VYR_WARNING << "sync peer not synchronised:" << peer.localFolder;
     if (report)
-        vault->reportSyncProgress(translate("The folder %1 is not synchronised: it holds the vault's own folder "
-                                            "or the program's settings folder, or lies inside one of them.")
+        vault->reportSyncProgress(tr("The folder %1 is not synchronised: it holds the vault's own folder "
+                                     "or the program's settings folder, or lies inside one of them.")
                                       .arg(peer.localFolder));
     return true;
 }
