@@ -199,8 +199,12 @@ void TestMenus::newFlashWizardFromMenu()
         });
         return d->exec();
     });
-    QVERIFY(ui()->actionNew_Flash->isEnabled());
-    ui()->actionNew_Flash->trigger();
+    // The entry of File > New, as a click on it triggers it.
+    const QList<QAction *> entries = ui()->menuNew->actions();
+    QVERIFY(entries.contains(ui()->actionNew_Flash));
+    QAction *entry = entries.at(entries.indexOf(ui()->actionNew_Flash));
+    QVERIFY(entry->isEnabled() && entry->isVisible());
+    entry->trigger();
     QCOMPARE(c.window->presenter()->pending(), 0);
     QCOMPARE(title, QString::fromUtf8("VYR Quillbox\u2122 lite - New Flash Drive"));
     QVERIFY(firstPage);

@@ -239,19 +239,18 @@ void TestSyncState::peersThatDiffer()
     QVERIFY(list[0].id != list[1].id);
 }
 
+// The folder checks themselves are tested with VaultFolderChecks; here the
+// engine's add: the vault's folder from the vault, the settings folder from
+// the engine.
 void TestSyncState::refusedPeerFolders_data()
 {
     // Paths below the vault's and the PC's temporary folders: "vault/..." and "pc/...".
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("result");
     QTest::newRow("the vault folder") << "vault/v" << int(VYRSync::PeerRefused);
-    QTest::newRow("a folder holding the vault") << "vault" << int(VYRSync::PeerRefused);
     QTest::newRow("inside the vault") << "vault/v/inner" << int(VYRSync::PeerRefused);
-    QTest::newRow("a link to the vault folder") << "pc/link" << int(VYRSync::PeerRefused);
     QTest::newRow("the settings folder") << "pc/settings" << int(VYRSync::PeerRefused);
     QTest::newRow("a folder holding the settings") << "pc" << int(VYRSync::PeerRefused);
-    QTest::newRow("inside the settings folder") << "pc/settings/inner" << int(VYRSync::PeerRefused);
-    QTest::newRow("beside the vault, same prefix") << "vault/v2" << int(VYRSync::PeerAdded);
     QTest::newRow("beside the settings") << "pc/pc" << int(VYRSync::PeerAdded);
 }
 
@@ -261,12 +260,11 @@ void TestSyncState::refusedPeerFolders()
     QFETCH(int, result);
     World w;
     const QString settings = w.pcDir.path() + QStringLiteral("/settings");
-    QVERIFY(QDir().mkpath(settings + QStringLiteral("/inner")));
+    QVERIFY(QDir().mkpath(settings));
     QVERIFY(QDir().mkpath(w.vault->getPhysicalPath() + QStringLiteral("/inner")));
-    QVERIFY(QDir().mkpath(w.vaultDir.path() + QStringLiteral("/v2")));
-    QVERIFY(QFile::link(w.vault->getPhysicalPath(), w.pcDir.path() + QStringLiteral("/link")));
-    const QString local = (folder.startsWith(QLatin1String("vault")) ? w.vaultDir.path() : w.pcDir.path())
-        + folder.mid(folder.indexOf(QLatin1Char('/')) < 0 ? folder.size() : folder.indexOf(QLatin1Char('/')));
+    const QString base = folder.startsWith(QLatin1String("vault")) ? w.vaultDir.path() : w.pcDir.path();
+    const int slash = folder.indexOf(QLatin1Char('/'));
+    const QString local = slash < 0 ? base : base + folder.mid(slash);
     const VYRSync sync(settings);
     QString refusal;
     QCOMPARE(sync.addSyncPeer(w.vault, Utils::getHostName(), local, QStringLiteral("/"), &refusal), result);
