@@ -6,6 +6,7 @@
 #include "iconprovider.h"
 #include "instancetempfolder.h"
 #include "languagetable.h"
+#include "textroom.h"
 #include "vyrexception.h"
 #include "vyrexpireddate.h"
 #include "vyrfilesystem.h"
@@ -104,6 +105,11 @@ void MainWindow::setupForm()
     ui->lblStatusIcon->hide();
     ui->lblStatusText->hide();
 
+    // back and forward point the other way while the layout runs right to left
+    for (QAction *a : {ui->actionMoveBack, ui->actionMoveForward, ui->actionRestoreItem})
+        m_directionIcons.add(a);
+    m_directionIcons.apply(layoutDirection());
+
     ui->paneSplitter->setSizes({350, 250});
     ui->computerSplitter->setSizes({225, 575});
 
@@ -113,6 +119,26 @@ void MainWindow::setupForm()
     ui->actionShowOriginalSize->setText(QCoreApplication::translate("MainWindowClass", "Size"));
     ui->actionShowDateCreated->setText(QCoreApplication::translate("MainWindowClass", "Date Created"));
     ui->actionShowDateModified->setText(QCoreApplication::translate("MainWindowClass", "Date"));
+    fitToTexts();
+}
+
+// The form's fixed sizes are minimums: the fields grow to their placeholders,
+// the pages and the window to what their contents need (both pages shown
+// whole at the window's minimum size).
+void MainWindow::fitToTexts()
+{
+    TextRoom::fitPlaceholder(ui->ledPassword, 150);
+    TextRoom::fitPlaceholder(ui->qSearchLed, 150);
+    TextRoom::growToLayout(ui->loginScreenWidget);
+    TextRoom::growToLayout(ui->viewScreenFrame);
+    TextRoom::growToLayout(this);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        m_directionIcons.apply(layoutDirection());
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::setPresenter(WindowPresenter *presenter)

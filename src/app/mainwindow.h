@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "directionicons.h"
 #include "drivewatcher.h"
 #include "lockgeneration.h"
 #include "mainwindowservices.h"
@@ -386,6 +387,7 @@ public slots:
 protected:
     bool nativeEvent(const QByteArray &eventType, void *message, long *result) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 public:
     // Members in the order of the window's table; other concerns read them.
@@ -462,6 +464,8 @@ private:
     void showWriteProtectedMessage(const QString &path, const QString &why);
     void writeFirstStartSettings();
     void retranslateForm();
+    void fitToTexts();
+    DirectionIcons m_directionIcons;
     struct FirstStartState
     {
         bool settingsFolderExisted = false;

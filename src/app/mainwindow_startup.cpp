@@ -676,6 +676,7 @@ void MainWindow::retranslateForm()
     // the status line is built in code, not by the form
     if (m_statusItem && ui->centralStackedWidget->currentIndex() == 1)
         updateVaultStats(m_statusItem);
+    fitToTexts();
 }
 
 void MainWindow::setLanguage()

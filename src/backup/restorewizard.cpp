@@ -1,4 +1,5 @@
 #include "restorewizard.h"
+#include "textroom.h"
 #include "ui_restorewizard.h"
 
 #include "backupresources.h"
@@ -42,6 +43,7 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 - Restore Wizard").arg(QStringLiteral("VYR Quillbox\u2122 lite")));
+    TextRoom::growToLayout(this);
 }
 
 RestoreWizard::~RestoreWizard()

@@ -1,4 +1,5 @@
 #include "vyrfolderproperty.h"
+#include "textroom.h"
 #include "ui_vyrfolderproperty.h"
 
 #include "backupresources.h"
@@ -16,6 +17,7 @@ VyrFolderProperty::VyrFolderProperty(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(ui->btnClose, &QPushButton::released, this, &VYRDialog::On_UserAction);
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &VYRDialog::On_UserAction);
+    TextRoom::growToLayout(this);
 }
 
 VyrFolderProperty::~VyrFolderProperty()

@@ -1,4 +1,5 @@
 #include "vyrvaultproperty.h"
+#include "textroom.h"
 #include "ui_vyrvaultproperty.h"
 
 #include "backupresources.h"
@@ -41,6 +42,7 @@ VyrVaultProperty::VyrVaultProperty(QWidget *parent)
     connect(ui->treeWidget, &QTreeWidget::itemClicked, this, &VYRDialog::On_UserAction);
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &VYRDialog::On_UserAction);
     connect(this, &QDialog::finished, this, [this] { m_finished = true; });
+    TextRoom::growToLayout(this);
 }
 
 VyrVaultProperty::~VyrVaultProperty()
@@ -75,7 +77,8 @@ void VyrVaultProperty::setVault(VYRVault *vault)
     if (!vault)
         return;
     const QString folder = vault->getPhysicalPath();
-    appendValue(ui->lbFullPhysicalPath, folder);
+    // the path shortened to the dialog's width, whole in the tool tip
+    TextRoom::setElidedText(ui->lbFullPhysicalPath, ui->lbFullPhysicalPath->text() + QLatin1Char(' ') + folder);
     ui->lbFullPhysicalPath->setToolTip(folder);
     if (QFileInfo::exists(vault->getIndexFileName()))
         appendValue(ui->lbencryption, VYRCipherProps(vault->getCipherId()).name());

@@ -1,4 +1,5 @@
 #include "aboutdialog.h"
+#include "textroom.h"
 #include "ui_aboutdialog.h"
 
 #include "iconprovider.h"
@@ -27,6 +28,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     setFixedSize(300, 429);
     ui->lblImage->setPixmap(IconProvider::pixmap(":/res/brindle_about.png"));
     setTexts();
+    TextRoom::growToLayout(this);
 }
 
 AboutDialog::~AboutDialog()

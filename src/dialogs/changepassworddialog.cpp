@@ -1,4 +1,5 @@
 #include "changepassworddialog.h"
+#include "textroom.h"
 #include "ui_changepassworddialog.h"
 
 #include "keeptitle.h"
@@ -31,6 +32,7 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *parent)
         connect(field, &QLineEdit::cursorPositionChanged, this, &VYRDialog::On_UserAction);
     }
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    TextRoom::growToLayout(this);
 }
 
 ChangePasswordDialog::~ChangePasswordDialog()

@@ -56,6 +56,16 @@ MultiLineButton::MultiLineButton(const QIcon &icon, const QString &text, QWidget
     setStyleSheet("QPushButton:pressed{ background-color: transparent; }");
 }
 
+QSize MultiLineButton::sizeHint() const
+{
+    return QPushButton::sizeHint().expandedTo(gridLayout->totalSizeHint());
+}
+
+QSize MultiLineButton::minimumSizeHint() const
+{
+    return QPushButton::minimumSizeHint().expandedTo(gridLayout->totalMinimumSize());
+}
+
 void MultiLineButton::setText(const QString &text)
 {
     textLabel->setText(text);

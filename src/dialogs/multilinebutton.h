@@ -18,6 +18,9 @@ public:
     // Replaces the second line (QPushButton's own text stays unused).
     virtual void setText(const QString &text);
     void setNote(const QString &note);
+    // QPushButton's sizes know only its own (unused) text: these hold the lines.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
     QGridLayout *gridLayout;

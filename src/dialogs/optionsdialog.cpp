@@ -1,4 +1,5 @@
 #include "optionsdialog.h"
+#include "textroom.h"
 #include "ui_optionsdialog.h"
 
 #include "programvalues.h"
@@ -35,6 +36,9 @@ OptionsDialog::OptionsDialog(QWidget *parent)
     updateBackupLocationTip(ui->cboBackupLocation->currentIndex());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->tabWidget->setCurrentIndex(0);
+    // every tab shown whole: the dialog grows instead of scrolling its tabs
+    ui->tabWidget->setUsesScrollButtons(false);
+    TextRoom::growToLayout(this);
 }
 
 OptionsDialog::~OptionsDialog()

@@ -1,4 +1,5 @@
 #include "vir_keypad_dialog.h"
+#include "textroom.h"
 #include "ui_vir_keypad_dialog.h"
 
 #include "keeptitle.h"
@@ -80,6 +81,7 @@ Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent)
 
     emit userAction();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    TextRoom::growToLayout(this);
 }
 
 Vir_KeyPad_Dialog::~Vir_KeyPad_Dialog()

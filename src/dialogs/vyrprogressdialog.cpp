@@ -1,4 +1,5 @@
 #include "vyrprogressdialog.h"
+#include "textroom.h"
 #include "ui_vyrprogressdialog.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,13 @@ VYRProgressDialog::VYRProgressDialog(QWidget *parent, QList<QWidget *> *openDial
 {
     ui->setupUi(this);
     retranslateShared();
+    // a path of any length, shortened to the room the row leaves it
+    TextRoom::setElidedText(ui->lblFileName, QString());
+    ui->lblFileName->setToolTip(QString());
+    ui->horizontalLayout->setStretch(ui->horizontalLayout->indexOf(ui->lblFileName), 1);
     // a frame without title-bar buttons
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    TextRoom::growToLayout(this);
 }
 
 VYRProgressDialog::~VYRProgressDialog()
@@ -56,7 +62,8 @@ qint64 VYRProgressDialog::remainingSize() const
 void VYRProgressDialog::setLabels(QString information, QString fileName)
 {
     ui->lblInformation->setText(information);
-    ui->lblFileName->setText(fileName);
+    TextRoom::setElidedText(ui->lblFileName, fileName);
+    ui->lblFileName->setToolTip(fileName);
 }
 
 void VYRProgressDialog::setProgressValue(int value)
@@ -147,7 +154,7 @@ void VYRProgressDialog::cancel()
 void VYRProgressDialog::reset()
 {
     ui->lblInformation->clear();
-    ui->lblFileName->clear();
+    TextRoom::setElidedText(ui->lblFileName, QString());
     ui->lblFilePercent->clear();
     ui->lblEstimate->setText(QStringLiteral("%1    0 %2")
                              .arg(tr("Estimated Time to Complete:"), tr("minutes")));

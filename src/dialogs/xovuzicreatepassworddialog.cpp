@@ -1,4 +1,5 @@
 #include "xovuzicreatepassworddialog.h"
+#include "textroom.h"
 #include "ui_xovuzicreatepassworddialog.h"
 
 #include "keeptitle.h"
@@ -20,6 +21,7 @@ XOVuziCreatePasswordDialog::XOVuziCreatePasswordDialog(QWidget *parent)
     ui->lblPasswordMatch->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_rules.attach(PasswordRules::formWidgets(ui, ui->btnOK), this, [this] { return windowTitle(); });
+    TextRoom::growToLayout(this);
 }
 
 XOVuziCreatePasswordDialog::~XOVuziCreatePasswordDialog()

@@ -1,4 +1,5 @@
 #include "newdevicewizard.h"
+#include "textroom.h"
 
 #include "fileutils.h"
 #include "packagedownload.h"
@@ -41,6 +42,7 @@ NewDeviceWizard::NewDeviceWizard(QWidget *parent)
     setWindowTitle(QStringLiteral("%1 - New Flash Drive").arg(UpdateConfig::productTitle()));
     busyMovie = new QMovie(QStringLiteral(":/res/spinning.gif"), QByteArray(), this);
     ui->downloadSpin->setMovie(busyMovie);
+    TextRoom::growToLayout(this);
 }
 
 NewDeviceWizard::~NewDeviceWizard()

@@ -1,6 +1,17 @@
 #include "screens.h"
 
+#include "languagetable.h"
+#include "vyrsettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QPointer>
+#include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -30,6 +41,46 @@ QString scratchFolder()
 {
     static QTemporaryDir folder;
     return folder.path();
+}
+
+void prepareApplication()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // What Qt gives the program on an X desktop without a theme ("Sans
+    // Serif", 9 pt); the offscreen platform's own default is 12 pt.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    // Dialogs that remember settings must not touch a real "config.dat".
+    VYRSettings::instance()->setFileName(QDir(scratchFolder()).filePath(QStringLiteral("config.dat")));
+}
+
+static QPointer<QTranslator> translator;
+static Qt::LayoutDirection direction = Qt::LeftToRight;
+
+bool setLanguage(const QString &code)
+{
+    delete translator;
+    direction = LanguageTable::isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight;
+    restoreLayoutDirection();
+    if (code == QLatin1String("en_US"))
+        return true;
+    if (!QFile::exists(LanguageTable::resourcePath(code)))
+        return false;
+    translator = new QTranslator(qApp);
+    return translator->load(LanguageTable::resourcePath(code)) && QCoreApplication::installTranslator(translator);
+}
+
+void restoreLayoutDirection()
+{
+    QGuiApplication::setLayoutDirection(direction);
+}
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    } while (timer.elapsed() < ms);
 }
 
 } // namespace Screens

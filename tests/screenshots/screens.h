@@ -33,6 +33,17 @@ QList<Screen> all();
 // A folder that lives until the program ends, for screens over files.
 QString scratchFolder();
 
+// The application as the screens are shown: the Fusion style, the program's
+// font on a plain X desktop, and a settings file in the scratch folder.
+void prepareApplication();
+// Installs the translation of `code` ("en_US": none) in place of the one
+// before and its layout direction; false when there is no such translation.
+bool setLanguage(const QString &code);
+// The layout direction of that language again (some screens set their own).
+void restoreLayoutDirection();
+// Runs the event loop for `ms` milliseconds.
+void settle(int ms);
+
 struct Registrar
 {
     Registrar(const char *name, Factory factory, int settleMs = 0)

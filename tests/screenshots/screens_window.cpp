@@ -31,13 +31,31 @@ MainWindow *vaultPage(const QString &language, Qt::LayoutDirection direction)
     return f.takeWindow();
 }
 
-Screens::Registrar loginPage("window_login", [] {
+MainWindow *loginWindow()
+{
     WindowFixture &f = drive();
     f.firstStart(WindowFixture::defaultPassword(), QStringLiteral("the usual one"));
     f.start();
+    return f.takeWindow();
+}
+
+Screens::Registrar loginPage("window_login", [] {
+    MainWindow *w = loginWindow();
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    MainWindow *w = f.takeWindow();
     w->resize(900, 580);
+    return static_cast<QWidget *>(w);
+});
+
+// Both pages at the window's minimum size, in the language of the run.
+Screens::Registrar loginSmallest("window_login_minimum", [] {
+    MainWindow *w = loginWindow();
+    w->resize(w->minimumSize());
+    return static_cast<QWidget *>(w);
+});
+
+Screens::Registrar vaultSmallest("window_vault_minimum", [] {
+    MainWindow *w = vaultPage(QString(), QGuiApplication::layoutDirection());
+    w->resize(w->minimumSize());
     return static_cast<QWidget *>(w);
 });
 
