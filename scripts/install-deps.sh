@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs what building and testing need on a bare Debian 12; skips what is there.
 set -e
+# Fonts: DejaVu for the Latin and Arabic texts, WenQuanYi Micro Hei for the
+# Chinese, Japanese and Korean ones (the text-fit test measures with them).
 PKGS="build-essential cmake pkg-config git ca-certificates openssl libssl-dev \
 qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools \
-clang libclang-rt-14-dev xdg-utils fonts-dejavu-core xauth xvfb xclip xdotool"
+clang libclang-rt-14-dev xdg-utils fonts-dejavu-core fonts-wqy-microhei xauth xvfb xclip xdotool"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

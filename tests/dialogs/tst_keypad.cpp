@@ -120,8 +120,9 @@ void tst_Keypad::form()
     Vir_KeyPad_Dialog pad;
     QCOMPARE(pad.objectName(), QStringLiteral("Vir_KeyPad_Dialog"));
     QCOMPARE(pad.windowTitle(), QStringLiteral("Virtual Keypad"));
-    QCOMPARE(pad.minimumSize(), QSize(599, 248));
-    QCOMPARE(pad.maximumSize(), QSize(599, 248));
+    // the form's fixed size, or more where the texts need it
+    QCOMPARE(pad.maximumSize(), pad.minimumSize());
+    QVERIFY(pad.minimumWidth() >= 599 && pad.minimumHeight() >= 248);
     QVERIFY(!(pad.windowFlags() & Qt::WindowContextHelpButtonHint));
 
     QLineEdit *field = child<QLineEdit>(&pad, "lineEdit");

@@ -481,8 +481,9 @@ void tst_PasswordDialogs::createForm()
     XOVuziCreatePasswordDialog dialog(nullptr);
     QCOMPARE(dialog.objectName(), QStringLiteral("XOVuziCreatePasswordDialog"));
     QCOMPARE(dialog.windowTitle(), QString());
-    QCOMPARE(dialog.minimumSize(), QSize(530, 417));
-    QCOMPARE(dialog.maximumSize(), QSize(530, 417));
+    // the form's fixed size, or more where the texts need it
+    QCOMPARE(dialog.maximumSize(), dialog.minimumSize());
+    QVERIFY(dialog.minimumWidth() >= 530 && dialog.minimumHeight() >= 417);
     QCOMPARE(dialog.layout()->objectName(), QStringLiteral("gridLayout"));
     QCOMPARE(dialog.layout()->contentsMargins(), QMargins(20, 20, 20, 20));
     checkWidgets(&dialog, {
@@ -584,8 +585,9 @@ void tst_PasswordDialogs::changeForm()
     ChangePasswordDialog dialog(&mainWindow);
     QCOMPARE(dialog.objectName(), QStringLiteral("ChangePasswordDialog"));
     QCOMPARE(dialog.windowTitle(), QString());
-    QCOMPARE(dialog.minimumSize(), QSize(550, 450));
-    QCOMPARE(dialog.maximumSize(), QSize(550, 450));
+    // the form's fixed size, or more where the texts need it
+    QCOMPARE(dialog.maximumSize(), dialog.minimumSize());
+    QVERIFY(dialog.minimumWidth() >= 550 && dialog.minimumHeight() >= 450);
     QCOMPARE(dialog.layout()->objectName(), QStringLiteral("gridLayout"));
     QCOMPARE(dialog.layout()->contentsMargins(), QMargins(20, 20, 20, 20));
     checkWidgets(&dialog, {

@@ -62,9 +62,10 @@ void TestSmallDialogs::aboutForm()
 {
     AboutDialog dialog;
     QCOMPARE(dialog.objectName(), QString("AboutDialog"));
-    QCOMPARE(dialog.size(), QSize(300, 429));
-    QCOMPARE(dialog.minimumSize(), QSize(300, 429));
-    QCOMPARE(dialog.maximumSize(), QSize(300, 429));
+    // the form's fixed size, or more where the texts need it
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    QCOMPARE(dialog.maximumSize(), dialog.minimumSize());
+    QVERIFY(dialog.minimumWidth() >= 300 && dialog.minimumHeight() >= 429);
     QVERIFY(dialog.isModal());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     QVERIFY(dialog.windowTitle().isEmpty());

@@ -158,8 +158,9 @@ void tst_VYRProgressDialog::formAsBuilt()
     VYRProgressDialog d(nullptr, &open);
     QCOMPARE(d.objectName(), QStringLiteral("VYRProgressDialog"));
     QCOMPARE(d.windowTitle(), QString());
-    QCOMPARE(d.minimumSize(), QSize(450, 120));
-    QCOMPARE(d.maximumSize(), QSize(450, 120));
+    // the form's fixed size, or more where the texts need it
+    QCOMPARE(d.maximumSize(), d.minimumSize());
+    QVERIFY(d.minimumWidth() >= 450 && d.minimumHeight() >= 120);
     QCOMPARE(d.windowModality(), Qt::ApplicationModal);
     const Qt::WindowFlags flags = d.windowFlags();
     QVERIFY(flags.testFlag(Qt::Dialog));
