@@ -97,7 +97,10 @@ void TestOptionsDialog::form()
 {
     OptionsDialog dialog;
     QCOMPARE(dialog.objectName(), QString("OptionsDialog"));
-    QCOMPARE(dialog.size(), QSize(400, 333));
+    // the form's size, or more where the tabs and texts need it; no tab scrolls
+    QVERIFY(dialog.width() >= 400 && dialog.height() >= 333);
+    QCOMPARE(dialog.size(), dialog.minimumSize().expandedTo(QSize(400, 333)));
+    QVERIFY(!child<QTabWidget>(dialog, "tabWidget")->usesScrollButtons());
     QVERIFY(dialog.windowTitle().isEmpty());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
 
