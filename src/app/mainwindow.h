@@ -571,6 +571,8 @@ private:
     void loadVaultFromDrive(VYRVault *vault, const QString &folder);
     void unloadVaultOfDrive(VYRVault *vault, bool saveFirst);
     void followDriveChange(int refreshResult, bool arrival, bool removal);
+    void showVaultListAfterDriveChange();
+    void followDrivesInPcPane();
     DriveWatcher *m_driveWatcher = nullptr;
     DriveMap m_drives;
 

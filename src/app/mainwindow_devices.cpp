@@ -7,6 +7,7 @@
 #include "drivechangeplan.h"
 #include "drivewatcher.h"
 #include "fileutils.h"
+#include "localfilesystemmodel.h"
 #include "vyrexception.h"
 #include "vyrfilesystem.h"
 #include "vyrlogging.h"
@@ -58,20 +59,42 @@ void MainWindow::drivesChanged(const DriveMap &before, const DriveMap &after)
 // What the window does after the vaults followed a change.
 void MainWindow::followDriveChange(int refreshResult, bool arrival, bool removal)
 {
+    if (arrival || removal)
+        followDrivesInPcPane();
     if (refreshResult != 0)
         return;
-    VYRFileSystem *root = VYRFileSystem::instance();
     if (arrival && !vaultEntered)
-        updateView(root);
+        showVaultListAfterDriveChange();
     if (removal) {
         if (!vaultEntered || !selectedVault || !QFileInfo(selectedVault->getPhysicalPath()).isDir())
-            updateView(root);
+            showVaultListAfterDriveChange();
         // A question about something on the drive that went has no answer now.
         for (QMessageBox *box : findChildren<QMessageBox *>())
             box->reject();
     }
     if (arrival || removal)
         showNormal();
+}
+
+// Back at the vault list: no vault's figures stay in the status line.
+void MainWindow::showVaultListAfterDriveChange()
+{
+    resetVaultView();
+    ui->lblStatusText->hide();
+    updateView(VYRFileSystem::instance());
+}
+
+// The PC pane lists the drives that are there: a folder of a drive that went
+// gives way to the drive list, and the drive list is read again.
+void MainWindow::followDrivesInPcPane()
+{
+    if (!localFileModel)
+        return;
+    const QString shown = localFileModel->getRootPath();
+    if (shown.isEmpty())
+        refreshLocalView(shown);
+    else if (!QFileInfo(shown).isDir())
+        localFileModel->setRootPath(QString());
 }
 
 int MainWindow::refresh_vaults()

@@ -1,5 +1,6 @@
 #include "appvalues.h"
 #include "drivewatcher.h"
+#include "localfilesystemmodel.h"
 #include "mainwindowform.h"
 #include "optionsdialog.h"
 #include "programvalues.h"
@@ -31,8 +32,12 @@ private slots:
     void cleanup();
     void optionsAccepted();
     void optionsCancelled();
+    void supportPage_data();
     void supportPage();
     void flashVaultFollowsItsDrive();
+    void driveGoneLeavesNoFigures_data();
+    void driveGoneLeavesNoFigures();
+    void pcPaneDriveListFollowsDrives();
     void networkVaultFollowsItsFolder();
     void lockedWindowChangesNothing();
     void ownDriveRemovedEnds();
@@ -43,6 +48,8 @@ private:
     // listed as on the drive with the given serial.
     VYRVault *addStickVault(const QString &serial, const QString &driveRoot, const QString &name);
     TestSupport::TempFolder &pc() const { return c.pc(); }
+    // The row of the vault view with that name.
+    QModelIndex shownIndex(const QString &name) const;
     CommandFixture c;
     WindowFixture *f = nullptr;
 };
@@ -93,19 +100,33 @@ void TestOptionsDrives::optionsCancelled()
     QVERIFY(!w->confirmDeleteReset);
 }
 
+void TestOptionsDrives::supportPage_data()
+{
+    QTest::addColumn<bool>("browserOpens");
+    QTest::newRow("a browser shows it") << true;
+    QTest::newRow("no browser") << false;
+}
+
 void TestOptionsDrives::supportPage()
 {
+    QFETCH(bool, browserOpens);
     QList<QUrl> opened;
     const auto old = MainWindow::urlOpener;
-    MainWindow::urlOpener = [&opened](const QUrl &url) {
+    MainWindow::urlOpener = [&opened, browserOpens](const QUrl &url) {
         opened << url;
-        return true;
+        return browserOpens;
     };
+    f->presenter()->clickStandard(QMessageBox::Ok);
     f->window()->on_actionSupport_Center_triggered();
     MainWindow::urlOpener = old;
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().scheme(), QStringLiteral("https"));
     QCOMPARE(opened.first().path(), QStringLiteral("/quillbox/support"));
+    // Without a browser the user learns it, and where the page is.
+    QCOMPARE(c.boxTexts().size(), browserOpens ? 0 : 1);
+    if (!browserOpens)
+        QCOMPARE(c.boxTexts().first(), "No web browser could open the support page. You can visit it at "
+                                           + opened.first().toString());
 }
 
 VYRVault *TestOptionsDrives::addStickVault(const QString &serial, const QString &driveRoot, const QString &name)
@@ -160,6 +181,83 @@ void TestOptionsDrives::flashVaultFollowsItsDrive()
     QCOMPARE(QDir::cleanPath(v->getPhysicalPath()), pc().path() + "/stick3/Stick");
     QVERIFY(v->childByName("Late"));
     QVERIFY(first->isLoaded());
+}
+
+QModelIndex TestOptionsDrives::shownIndex(const QString &name) const
+{
+    QAbstractItemModel *m = f->window()->form()->treeView->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toString() == name)
+            return m->index(r, 0);
+    return QModelIndex();
+}
+
+void TestOptionsDrives::driveGoneLeavesNoFigures_data()
+{
+    QTest::addColumn<bool>("entered");
+    QTest::addColumn<bool>("pcPaneOnStick");
+    QTest::newRow("inside the vault, PC pane on the stick") << true << true;
+    QTest::newRow("vault clicked in the list, PC pane elsewhere") << false << false;
+}
+
+void TestOptionsDrives::driveGoneLeavesNoFigures()
+{
+    QFETCH(bool, entered);
+    QFETCH(bool, pcPaneOnStick);
+    MainWindow *w = f->window();
+    MainWindowForm *ui = w->form();
+    const QString stick = pc().path() + "/stick";
+    const DriveMap attached{{"S1", DriveInfo("S1", stick + "/", 1, 2)}};
+    VYRVault *v = addStickVault("S1", stick, "Stick");
+    QVERIFY(v);
+    QCOMPARE(v->load(), 0);
+    QVERIFY(QDir().mkpath(stick + "/photos"));
+    QVERIFY(QDir().mkpath(pc().path() + "/stays"));
+    w->updateView(root());
+    const QModelIndex index = shownIndex("Stick");
+    QVERIFY(index.isValid());
+    if (entered) {
+        w->on_treeView_doubleClicked(index);
+    } else {
+        // The vault list shows as icons.
+        ui->listView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        w->on_listView_clicked(index);
+    }
+    QVERIFY(v->isLoaded());
+    QVERIFY(!ui->lblStatusText->isHidden());
+    QVERIFY(ui->lblStatusText->text().startsWith("Stick, Vault Protection: "));
+    const QString pcFolder = pcPaneOnStick ? stick + "/photos" : pc().path() + "/stays";
+    w->localFileModel->setRootPath(pcFolder);
+
+    QVERIFY(QDir().rename(stick, pc().path() + "/stick-gone"));
+    VYRStickManager::update(DriveMap());
+    w->drivesChanged(attached, DriveMap());
+    QVERIFY(!v->isLoaded());
+    QCOMPARE(w->shownContainer(), static_cast<VYRItemContainer *>(root()));
+    QVERIFY(ui->lblStatusText->isHidden() || ui->lblStatusText->text().isEmpty());
+    QVERIFY(ui->lblStatusIcon->isHidden());
+    // A folder of the drive that went gives way to the drive list; one on a
+    // drive that is there stays.
+    QCOMPARE(QDir::cleanPath(w->localFileModel->getRootPath()), pcPaneOnStick ? QString() : pcFolder);
+
+    // The vault that is there shows its own figures again.
+    w->on_treeView_doubleClicked(shownIndex("Flash Drive"));
+    QVERIFY(!ui->lblStatusText->isHidden());
+    QVERIFY(ui->lblStatusText->text().startsWith("Flash Drive, Vault Protection: "));
+}
+
+void TestOptionsDrives::pcPaneDriveListFollowsDrives()
+{
+    // A drive coming or going: the drive list is read again.
+    MainWindow *w = f->window();
+    w->localFileModel->setRootPath(QString());
+    const DriveMap attached{{"S1", DriveInfo("S1", pc().path() + "/stick/", 1, 2)}};
+    QSignalSpy relisted(w->localFileModel, &QAbstractItemModel::modelReset);
+    w->drivesChanged(DriveMap(), attached);
+    QCOMPARE(relisted.size(), 1);
+    w->drivesChanged(attached, DriveMap());
+    QCOMPARE(relisted.size(), 2);
+    QCOMPARE(w->localFileModel->getRootPath(), QString());
 }
 
 void TestOptionsDrives::networkVaultFollowsItsFolder()
