@@ -8,8 +8,8 @@
 #include "vaultkeys.h"
 #include "vyrexpireddate.h"
 #include "vyrsettings.h"
+#include "windowsutils.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QUrl>
@@ -87,11 +87,12 @@ void MainWindow::on_actionSupport_Center_triggered()
 {
     stopTimeOut();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    urlOpener(supportPageUrl());
+    const bool opened = urlOpener(supportPageUrl());
     QGuiApplication::restoreOverrideCursor();
+    if (!opened)
+        showInformation(windowTitle(), tr("No web browser could open the support page. You can visit it at %1")
+                                           .arg(supportPageUrl().toString()));
     startTimeOut();
 }
 
-std::function<bool(const QUrl &)> MainWindow::urlOpener = [](const QUrl &url) {
-    return QDesktopServices::openUrl(url);
-};
+std::function<bool(const QUrl &)> MainWindow::urlOpener = &WindowsUtils::openWebPage;

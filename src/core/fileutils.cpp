@@ -1,6 +1,7 @@
 #include "fileutils.h"
 
 #include "atomicfile.h"
+#include "filework.h"
 #include "platformfiles.h"
 #include "vyrlogging.h"
 
@@ -11,7 +12,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
-#include <QThreadPool>
 
 #include <cerrno>
 
@@ -345,12 +345,12 @@ void FileUtils::removeList(const QStringList &paths, bool wipe)
 void FileUtils::removeDelayed(const QString &path, bool wipe)
 {
     VYR_DEBUG << "FileUtils::removeDelayed" << path;
-    QThreadPool::globalInstance()->start([path, wipe]() { removeFile(path, wipe); });
+    FileWork::start([path, wipe]() { removeFile(path, wipe); });
 }
 
 void FileUtils::removeListDelayed(const QStringList &paths, bool wipe)
 {
-    QThreadPool::globalInstance()->start([paths, wipe]() { removeList(paths, wipe); });
+    FileWork::start([paths, wipe]() { removeList(paths, wipe); });
 }
 
 bool FileUtils::wipe(const QString &path)

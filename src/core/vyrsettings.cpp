@@ -73,7 +73,8 @@ bool readMap(QIODevice *device, QMap<QString, QVariant> *map, QString *error)
 
 VYRSettings::VYRSettings()
 {
-    // Every background task runs in the global pool; never let it queue them.
+    // The background tasks wait on item locks in the global pool; never let
+    // it queue them. The file work nobody waits for has a bounded pool.
     QThreadPool::globalInstance()->setMaxThreadCount(1000);
 }
 

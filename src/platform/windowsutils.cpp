@@ -4,6 +4,7 @@
 
 #include "atomicfile.h"
 #include "eintr.h"
+#include "filework.h"
 #include "platformresources.h"
 #include "vyrlogging.h"
 
@@ -18,7 +19,6 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QSysInfo>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <openssl/bio.h>
@@ -287,6 +287,33 @@ bool WindowsUtils::openFileInEditor(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(abs));
 }
 
+bool WindowsUtils::openWebPage(const QUrl &url)
+{
+    // xdg-open's exit code tells whether a browser took the page, but it
+    // stays until the browser ends when it starts one in the foreground: a
+    // run that lasts past the wait counts as a browser showing the page.
+    auto *opener = new QProcess;
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+    if (!opener->waitForStarted(5000)) {
+        delete opener;
+        VYR_WARNING << "xdg-open cannot be started; Qt looks for a browser";
+        return QDesktopServices::openUrl(url);
+    }
+    if (!opener->waitForFinished(1500)) {
+        // Left running: deleting it would end the browser.
+        QObject::connect(opener, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), opener,
+                         &QObject::deleteLater);
+        return true;
+    }
+    const bool ok = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+    if (!ok)
+        VYR_WARNING << "no browser opened" << url.toString() << "xdg-open exit code" << opener->exitCode();
+    delete opener;
+    return ok;
+}
+
 bool WindowsUtils::setFileTimes(const QString &path, const QDateTime &created, const QDateTime &modified)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -351,7 +378,7 @@ void WindowsUtils::setFileAttributesNow(const QString &path, quint32 attributes)
 
 void WindowsUtils::setFileAttributes(const QString &path, quint32 attributes)
 {
-    QThreadPool::globalInstance()->start([path, attributes]() { setFileAttributesNow(path, attributes); });
+    FileWork::start([path, attributes]() { setFileAttributesNow(path, attributes); });
 }
 
 void WindowsUtils::setFolderIcon(const QString &folder)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <Qt>
 
+class QUrl;
+
 // The few operations that talk to the desktop and the operating system
 // directly: trust check of downloaded executables, opening a file in its
 // application, the primary mouse button, file times, file attributes and
@@ -58,6 +60,8 @@ public:
     static bool openFileInEditor(const QString &path);
     // False when the desktop has no default application for the file's type.
     static bool hasDefaultApplication(const QString &path);
+    // Shows a web page in the desktop's browser; false when no browser took it.
+    static bool openWebPage(const QUrl &url);
 
     // Sets access and modification time to modified (the fields taken as
     // local time). The creation time cannot be set on Linux and is ignored.
@@ -65,7 +69,7 @@ public:
     // The same for an open file.
     static bool setFileTimes(int fd, const QDateTime &created, const QDateTime &modified);
 
-    // Sets the FAT attributes in the global thread pool; not awaited.
+    // Sets the FAT attributes in the file work's pool; not awaited.
     // Only vfat volumes have attributes; elsewhere nothing changes.
     static void setFileAttributes(const QString &path, quint32 attributes);
     // The worker behind setFileAttributes, run on the caller's thread.

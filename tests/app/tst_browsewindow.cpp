@@ -2,12 +2,14 @@
 // routing, context menus, the item jobs and the item commands.
 
 #include "browsefixture.h"
+#include "filework.h"
 
 #include "localfilesystemmodel.h"
 #include "testsupport.h"
 #include "vyrfile.h"
 #include "vyritemcontainer.h"
 #include "vyrsearchmodel.h"
+#include "vyrsettings.h"
 #include "vyrvault.h"
 
 #include <QAction>
@@ -70,6 +72,7 @@ private slots:
     void moveDeleteAndRemoveFolder();
     void deleteVaultKeepsUserFiles();
     void pcPaneBrowsing();
+    void pcDeleteOfManyItemsKeepsThreadsBounded();
     void exitWhileAFolderIsShown();
 };
 
@@ -421,7 +424,7 @@ void TestBrowseWindow::localCopyOntoItselfSkipped()
     // Moving files into the folder they are in neither asks nor deletes.
     QVERIFY(w->copyLocalItems({pc + "/a.txt"}, pc, true));
     QTest::qWait(0);
-    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(FileWork::waitForDone(10000));
     QCOMPARE(TestSupport::readFile(pc + "/a.txt"), a);
     QCOMPARE(f.presenter->asked.size(), 0);
 
@@ -432,7 +435,7 @@ void TestBrowseWindow::localCopyOntoItselfSkipped()
     QVERIFY(!w->copyLocalItems({pc + "/a.txt"}, dest, false));
     QVERIFY(TestSupport::readFile(dest + "/a.txt") != a);
     QVERIFY(w->copyLocalItems({pc + "/sub"}, dest, true));
-    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(FileWork::waitForDone(10000));
     QVERIFY(QFile::exists(dest + "/sub/b.txt"));
     QVERIFY(!QFile::exists(pc + "/sub/b.txt"));
     QVERIFY(QFileInfo(pc + "/sub").isDir()); // source folders stay
@@ -676,6 +679,43 @@ void TestBrowseWindow::pcPaneBrowsing()
 
 // The window saves and unloads the vaults as it goes, and its views are laid
 // out once more on the way: nothing they show may be gone by then.
+namespace {
+int processThreads()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+} // namespace
+
+void TestBrowseWindow::pcDeleteOfManyItemsKeepsThreadsBounded()
+{
+    // Deleting 10,000 PC files in one command queues a removal for each; the
+    // removals share the file work's few threads.
+    BrowseWindow f;
+    MainWindow *w = f.window.get();
+    const QString pc = f.dir.path() + "/many";
+    QVERIFY(QDir().mkpath(pc));
+    for (int i = 0; i < 10000; ++i)
+        QVERIFY(TestSupport::writeFile(QStringLiteral("%1/f%2.txt").arg(pc).arg(i), "x"));
+    w->localFileModel->setRootPath(pc);
+    QCOMPARE(w->localFileModel->rowCount(), 10000);
+    f.ui()->fsTreeView->selectAll();
+    QVERIFY(FileWork::waitForDone(10000));
+    VYRSettings::instance(); // raises the global pool's bound, as the program's start does
+    QCOMPARE(QThreadPool::globalInstance()->maxThreadCount(), 1000);
+    const int before = processThreads();
+    f.presenter->clickStandard(QMessageBox::Yes);
+    w->on_actionLocalDeleteItem_triggered();
+    // Pool threads stay for seconds after their last task: the count after
+    // the command is its peak.
+    const int during = processThreads();
+    QVERIFY(FileWork::waitForDone(60000));
+    const int peak = qMax(during, processThreads()) - before;
+    QVERIFY2(peak <= FileWork::maxThreads(), qPrintable(QStringLiteral("%1 new threads, bound %2")
+                                                            .arg(peak).arg(FileWork::maxThreads())));
+    QVERIFY(FileWork::maxThreads() <= qMax(2, 4 * QThread::idealThreadCount()));
+    QCOMPARE(QDir(pc).entryList(QDir::Files).size(), 0);
+}
+
 void TestBrowseWindow::exitWhileAFolderIsShown()
 {
     BrowseWindow f;

@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "filework.h"
 #include "testsupport.h"
 
 #include <QtTest>
@@ -436,7 +437,7 @@ void TestFileUtils::removeDelayed()
     QVERIFY(writeFile(tmp.filePath("two"), "2"));
     FileUtils::removeDelayed(tmp.filePath("later"), false);
     FileUtils::removeListDelayed({tmp.filePath("one"), tmp.filePath("two")}, true);
-    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(FileWork::waitForDone(10000));
     QVERIFY(!QFileInfo::exists(tmp.filePath("later")));
     QVERIFY(!QFileInfo::exists(tmp.filePath("one")));
     QVERIFY(!QFileInfo::exists(tmp.filePath("two")));

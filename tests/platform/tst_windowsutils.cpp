@@ -1,4 +1,5 @@
 #include "windowsutils.h"
+#include "filework.h"
 #include "testsupport.h"
 
 #include <QtTest>
@@ -106,6 +107,8 @@ private slots:
     void folderIconKeepsOwnDesktopIni();
     void attributesOutsideFat();
     void defaultApplication();
+    void webPage_data();
+    void webPage();
     void is64Bit();
 };
 
@@ -281,7 +284,7 @@ void TestWindowsUtils::folderIcon()
     const QString vault = tmp.filePath("VYRQuillbox");
     QVERIFY(QDir().mkpath(vault));
     WindowsUtils::setFolderIcon(vault);
-    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(FileWork::waitForDone(10000));
     QCOMPARE(readFile(vault + QStringLiteral("/desktop.ini")),
              QByteArray("[.ShellClassInfo]\nIconFile=vault.ico\nIconIndex=0\nInfoTip=VYR Quillbox\n"));
     const QByteArray ico = readFile(vault + QStringLiteral("/vault.ico"));
@@ -298,7 +301,7 @@ void TestWindowsUtils::folderIconKeepsOwnDesktopIni()
     const QString vault = tmp.filePath("v");
     QVERIFY(writeFile(vault + QStringLiteral("/desktop.ini"), "[.ShellClassInfo]\nInfoTip=mine\n"));
     WindowsUtils::setFolderIcon(vault);
-    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(FileWork::waitForDone(10000));
     QCOMPARE(readFile(vault + QStringLiteral("/desktop.ini")), QByteArray("[.ShellClassInfo]\nInfoTip=mine\n"));
     QVERIFY(QFileInfo::exists(vault + QStringLiteral("/vault.ico")));
 }
@@ -356,6 +359,38 @@ void TestWindowsUtils::defaultApplication()
         else
             qunsetenv(k.constData());
     }
+}
+
+void TestWindowsUtils::webPage_data()
+{
+    // What the desktop's opener does with the page, and whether a browser took it.
+    QTest::addColumn<QByteArray>("opener");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("handed to a browser") << QByteArray("exit 0") << true;
+    QTest::newRow("no browser") << QByteArray("exit 3") << false;
+    QTest::newRow("browser failed") << QByteArray("exit 4") << false;
+    QTest::newRow("browser in the foreground") << QByteArray("sleep 5") << true;
+}
+
+void TestWindowsUtils::webPage()
+{
+    QFETCH(QByteArray, opener);
+    QFETCH(bool, opened);
+    TempFolder tmp;
+    const QString script = tmp.filePath("bin/xdg-open");
+    QVERIFY(writeFile(script, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/asked\"\n" + opener + "\n"));
+    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tmp.filePath("bin")) + ":" + path);
+    const QUrl url(QStringLiteral("https://www.example.com/quillbox/support"));
+    QElapsedTimer waited;
+    waited.start();
+    const bool result = WindowsUtils::openWebPage(url);
+    qputenv("PATH", path);
+    QCOMPARE(result, opened);
+    QCOMPARE(readFile(tmp.filePath("bin/asked")), url.toString().toUtf8() + "\n");
+    // A browser that stays is not waited for.
+    QVERIFY(waited.elapsed() < 4000);
 }
 
 void TestWindowsUtils::is64Bit()
