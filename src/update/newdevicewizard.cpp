@@ -167,7 +167,7 @@ void NewDeviceWizard::copyFolder(const QString &source, const QString &targetDir
 int NewDeviceWizard::copyFile(const QString &source, const QString &target)
 {
     const qint64 before = copiedBytes;
-    const qint64 total = qMax<qint64>(1, FileUtils::getListSize(sourceFiles));
+    const qint64 total = qMax<qint64>(1, totalBytes);
     const int r = PortableCopy::copyFile(source, target, [this, before, total](qint64 done) {
         int value = 0, maximum = 0;
         PackageDownload::scaleProgress(before + done, total, &value, &maximum);
@@ -195,6 +195,8 @@ void NewDeviceWizard::copyAppToFlash()
     sourceFiles.clear();
     targetFiles.clear();
     PortableCopy::collect(m_sourceFolder, drivePath, &sourceFiles, &targetFiles);
+    // Once for the whole copy: every file's progress is scaled by it.
+    totalBytes = FileUtils::getListSize(sourceFiles);
     ui->copySpin->setMovie(busyMovie);
     busyMovie->start();
     m_copying = true;

@@ -69,6 +69,7 @@ private:
     QStringList sourceFiles;
     QStringList targetFiles;
     qint64 copiedBytes = 0;
+    qint64 totalBytes = 0; // of sourceFiles, taken when the copy starts
     QList<VaultInfo *> vaultInfos;
     QString m_sourceFolder;
     QString m_vaultName;
