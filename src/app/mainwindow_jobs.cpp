@@ -94,7 +94,7 @@ int MainWindow::runJob(VYRCryptoThread &job)
 void MainWindow::wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog, ProgressPacer *pacer)
 {
     if (pacer)
-        connect(job, &VYRCryptoThread::progress, pacer, &ProgressPacer::progress);
+        pacer->follow(job);
     else
         connect(job, &VYRCryptoThread::progress, dialog, &VYRProgressDialog::crypto_progress);
     connect(job, &VYRCryptoThread::VYRCryptToError, this, &MainWindow::crypto_Message);
@@ -137,6 +137,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
     JobPlan::sortForEncrypt(entries);
 
     const QString title = windowTitle();
+    const QString encrypting = QCoreApplication::translate("MainWindowClass", "Encrypting...");
     bool yesToAll = false;
     QElapsedTimer statusShown;
     try {
@@ -151,7 +152,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 dialog->close();
                 return false;
             }
-            pacer.setLabels(QCoreApplication::translate("MainWindowClass", "Encrypting..."), entry.relativePath);
+            pacer.setLabels(encrypting, entry.relativePath);
             const QString containerPath = JobPlan::targetContainerPath(targetFolderPath, entry.relativePath);
 
             if (entry.isDir) {
@@ -169,7 +170,7 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 retry = false;
                 int r = VYRException::Cancelled;
                 if (!dialog->canceledFlag) {
-                    pacer.setLabels(QCoreApplication::translate("MainWindowClass", "Encrypting..."), entry.path);
+                    pacer.setLabels(encrypting, entry.path);
                     dialog->setCurrentFileSize(entry.size);
                     job->function = 0;
                     job->entry = entry;
@@ -306,6 +307,7 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
     bool go = true;
     bool yesToAll = false;
     int lastResult = 0;
+    const QString decrypting = QCoreApplication::translate("MainWindowClass", "Decrypting...");
     // The PC pane lists its folder again a few times a second and after the
     // last file, not per file: a listing costs more than a small file.
     QElapsedTimer localShown;
@@ -345,7 +347,7 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
             }
             dialog->setCurrentFileSize(entry.size);
             pacer.setFileProgress(0);
-            pacer.setLabels(QCoreApplication::translate("MainWindowClass", "Decrypting..."), entry.relativePath);
+            pacer.setLabels(decrypting, entry.relativePath);
             dialog->setRemainingSize(dialog->remainingSize() - entry.size);
             pacer.processEvents();
 

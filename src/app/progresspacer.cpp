@@ -1,5 +1,6 @@
 #include "progresspacer.h"
 
+#include "vyrcryptothread.h"
 #include "vyrprogressdialog.h"
 
 #include <QCoreApplication>
@@ -9,10 +10,39 @@ ProgressPacer::ProgressPacer(VYRProgressDialog *dialog, int intervalMs)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ProgressPacer::flush);
+    m_poll.setInterval(qMax(1, intervalMs));
+    connect(&m_poll, &QTimer::timeout, this, [this] {
+        if (takeFromJob())
+            offer();
+    });
+}
+
+void ProgressPacer::follow(VYRCryptoThread *job)
+{
+    const std::shared_ptr<std::atomic<int>> latest = m_fromJob;
+    connect(job, &VYRCryptoThread::progress, job, [latest](int percent) { latest->store(percent); },
+            Qt::DirectConnection);
+    m_poll.start();
+}
+
+bool ProgressPacer::takeFromJob()
+{
+    const int percent = m_fromJob->exchange(-1);
+    if (percent < 0)
+        return false;
+    hold(percent, FromJob);
+    return true;
+}
+
+void ProgressPacer::hold(int percent, int kind)
+{
+    m_percent = percent;
+    m_percentHeld = Percent(kind);
 }
 
 void ProgressPacer::setLabels(const QString &information, const QString &fileName)
 {
+    takeFromJob();
     m_information = information;
     m_fileName = fileName;
     m_labelsHeld = true;
@@ -21,15 +51,15 @@ void ProgressPacer::setLabels(const QString &information, const QString &fileNam
 
 void ProgressPacer::setFileProgress(int percent)
 {
-    m_percent = percent;
-    m_percentHeld = Reset;
+    // What the job stored came before this reset.
+    takeFromJob();
+    hold(percent, Reset);
     offer();
 }
 
 void ProgressPacer::progress(int percent)
 {
-    m_percent = percent;
-    m_percentHeld = FromJob;
+    hold(percent, FromJob);
     offer();
 }
 
@@ -45,6 +75,7 @@ void ProgressPacer::offer()
 
 void ProgressPacer::flush()
 {
+    takeFromJob();
     m_timer.stop();
     m_shown.start();
     if (!m_dialog)
