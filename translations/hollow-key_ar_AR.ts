@@ -746,6 +746,10 @@ Please enter a new name</source>
         <source>Cannot write %1: %2</source>
         <translation>تعذّرت الكتابة في %1: %2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>تعذّر على أي متصفح ويب فتح صفحة الدعم. يمكنك زيارتها على %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,10 @@ Geben Sie einen neuen Namen ein</translation>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>Kein Webbrowser konnte die Support-Seite öffnen. Sie finden sie unter %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,10 @@ Introduzca un nombre nuevo</translation>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>Ningún navegador web pudo abrir la página de soporte. Puede visitarla en %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,10 @@ Saisissez un nouveau nom</translation>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>Aucun navigateur web n&apos;a pu ouvrir la page d&apos;assistance. Vous pouvez la consulter à l&apos;adresse %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,10 @@ Immettere un nuovo nome</translation>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>Nessun browser web ha potuto aprire la pagina di supporto. Puoi visitarla all&apos;indirizzo %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,10 @@ Please enter a new name</source>
         <source>Cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>サポートページを開けるWebブラウザーがありませんでした。%1 でご覧いただけます</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

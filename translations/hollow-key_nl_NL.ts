@@ -746,6 +746,10 @@ Voer een nieuwe naam in</translation>
         <source>Cannot write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>Geen webbrowser kon de ondersteuningspagina openen. U kunt deze bezoeken op %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

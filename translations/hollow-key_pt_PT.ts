@@ -746,6 +746,10 @@ Introduza um novo nome</translation>
         <source>Cannot write %1: %2</source>
         <translation>Não é possível escrever %1: %2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>Nenhum navegador web conseguiu abrir a página de suporte. Pode visitá-la em %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

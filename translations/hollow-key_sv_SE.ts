@@ -746,6 +746,10 @@ Ange ett nytt namn</translation>
         <source>Cannot write %1: %2</source>
         <translation>Det går inte att skriva %1: %2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>Ingen webbläsare kunde öppna supportsidan. Du kan besöka den på %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

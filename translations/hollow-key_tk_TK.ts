@@ -746,6 +746,10 @@ Täze at giriziň</translation>
         <source>Cannot write %1: %2</source>
         <translation>%1 ýazyp bolanok: %2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>Hiç bir web brauzeri goldaw sahypasyny açyp bilmedi. Ony %1 salgysynda görüp bilersiňiz</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,10 @@ Please enter a new name</source>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>没有网页浏览器能够打开支持页面。您可以访问 %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -746,6 +746,10 @@ Please enter a new name</source>
         <source>Cannot write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
+    <message>
+        <source>No web browser could open the support page. You can visit it at %1</source>
+        <translation>沒有網頁瀏覽器能夠開啟支援頁面。您可以造訪 %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
