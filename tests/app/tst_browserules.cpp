@@ -7,6 +7,7 @@
 #include "vaultfiles.h"
 #include "vaultstatusline.h"
 #include "vyritem.h"
+#include "vyrcryptothread.h"
 #include "vyrprogressdialog.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 namespace {
 const qint64 GiB = qint64(1) << 30;
@@ -68,6 +70,7 @@ private slots:
 
     void pacerHoldsWithinInterval();
     void pacerRunsEventsOncePerInterval();
+    void pacerTakesJobProgressFromItsThread();
 };
 
 void TestBrowseRules::statusLine_data()
@@ -472,6 +475,37 @@ void TestBrowseRules::pacerRunsEventsOncePerInterval()
     QCOMPARE(delivered, 1);
     QCoreApplication::processEvents();
     QCOMPARE(delivered, 2);
+}
+
+void TestBrowseRules::pacerTakesJobProgressFromItsThread()
+{
+    QList<QWidget *> open;
+    auto dialog = std::make_unique<VYRProgressDialog>(nullptr, &open);
+    dialog->setMultipleFiles(true);
+    dialog->setTotalSize(300);
+    dialog->setRemainingSize(300);
+    dialog->show();
+    VYRCryptoThread job;
+    {
+        ProgressPacer pacer(dialog.get(), 3600 * 1000);
+        pacer.follow(&job);
+        pacer.setLabels(QStringLiteral("Decrypting..."), QStringLiteral("a.txt")); // ends the first interval
+        // The job's thread only stores its percent; it shows with the next hand-over.
+        std::thread([&job] { emit job.progress(42); }).join();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(labelText(*dialog, "lblFilePercent"), QString());
+        pacer.flush();
+        QCOMPARE(labelText(*dialog, "lblFilePercent"), QStringLiteral(" (42%)"));
+        // The window's reset for the next file comes after what the job stored.
+        std::thread([&job] { emit job.progress(100); }).join();
+        pacer.setFileProgress(0);
+        pacer.flush();
+        QCOMPARE(labelText(*dialog, "lblFilePercent"), QStringLiteral(" (0%)"));
+        std::thread([&job] { emit job.progress(64); }).join();
+    }
+    // The job may report after the pacer went.
+    std::thread([&job] { emit job.progress(80); }).join();
+    QCOMPARE(labelText(*dialog, "lblFilePercent"), QStringLiteral(" (0%)"));
 }
 
 QTEST_MAIN(TestBrowseRules)
