@@ -1,3 +1,4 @@
+#include "filework.h"
 #include "jobdriver.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
@@ -80,6 +81,8 @@ QStringList storedView(QStringList lines, unsigned version)
 void drainPool()
 {
     QThreadPool::globalInstance()->waitForDone();
+    // what the saves left to remove goes after them
+    FileWork::waitForDone();
 }
 
 // How often the calling thread has gone to sleep (blocked or slept) so far:
