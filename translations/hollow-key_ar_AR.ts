@@ -750,6 +750,10 @@ Please enter a new name</source>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>تعذّر على أي متصفح ويب فتح صفحة الدعم. يمكنك زيارتها على %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>و%1 أخرى</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

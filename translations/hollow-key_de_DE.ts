@@ -750,6 +750,10 @@ Geben Sie einen neuen Namen ein</translation>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>Kein Webbrowser konnte die Support-Seite öffnen. Sie finden sie unter %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -750,6 +750,10 @@ Introduzca un nombre nuevo</translation>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>Ningún navegador web pudo abrir la página de soporte. Puede visitarla en %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -750,6 +750,10 @@ Saisissez un nouveau nom</translation>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>Aucun navigateur web n&apos;a pu ouvrir la page d&apos;assistance. Vous pouvez la consulter à l&apos;adresse %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -750,6 +750,10 @@ Immettere un nuovo nome</translation>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>Nessun browser web ha potuto aprire la pagina di supporto. Puoi visitarla all&apos;indirizzo %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -750,6 +750,10 @@ Please enter a new name</source>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>サポートページを開けるWebブラウザーがありませんでした。%1 でご覧いただけます</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

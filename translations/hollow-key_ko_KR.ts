@@ -750,6 +750,10 @@ Please enter a new name</source>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>지원 페이지를 열 수 있는 웹 브라우저가 없습니다. %1 에서 방문할 수 있습니다</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -750,6 +750,10 @@ Voer een nieuwe naam in</translation>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>Geen webbrowser kon de ondersteuningspagina openen. U kunt deze bezoeken op %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -750,6 +750,10 @@ Introduza um novo nome</translation>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>Nenhum navegador web conseguiu abrir a página de suporte. Pode visitá-la em %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

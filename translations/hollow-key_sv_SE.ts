@@ -750,6 +750,10 @@ Ange ett nytt namn</translation>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>Ingen webbläsare kunde öppna supportsidan. Du kan besöka den på %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>och %1 till</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -750,6 +750,10 @@ Täze at giriziň</translation>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>Hiç bir web brauzeri goldaw sahypasyny açyp bilmedi. Ony %1 salgysynda görüp bilersiňiz</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>we ýene %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -750,6 +750,10 @@ Please enter a new name</source>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>没有网页浏览器能够打开支持页面。您可以访问 %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 项</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -750,6 +750,10 @@ Please enter a new name</source>
         <source>No web browser could open the support page. You can visit it at %1</source>
         <translation>沒有網頁瀏覽器能夠開啟支援頁面。您可以造訪 %1</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>另有 %1 項</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -54,19 +54,74 @@ QStringList ItemTransfer::internalPaths(const QMimeData *data, const QString &fo
     return decodePaths(data->data(format));
 }
 
+QList<QUrl> ItemTransfer::parseUriList(const QByteArray &bytes)
+{
+    QByteArray list = bytes;
+    // Some senders end the list with a NUL.
+    if (list.endsWith('\0'))
+        list.chop(1);
+    QList<QUrl> urls;
+    for (const QByteArray &raw : list.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        urls.append(QUrl::fromEncoded(line));
+    }
+    return urls;
+}
+
+bool ItemTransfer::offersFiles(const QMimeData *data)
+{
+    return data && (data->hasFormat(UriListFormat) || data->hasFormat(GnomeCopiedFiles));
+}
+
+QList<QUrl> ItemTransfer::fileUrls(const QMimeData *data)
+{
+    if (!data)
+        return QList<QUrl>();
+    if (data->hasFormat(UriListFormat))
+        return parseUriList(data->data(UriListFormat));
+    if (!data->hasFormat(GnomeCopiedFiles))
+        return QList<QUrl>();
+    QByteArray list = data->data(GnomeCopiedFiles);
+    const int end = list.indexOf('\n');
+    const QByteArray first = (end < 0 ? list : list.left(end)).trimmed();
+    // The action line; a list that begins with a URL loses nothing.
+    if (first == "copy" || first == "cut")
+        list = end < 0 ? QByteArray() : list.mid(end + 1);
+    return parseUriList(list);
+}
+
+QString ItemTransfer::absoluteLocalPath(const QUrl &url)
+{
+    if (url.scheme() != QLatin1String("file"))
+        return QString();
+    // file://server/share is another computer's, not /server/share here.
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return QString();
+    // file:a.txt would name a file below whatever folder the program runs in;
+    // a %00 would cut the path short where the system reads it.
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(0)))
+        return QString();
+    return path;
+}
+
 ItemTransfer::Sources ItemTransfer::localSources(const QList<QUrl> &urls)
 {
     Sources s;
     for (const QUrl &url : urls) {
-        if (url.isLocalFile()) {
-            QString path = url.toLocalFile();
-            if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-                path.chop(1);
-            if (!path.isEmpty())
-                s.paths.append(path);
-        } else if (!url.isEmpty()) {
+        if (url.isEmpty())
+            continue;
+        QString path = absoluteLocalPath(url);
+        if (path.isEmpty()) {
             s.foreign.append(url.toDisplayString());
+            continue;
         }
+        if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        s.paths.append(path);
     }
     return s;
 }

@@ -36,14 +36,26 @@ public:
     // program itself counts (fromProgram); otherwise empty.
     static QStringList internalPaths(const QMimeData *data, const QString &format, bool fromProgram);
 
-    // Dropped or pasted URLs: local files by their local path; every other
-    // URL (smb://, sftp://, ...) in foreign, as the user would read it.
+    // The URLs of a "text/uri-list" (CRLF or LF; comments and empty lines
+    // left out).
+    static QList<QUrl> parseUriList(const QByteArray &bytes);
+    // The files a clipboard or a drag offers: its "text/uri-list", else the
+    // list of "x-special/gnome-copied-files" below its "copy" or "cut" line
+    // (what a file manager's clipboard may offer alone).
+    static bool offersFiles(const QMimeData *data);
+    static QList<QUrl> fileUrls(const QMimeData *data);
+
+    // Dropped or pasted URLs: local files by their absolute path; every other
+    // URL (smb://, sftp://, a relative file:a.txt, file://server/share) in
+    // foreign, as the user would read it.
     struct Sources
     {
         QStringList paths;
         QStringList foreign;
     };
     static Sources localSources(const QList<QUrl> &urls);
+    // The absolute local path of a file URL; empty for any other URL.
+    static QString absoluteLocalPath(const QUrl &url);
     // Files that the file manager cut: "cut" in "x-special/gnome-copied-files"
     // (GNOME Files, Nemo, Caja, Thunar, PCManFM) or "1" in
     // "application/x-kde-cutselection" (Dolphin).
@@ -60,7 +72,7 @@ public:
     static QStringList notDirectlyIn(const QStringList &sources, const QString &folder);
 
     // What a move of PC files into a vault deletes: the files and folders the
-    // encryption lists (hidden entries are not stored), taken before it runs.
+    // encryption lists, taken before it runs.
     struct SourceEntry
     {
         QString path;

@@ -197,15 +197,24 @@ int MainWindow::showStandardMessage(QMessageBox::Icon icon, const QString &title
 }
 
 int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
-                            const QStringList &buttons)
+                            const QStringList &buttons, int closedAnswer)
 {
     VYRMessageBox box(icon, title, text, QMessageBox::NoButton, nullptr,
                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     QList<QAbstractButton *> added;
     for (const QString &label : buttons)
         added << box.addButton(label, QMessageBox::ActionRole);
-    runBox(this, &box, nullptr);
-    const int index = added.indexOf(box.clickedButton());
+    runBox(this, &box, [&] {
+        // Once the window flags are set: setting them takes the focus away.
+        if (auto *answer = qobject_cast<QPushButton *>(added.value(closedAnswer))) {
+            box.setDefaultButton(answer);
+            box.setEscapeButton(answer);
+        }
+    });
+    int index = added.indexOf(box.clickedButton());
+    // Closed another way (a lock, a presenter's reject).
+    if (index < 0 && closedAnswer >= 0 && closedAnswer < added.size())
+        index = closedAnswer;
     if (index >= 0)
         VYR_DEBUG << "showMessage returned " << index;
     return index;

@@ -73,8 +73,10 @@ public:
     int showStandardMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
                             QMessageBox::StandardButtons buttons,
                             QMessageBox::StandardButton defaultButton) override;
+    // The index of the pressed button, or -1. With closedAnswer, that button
+    // is the default (Return) and also what Escape and the close button give.
     int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
-                    const QStringList &buttons);
+                    const QStringList &buttons, int closedAnswer = -1);
     void rebuildSearchIndex();
 
     // Every modal box and dialog of the window runs through the presenter, so

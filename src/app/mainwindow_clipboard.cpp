@@ -126,8 +126,8 @@ bool MainWindow::updatePasteAction()
         return false;
     VYRExportData *own = VYRExportData::onClipboard();
     if (!own) {
-        // A file manager's files.
-        if (!data->hasUrls())
+        // A file manager's files, as a URL list or only in GNOME's form.
+        if (!ItemTransfer::offersFiles(data))
             return false;
         if (item->getType() == VYRItemType::Vault) {
             auto *v = static_cast<VYRVault *>(item);
@@ -238,12 +238,18 @@ void MainWindow::pasteItems(const QStringList &paths, const QString &targetPath,
 
 QStringList MainWindow::localDropSources(const QMimeData *data)
 {
-    const ItemTransfer::Sources sources = ItemTransfer::localSources(data->urls());
-    if (!sources.foreign.isEmpty())
+    const ItemTransfer::Sources sources = ItemTransfer::localSources(ItemTransfer::fileUrls(data));
+    if (!sources.foreign.isEmpty()) {
+        // A box of thousands of lines would reach past the screen.
+        const int shown = 10;
+        QStringList lines = sources.foreign.mid(0, shown);
+        if (sources.foreign.size() > shown)
+            lines << tr("and %1 more").arg(sources.foreign.size() - shown);
         showMessage(QMessageBox::Warning, productTitle(),
                     tr("Only files on this computer can be added to a vault. These were left out:\n%1")
-                        .arg(sources.foreign.join(QLatin1Char('\n'))),
+                        .arg(lines.join(QLatin1Char('\n'))),
                     {classText("OK")});
+    }
     return sources.paths;
 }
 

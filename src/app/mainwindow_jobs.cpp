@@ -36,6 +36,16 @@ QStringList replaceButtons()
     return {QCoreApplication::translate("MainWindowClass", " Yes "), QCoreApplication::translate("MainWindowClass", "Yes to All"), QCoreApplication::translate("MainWindowClass", " No ")};
 }
 
+// The buttons of the missing-file boxes, in order. Ignore is the default and
+// what closing gives: Return on Try Again would only repeat the failure.
+enum MissingAnswer { MissingTryAgain = 0, MissingIgnore = 1, MissingCancel = 2, MissingDeleteReference = 3 };
+
+QStringList missingButtons()
+{
+    return {QCoreApplication::translate("MainWindowClass", "Try Again"), QCoreApplication::translate("MainWindowClass", "Ignore"),
+            QCoreApplication::translate("MainWindowClass", "Cancel")};
+}
+
 // A question closed without an answer takes the one that changes nothing.
 int answerOr(int answer, int nothing)
 {
@@ -238,16 +248,14 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                     result = false;
                     break;
                 case VYRException::FileNotFound: {
-                    const int a = answerOr(
-                        showMessage(QMessageBox::Information, title,
-                                    QCoreApplication::translate("VYRFile", "File %1 does not exist").arg(entry.path),
-                                    {QCoreApplication::translate("MainWindowClass", "Try Again"), QCoreApplication::translate("MainWindowClass", "Ignore"), QCoreApplication::translate("MainWindowClass", "Cancel")}),
-                        2);
+                    const int a = showMessage(QMessageBox::Information, title,
+                                              QCoreApplication::translate("VYRFile", "File %1 does not exist").arg(entry.path),
+                                              missingButtons(), MissingIgnore);
                     if (ticket.locked())
                         return false;
-                    if (a == 0) {
+                    if (a == MissingTryAgain) {
                         retry = true;
-                    } else if (a == 2) {
+                    } else if (a == MissingCancel) {
                         dialog->cancel();
                         return false;
                     }
@@ -379,19 +387,19 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                         + QLatin1Char('\n')
                         + QCoreApplication::translate("VYRFile", "You can either delete the file reference or check "
                                                                  "if the drive is connected and try again.");
-                    const int a = answerOr(showMessage(QMessageBox::Question, title, text,
-                                                       {QCoreApplication::translate("MainWindowClass", "Try Again"), QCoreApplication::translate("MainWindowClass", "Ignore"), QCoreApplication::translate("MainWindowClass", "Cancel"),
-                                                        QCoreApplication::translate("MainWindowClass", "Delete file reference")}),
-                                           2);
+                    const int a = showMessage(QMessageBox::Question, title, text,
+                                              missingButtons()
+                                                  << QCoreApplication::translate("MainWindowClass", "Delete file reference"),
+                                              MissingIgnore);
                     if (ticket.locked()) {
                         go = false;
                         break;
                     }
-                    if (a == 0) {
+                    if (a == MissingTryAgain) {
                         retry = true;
-                    } else if (a == 2) {
+                    } else if (a == MissingCancel) {
                         go = false;
-                    } else if (a == 3) {
+                    } else if (a == MissingDeleteReference) {
                         deleteFileReference(entry.relativePath);
                     }
                 } else if (r == VYRException::InvalidFileName) {
@@ -463,14 +471,17 @@ bool MainWindow::copyLocalItems(const QStringList &paths, const QString &destFol
     auto dialog = std::make_unique<VYRProgressDialog>(this, &progressDialogs);
     wireJob(job.get(), dialog.get());
     try {
-        const qint64 total = FileUtils::getListSize(paths);
         dialog->reset();
         dialog->show();
+        QList<VYRFileSystemEntry> entries;
+        const bool expanded = Utils::expandDirTree(paths, entries, dest == QLatin1String("/") ? QString() : dest, QString());
+        // The sizes of what the listing holds, as for the encryption.
+        qint64 total = 0;
+        for (const VYRFileSystemEntry &e : qAsConst(entries))
+            total += e.isDir ? 0 : e.size;
         dialog->setTotalSize(total);
         dialog->setRemainingSize(total);
-
-        QList<VYRFileSystemEntry> entries;
-        if (!Utils::expandDirTree(paths, entries, dest == QLatin1String("/") ? QString() : dest, QString())) {
+        if (!expanded) {
             QString missing;
             for (const QString &p : paths)
                 if (!QFileInfo::exists(p))

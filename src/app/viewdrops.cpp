@@ -41,7 +41,7 @@ void acceptItemDrag(QDragEnterEvent *event, const char *prefix)
 
 QStringList localPaths(const QMimeData *data)
 {
-    return ItemTransfer::localSources(data->urls()).paths;
+    return ItemTransfer::localSources(ItemTransfer::fileUrls(data)).paths;
 }
 
 void highlight(QAbstractItemView *view, const QDragMoveEvent *event, bool makeCurrent)

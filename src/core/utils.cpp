@@ -41,8 +41,11 @@ bool Utils::expandDirTree(const QStringList &paths, QList<VYRFileSystemEntry> &o
                 return false;
             }
             out.append(VYRFileSystemEntry(full, relative, true, 0));
-            // Qt's default listing: names ignoring case, no hidden entries.
-            const QStringList children = QDir(full).entryList();
+            // Every entry, dot-names included: a dot-name is a habit, not a
+            // hidden attribute, and what is not listed here is not stored.
+            // FIFOs, sockets, devices and links to nothing hold no data.
+            const QStringList children =
+                QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
             if (!expandDirTree(children, out, relative, full))
                 result = false;
         } else {

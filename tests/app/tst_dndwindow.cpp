@@ -178,7 +178,8 @@ void TestDndWindow::filesDroppedIntoAVaultMoveOnlyWhatWasStored()
     standardVault(f);
     QTreeView *view = f.ui()->treeView;
     const QString pc = f.makeTree("pc", {"dir/one.txt", "dir/sub/two.txt", "loose.txt"});
-    QVERIFY(TestSupport::writeFile(pc + "/dir/.hidden", "not stored"));
+    QVERIFY(TestSupport::writeFile(pc + "/dir/.hidden", "stored too"));
+    QVERIFY(TestSupport::writeFile(pc + "/dir/.dot dir/.inner", "stored too"));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(pc + "/dir"), QUrl::fromLocalFile(pc + "/loose.txt"),
                   QUrl("sftp://host/etc/passwd")});
@@ -190,8 +191,10 @@ void TestDndWindow::filesDroppedIntoAVaultMoveOnlyWhatWasStored()
     QVERIFY(at("V/F/loose.txt"));
     QVERIFY(!QFileInfo::exists(pc + "/loose.txt"));
     QVERIFY(!QFileInfo::exists(pc + "/dir/sub"));
-    // The hidden file was not stored, so it and its folder stay.
-    QCOMPARE(TestSupport::readFile(pc + "/dir/.hidden"), QByteArray("not stored"));
+    // Dot-names are stored and moved like any other.
+    QVERIFY(at("V/F/dir/.hidden"));
+    QVERIFY(at("V/F/dir/.dot dir/.inner"));
+    QVERIFY(!QFileInfo::exists(pc + "/dir"));
     QVERIFY(f.askedTexts().value(0).contains("sftp://host/etc/passwd"));
     QCOMPARE(f.presenter->unanswered, 0);
     QCOMPARE(f.presenter->pending(), 0);

@@ -8,6 +8,8 @@
 #include <QHostInfo>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using TestSupport::TempFolder;
 
 class TestUtils : public QObject
@@ -33,10 +35,13 @@ private slots:
 
 namespace {
 // The fixture tree of the expansion tests, below root/Photos:
-//   .hidden, b.jpg, A.jpg, 2017/ (c.jpg, .secret), empty/, link-to-other -> ../other, link-to-file -> ../other/o.txt
+//   .hidden, .hidden dir/ (.inner, plain), b.jpg, A.jpg, 2017/ (c.jpg, .secret, a FIFO, a link to nothing),
+//   empty/, link-to-other -> ../other, link-to-file -> ../other/o.txt
 void makeTree(const TempFolder &tmp)
 {
     tmp.writeFile("Photos/.hidden", "h");
+    tmp.writeFile("Photos/.hidden dir/.inner", "in");
+    tmp.writeFile("Photos/.hidden dir/plain", "pl");
     tmp.writeFile("Photos/b.jpg", QByteArray(20, 'b'));
     tmp.writeFile("Photos/A.jpg", QByteArray(10, 'a'));
     tmp.writeFile("Photos/2017/c.jpg", QByteArray(30, 'c'));
@@ -45,6 +50,8 @@ void makeTree(const TempFolder &tmp)
     tmp.writeFile("other/o.txt", QByteArray(7, 'o'));
     QFile::link(tmp.filePath("other"), tmp.filePath("Photos/link-to-other"));
     QFile::link(tmp.filePath("other/o.txt"), tmp.filePath("Photos/link-to-file"));
+    ::mkfifo(QFile::encodeName(tmp.filePath("Photos/2017/pipe")).constData(), 0600);
+    QFile::link(tmp.filePath("nothing"), tmp.filePath("Photos/2017/dangling"));
 }
 
 QString describe(const QList<VYRFileSystemEntry> &entries, const QString &root)
@@ -68,7 +75,12 @@ void TestUtils::expandDirTree_data()
     QTest::newRow("folder")
         << QStringList{QStringLiteral("Photos")}
         << QStringLiteral("~/Photos|/Photos|d|0\n"
+                          "~/Photos/.hidden|/Photos/.hidden|f|1\n"
+                          "~/Photos/.hidden dir|/Photos/.hidden dir|d|0\n"
+                          "~/Photos/.hidden dir/.inner|/Photos/.hidden dir/.inner|f|2\n"
+                          "~/Photos/.hidden dir/plain|/Photos/.hidden dir/plain|f|2\n"
                           "~/Photos/2017|/Photos/2017|d|0\n"
+                          "~/Photos/2017/.secret|/Photos/2017/.secret|f|1\n"
                           "~/Photos/2017/c.jpg|/Photos/2017/c.jpg|f|30\n"
                           "~/Photos/A.jpg|/Photos/A.jpg|f|10\n"
                           "~/Photos/b.jpg|/Photos/b.jpg|f|20\n"
@@ -79,8 +91,14 @@ void TestUtils::expandDirTree_data()
         << QStringList{QStringLiteral("Photos/2017/"), QStringLiteral("Photos/A.jpg"), QStringLiteral("."),
                        QStringLiteral("Photos/..")}
         << QStringLiteral("~/Photos/2017|/2017|d|0\n"
+                          "~/Photos/2017/.secret|/2017/.secret|f|1\n"
                           "~/Photos/2017/c.jpg|/2017/c.jpg|f|30\n"
                           "~/Photos/A.jpg|/A.jpg|f|10");
+    QTest::newRow("a chosen dot-folder")
+        << QStringList{QStringLiteral("Photos/.hidden dir")}
+        << QStringLiteral("~/Photos/.hidden dir|/.hidden dir|d|0\n"
+                          "~/Photos/.hidden dir/.inner|/.hidden dir/.inner|f|2\n"
+                          "~/Photos/.hidden dir/plain|/.hidden dir/plain|f|2");
     QTest::newRow("a link is never entered")
         << QStringList{QStringLiteral("Photos/link-to-other")}
         << QStringLiteral("~/Photos/link-to-other|/link-to-other|f|4096");

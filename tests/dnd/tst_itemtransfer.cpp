@@ -141,12 +141,14 @@ void TstItemTransfer::removeStoredDeletesOnlyWhatWasListed()
     QVERIFY(tmp.writeFile("src/top.txt", "top"));
     QVERIFY(tmp.writeFile("src/A/one.txt", "one"));
     QVERIFY(tmp.writeFile("src/A/B/two.txt", "two"));
-    QVERIFY(tmp.writeFile("src/A/.hidden", "not stored"));
+    QVERIFY(tmp.writeFile("src/A/.hidden", "stored too"));
+    QVERIFY(tmp.writeFile("src/.dot dir/.x", "stored too"));
     QVERIFY(tmp.writeFile("src/C/D/three.txt", "three"));
     QVERIFY(tmp.writeFile("src/changed.txt", "before"));
     QVERIFY(QDir().mkpath(tmp.filePath("src/Empty")));
     const QStringList sources{tmp.filePath("src/top.txt"), tmp.filePath("src/A"), tmp.filePath("src/C"),
-                              tmp.filePath("src/changed.txt"), tmp.filePath("src/Empty")};
+                              tmp.filePath("src/changed.txt"), tmp.filePath("src/Empty"),
+                              tmp.filePath("src/.dot dir")};
 
     const QList<ItemTransfer::SourceEntry> snapshot = ItemTransfer::snapshotSources(sources);
     // Meanwhile a file is added and another changes.
@@ -154,18 +156,21 @@ void TstItemTransfer::removeStoredDeletesOnlyWhatWasListed()
     QVERIFY(tmp.writeFile("src/changed.txt", "after, longer"));
 
     const QStringList stayed = ItemTransfer::removeStored(snapshot);
+    // Plain paths from here: filePath() makes the folders it names.
+    const QString src = tmp.path() + "/src";
+    // Dot-names are stored like any other name, so they go too.
+    QVERIFY(!QFileInfo::exists(src + "/A"));
+    QVERIFY(!QFileInfo::exists(src + "/.dot dir"));
     QVERIFY(!QFileInfo::exists(tmp.filePath("src/top.txt")));
     QVERIFY(!QFileInfo::exists(tmp.filePath("src/A/one.txt")));
     QVERIFY(!QFileInfo::exists(tmp.filePath("src/A/B")));
     QVERIFY(!QFileInfo::exists(tmp.filePath("src/C/D/three.txt")));
     QVERIFY(!QFileInfo::exists(tmp.filePath("src/Empty")));
     // Not stored, so not deleted; their folders stay.
-    QCOMPARE(TestSupport::readFile(tmp.filePath("src/A/.hidden")), QByteArray("not stored"));
     QCOMPARE(TestSupport::readFile(tmp.filePath("src/C/D/new.txt")), QByteArray("added after the listing"));
     QCOMPARE(TestSupport::readFile(tmp.filePath("src/changed.txt")), QByteArray("after, longer"));
-    QCOMPARE(stayed.size(), 4);
+    QCOMPARE(stayed.size(), 3);
     QVERIFY(stayed.contains(tmp.filePath("src/changed.txt")));
-    QVERIFY(stayed.contains(tmp.filePath("src/A")));
     QVERIFY(stayed.contains(tmp.filePath("src/C/D")));
     QVERIFY(stayed.contains(tmp.filePath("src/C")));
 }
