@@ -31,6 +31,8 @@ private slots:
     void tenThousandEntries();
     void missingBoxRealExec_data();
     void missingBoxRealExec();
+    void extractMissingBoxRealExec_data() { missingBoxRealExec_data(); }
+    void extractMissingBoxRealExec();
 
 private:
     void makePc();
@@ -360,6 +362,57 @@ void TstPasteLists::missingBoxRealExec_data()
     QTest::newRow("Return") << "Return";
 }
 
+namespace {
+// Answers every box that opens the way a row says (Escape, the close button
+// or Return) and records its text; a box that stays open, or one that comes
+// back again and again, is ended with Cancel so the test fails instead of
+// hanging.
+class BoxCloser
+{
+public:
+    explicit BoxCloser(const QString &how) : m_how(how)
+    {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    void tick()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box == m_last && ++m_stuck < 10)
+            return;
+        if (box != m_last) {
+            m_last = box;
+            m_stuck = 0;
+            texts << box->text();
+        }
+        if (texts.size() > 4 || m_stuck >= 10) {
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == "Cancel")
+                    return b->click();
+            return box->reject();
+        }
+        if (m_how == "close") {
+            box->close();
+        } else {
+            // Where the keyboard goes: the widget with the focus.
+            QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focus, m_how == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+        }
+    }
+
+    QString m_how;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+    int m_stuck = 0;
+};
+} // namespace
+
 void TstPasteLists::missingBoxRealExec()
 {
     QFETCH(QString, how);
@@ -370,51 +423,49 @@ void TstPasteLists::missingBoxRealExec()
         clipboardData("uri", {"file://$PC/a.txt", "file://$PC/gone.txt", "file://$PC/b.txt"}, "\r\n"));
     selectTarget();
     QVERIFY(f->window->updatePasteAction());
-
-    // Answers each box the way the row says; a box that stays open, or one
-    // that comes back again and again, is ended with Cancel so the test
-    // fails instead of hanging.
-    int shown = 0;
-    int stuck = 0;
-    QPointer<QMessageBox> last;
     QStringList texts;
-    QTimer closer;
-    closer.setInterval(50);
-    connect(&closer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (box == last && ++stuck < 10)
-            return;
-        if (box != last) {
-            last = box;
-            stuck = 0;
-            ++shown;
-            texts << box->text();
-        }
-        if (shown > 3 || stuck >= 10) {
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == "Cancel")
-                    b->click();
-            return;
-        }
-        if (how == "close") {
-            box->close();
-        } else {
-            // Where the keyboard goes: the widget with the focus.
-            QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
-            QTest::keyClick(focus, how == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
-        }
-    });
-    closer.start();
-    f->window->on_actionPasteItem_triggered();
-    closer.stop();
-
-    QCOMPARE(shown, 1);
+    {
+        BoxCloser closer(how);
+        f->window->on_actionPasteItem_triggered();
+        texts = closer.texts;
+    }
+    QCOMPARE(texts.size(), 1);
     QVERIFY(texts.value(0).contains("gone.txt does not exist"));
     // Ignored: the other files are stored.
     QVERIFY(at("V/F/a.txt"));
     QVERIFY(at("V/F/b.txt"));
+}
+
+void TstPasteLists::extractMissingBoxRealExec()
+{
+    QFETCH(QString, how);
+    // Two items of which the first has lost its data file.
+    auto *folder = qobject_cast<VYRItemContainer *>(at("V/F"));
+    QVERIFY(folder);
+    for (const QString name : {"a.txt", "b.txt"}) {
+        VYRFile *file = folder->addFile(pc + "/" + name);
+        QVERIFY(file);
+        file->encrypt(pc + "/" + name);
+    }
+    QVERIFY(QFile::remove(static_cast<VYRFile *>(at("V/F/a.txt"))->getFullPhysicalFileName_imp()));
+    f->window->setPresenter(nullptr);
+    f->presenter = nullptr;
+    const QString out = f->dir.path() + "/extracted";
+    QVERIFY(QDir().mkpath(out));
+    QStringList texts;
+    bool extracted = false;
+    {
+        BoxCloser closer(how);
+        extracted = f->window->decryptItems({at("V/F/a.txt"), at("V/F/b.txt")}, out);
+        texts = closer.texts;
+    }
+    // Ignored: once asked, the other file is extracted and the run ends well.
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts.at(0).contains("a.txt] is invalid"), qPrintable(texts.at(0)));
+    QVERIFY2(texts.at(1).contains("Selected files are extracted"), qPrintable(texts.at(1)));
+    QVERIFY(extracted);
+    QCOMPARE(TestSupport::readFile(out + "/b.txt"), TestSupport::readFile(pc + "/b.txt"));
+    QVERIFY(at("V/F/a.txt")); // the reference stays
 }
 
 QTEST_MAIN(TstPasteLists)
