@@ -2,7 +2,7 @@
 // entry gives (stored, or left out with a message), every box answered,
 // nothing lost on the PC; and the missing-file box run by its real exec().
 
-#include "browsefixture.h"
+#include "pastetarget.h"
 #include "itemtransfer.h"
 #include "testsupport.h"
 #include "vyrexportdata.h"
@@ -38,7 +38,6 @@ private:
     void makePc();
     QMimeData *clipboardData(const QString &format, const QStringList &entries, const QString &sep) const;
     QHash<QString, QByteArray> pcFiles() const;
-    void selectTarget();
     VYRItem *at(const QString &path) const { return VYRFileSystem::instance()->getItemByPath(path); }
 
     std::unique_ptr<BrowseWindow> f;
@@ -51,13 +50,7 @@ void TstPasteLists::init()
     if (QTest::currentTestFunction() == QLatin1String("parseLists"))
         return; // no window
     f.reset(new BrowseWindow);
-    VYRVault *v = f->addVault("V");
-    QVERIFY(v);
-    v->addFolder("F");
-    v->save();
-    f->window->show();
-    f->window->updateView(v);
-    f->ui()->actionDetails->trigger();
+    QVERIFY(PasteTarget::open(*f));
     makePc();
     oldCwd = QDir::currentPath();
     // A relative entry would be found here.
@@ -115,12 +108,6 @@ QMimeData *TstPasteLists::clipboardData(const QString &format, const QStringList
     return data;
 }
 
-void TstPasteLists::selectTarget()
-{
-    QTreeView *view = f->ui()->treeView;
-    view->setFocus();
-    f->select(view, {"F"});
-}
 
 void TstPasteLists::parseLists_data()
 {
@@ -266,7 +253,7 @@ void TstPasteLists::pasteList()
 
     const QHash<QString, QByteArray> before = pcFiles();
     QApplication::clipboard()->setMimeData(clipboardData(format, entries, sep));
-    selectTarget();
+    PasteTarget::select(*f);
     QVERIFY(f->window->updatePasteAction());
     for (const QString &a : answers) {
         if (a.isEmpty())
@@ -336,7 +323,7 @@ void TstPasteLists::tenThousandEntries()
     }
     QCOMPARE(entries.size(), 10000);
     QApplication::clipboard()->setMimeData(clipboardData("uri", entries, "\r\n"));
-    selectTarget();
+    PasteTarget::select(*f);
     QVERIFY(f->window->updatePasteAction());
     f->presenter->clickButton("OK");
     f->window->on_actionPasteItem_triggered();
@@ -363,54 +350,19 @@ void TstPasteLists::missingBoxRealExec_data()
 }
 
 namespace {
-// Answers every box that opens the way a row says (Escape, the close button
-// or Return) and records its text; a box that stays open, or one that comes
-// back again and again, is ended with Cancel so the test fails instead of
-// hanging.
-class BoxCloser
+// Escape, the close button or Return, as the keyboard and mouse give them.
+BoxCloser::Answer answerBy(const QString &how)
 {
-public:
-    explicit BoxCloser(const QString &how) : m_how(how)
-    {
-        m_timer.setInterval(50);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    void tick()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (box == m_last && ++m_stuck < 10)
-            return;
-        if (box != m_last) {
-            m_last = box;
-            m_stuck = 0;
-            texts << box->text();
-        }
-        if (texts.size() > 4 || m_stuck >= 10) {
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == "Cancel")
-                    return b->click();
-            return box->reject();
-        }
-        if (m_how == "close") {
+    return [how](QMessageBox *box) {
+        if (how == "close") {
             box->close();
-        } else {
-            // Where the keyboard goes: the widget with the focus.
-            QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
-            QTest::keyClick(focus, m_how == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+            return;
         }
-    }
-
-    QString m_how;
-    QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-    int m_stuck = 0;
-};
+        // Where the keyboard goes: the widget with the focus.
+        QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(focus, how == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+    };
+}
 } // namespace
 
 void TstPasteLists::missingBoxRealExec()
@@ -421,11 +373,11 @@ void TstPasteLists::missingBoxRealExec()
     f->presenter = nullptr;
     QApplication::clipboard()->setMimeData(
         clipboardData("uri", {"file://$PC/a.txt", "file://$PC/gone.txt", "file://$PC/b.txt"}, "\r\n"));
-    selectTarget();
+    PasteTarget::select(*f);
     QVERIFY(f->window->updatePasteAction());
     QStringList texts;
     {
-        BoxCloser closer(how);
+        BoxCloser closer(answerBy(how));
         f->window->on_actionPasteItem_triggered();
         texts = closer.texts;
     }
@@ -455,7 +407,7 @@ void TstPasteLists::extractMissingBoxRealExec()
     QStringList texts;
     bool extracted = false;
     {
-        BoxCloser closer(how);
+        BoxCloser closer(answerBy(how));
         extracted = f->window->decryptItems({at("V/F/a.txt"), at("V/F/b.txt")}, out);
         texts = closer.texts;
     }

@@ -3,7 +3,7 @@
 // missing-file box is closed by real X input (keys through XTEST, the close
 // button as the window manager's WM_DELETE_WINDOW message).
 
-#include "browsefixture.h"
+#include "pastetarget.h"
 #include "itemtransfer.h"
 #include "testsupport.h"
 
@@ -38,7 +38,6 @@ private slots:
 private:
     // xclip offers bytes under one target until another owner takes over.
     void offer(const QString &target, const QByteArray &bytes);
-    void selectTarget();
     VYRItem *at(const QString &path) const { return VYRFileSystem::instance()->getItemByPath(path); }
     QByteArray url(const QString &name) const { return QUrl::fromLocalFile(pc + "/" + name).toEncoded(); }
 
@@ -60,13 +59,7 @@ void TstPasteX11::initTestCase()
 void TstPasteX11::init()
 {
     f.reset(new BrowseWindow);
-    VYRVault *v = f->addVault("V");
-    QVERIFY(v);
-    v->addFolder("F");
-    v->save();
-    f->window->show();
-    f->window->updateView(v);
-    f->ui()->actionDetails->trigger();
+    QVERIFY(PasteTarget::open(*f));
     pc = f->makeTree("pc", {"a.txt", "b.txt", ".dot", "cwd/r2.txt"});
     QVERIFY(!pc.isEmpty());
     oldCwd = QDir::currentPath();
@@ -98,14 +91,6 @@ void TstPasteX11::offer(const QString &target, const QByteArray &bytes)
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::clipboard()->mimeData()->hasFormat(target), 20000);
 }
 
-void TstPasteX11::selectTarget()
-{
-    QTreeView *view = f->ui()->treeView;
-    view->setFocus();
-    f->select(view, {"F"});
-    // What a click does: the commands' states follow the selection.
-    f->window->on_treeView_clicked(view->currentIndex());
-}
 
 void TstPasteX11::gnomeListOnly_data()
 {
@@ -121,7 +106,7 @@ void TstPasteX11::gnomeListOnly()
     offer("text/plain", "file://" + pc.toUtf8() + "/a.txt");
     if (QTest::currentTestFailed())
         return;
-    selectTarget();
+    PasteTarget::select(*f);
     QVERIFY(!f->ui()->actionPasteItem->isEnabled());
 
     offer(ItemTransfer::GnomeCopiedFiles,
@@ -129,7 +114,7 @@ void TstPasteX11::gnomeListOnly()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!QApplication::clipboard()->mimeData()->hasUrls()); // no text/uri-list on offer
-    selectTarget();
+    PasteTarget::select(*f);
     QVERIFY(f->ui()->actionPasteItem->isEnabled());
     if (cut)
         f->presenter->accept(); // the delete confirmation
@@ -159,7 +144,7 @@ void TstPasteX11::relativeEntryLeftOut()
     offer(target, target == ItemTransfer::UriListFormat ? list : "copy\r\n" + list);
     if (QTest::currentTestFailed())
         return;
-    selectTarget();
+    PasteTarget::select(*f);
     QVERIFY(f->ui()->actionPasteItem->isEnabled());
     f->presenter->clickButton("OK");
     f->window->on_actionPasteItem_triggered();
@@ -186,50 +171,27 @@ void TstPasteX11::missingBoxClosedByX()
     offer(ItemTransfer::UriListFormat, url("a.txt") + "\r\n" + url("gone.txt") + "\r\n" + url("b.txt") + "\r\n");
     if (QTest::currentTestFailed())
         return;
-    selectTarget();
+    PasteTarget::select(*f);
     QVERIFY(f->ui()->actionPasteItem->isEnabled());
 
-    int shown = 0;
-    int waited = 0;
-    QPointer<QMessageBox> last;
-    QString text;
-    QTimer closer;
-    closer.setInterval(100);
-    connect(&closer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        if (box == last) {
-            // Still open after its answer, or back again and again: ended
-            // with Cancel, so the test fails instead of hanging.
-            if (++waited < 20)
-                return;
-        } else {
-            last = box;
-            waited = 0;
-            ++shown;
-            text = box->text();
-        }
-        if (shown > 3 || waited >= 20) {
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == "Cancel")
-                    b->click();
-            return;
-        }
-        const QString id = QString::number(box->winId());
-        if (how == "close") {
-            sendCloseButton(box->winId());
-        } else {
-            QProcess::execute("xdotool", {"windowfocus", "--sync", id});
-            QProcess::execute("xdotool", {"key", "--clearmodifiers", how});
-        }
-    });
-    closer.start();
-    f->window->on_actionPasteItem_triggered();
-    closer.stop();
-
-    QCOMPARE(shown, 1);
-    QVERIFY2(text.contains("gone.txt does not exist"), qPrintable(text));
+    QStringList texts;
+    {
+        // Real X input from outside: keys through XTEST, the close button as
+        // the window manager's message.
+        BoxCloser closer([how](QMessageBox *box) {
+            const QString id = QString::number(box->winId());
+            if (how == "close") {
+                sendCloseButton(box->winId());
+            } else {
+                QProcess::execute("xdotool", {"windowfocus", "--sync", id});
+                QProcess::execute("xdotool", {"key", "--clearmodifiers", how});
+            }
+        }, 100);
+        f->window->on_actionPasteItem_triggered();
+        texts = closer.texts;
+    }
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.at(0).contains("gone.txt does not exist"), qPrintable(texts.at(0)));
     QVERIFY(at("V/F/a.txt"));
     QVERIFY(at("V/F/b.txt"));
     QVERIFY(QFileInfo::exists(pc + "/a.txt"));
