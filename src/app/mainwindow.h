@@ -543,6 +543,13 @@ private:
     void showJobFailure(int result, const VYRProgressDialog *dialog);
     void deleteFileReference(const QString &itemPath);
 
+    // ---- damaged vaults (mainwindow_status.cpp) ----
+    // Shows the nearest container that stays when the damaged folders of v
+    // leave the tree, when one of them (or a folder below) is shown.
+    void leaveDamagedFolders(VYRVault *v);
+    // The views and the search after the damaged folders left the tree.
+    void afterDamagedFoldersLeft();
+
     // ---- items (mainwindow_items.cpp) ----
     VYRItemContainer *requireContainer(VYRItem *item, const char *function);
     QString askName(const QString &label, const QString &value = QString());

@@ -9,6 +9,8 @@
 #include "vyrexception.h"
 #include "vyrfilesystem.h"
 #include "vyrfilesystemmodel.h"
+#include "vyrfilesystemtreemodel.h"
+#include "vyrsearchindex.h"
 #include "vyrlogging.h"
 #include "vyrmessagebox.h"
 #include "vyrvault.h"
@@ -97,10 +99,17 @@ void MainWindow::vault_damaged(VYRVault *v)
                 vault->clearDamagedIndexList();
                 property.setVault(vault);
                 property.on_btnRepair_clicked();
-            } else if (clicked == box.button(QMessageBox::Discard)) {
-                vault->removeDamagedContainers();
+                VYRItemContainer *shown = shownContainer();
+                if (shown && !searchShown())
+                    updateView(shown);
             } else {
-                vault->dropDamagedContainers();
+                // Never a view on a container that leaves the tree.
+                leaveDamagedFolders(vault);
+                if (clicked == box.button(QMessageBox::Discard))
+                    vault->removeDamagedContainers();
+                else
+                    vault->dropDamagedContainers();
+                afterDamagedFoldersLeft();
             }
         }
     } catch (const VYRException &e) {
@@ -108,4 +117,34 @@ void MainWindow::vault_damaged(VYRVault *v)
         showException(e);
     }
     promptMutex.unlock();
+}
+
+void MainWindow::leaveDamagedFolders(VYRVault *v)
+{
+    const QList<VYRItemContainer *> damaged = v->damagedFolders();
+    VYRItemContainer *shown = shownContainer();
+    VYRItemContainer *leaving = nullptr; // the uppermost damaged one above the shown container
+    for (VYRItemContainer *c = shown; c; c = c->getParent()) {
+        if (damaged.contains(c))
+            leaving = c;
+    }
+    if (!leaving || !leaving->getParent())
+        return;
+    if (searchShown())
+        vaultModel()->setRoot(leaving->getParent());
+    else
+        updateView(leaving->getParent());
+}
+
+void MainWindow::afterDamagedFoldersLeft()
+{
+    VYRFileSystemTreeModel::instance(this)->setRoot(VYRFileSystem::instance());
+    // The index and the results may name items that are gone.
+    VYRSearchIndex::instance()->clear();
+    rerunSearch();
+    rebuildSearchIndex();
+    VYRItemContainer *shown = shownContainer();
+    if (shown && !searchShown())
+        updateView(shown);
+    syncDirView();
 }

@@ -30,6 +30,11 @@ bool listFolder(const QString &folder, QFileInfoList *entries)
     return g_lister ? g_lister(folder, entries) : defaultLister(folder, entries);
 }
 
+bool isFolderItem(const VYRItem *item)
+{
+    return item && item->getType() == VYRItemType::Folder && qobject_cast<const VYRItemContainer *>(item);
+}
+
 bool hasSuffix(const QString &name)
 {
     const int dot = name.lastIndexOf(QLatin1Char('.'));
@@ -47,8 +52,11 @@ void makeUsable(VYRItemContainer *c)
     } catch (const VYRException &e) {
         VYR_ERROR << "folder index not readable, rebuilt from the data files:" << e.message();
     }
-    if (!c->isLoaded())
+    if (!c->isLoaded()) {
         c->setLoaded(true);
+        // written anew by the final save, even when nothing is added back
+        c->setModified();
+    }
 }
 
 // Every folder loaded: items of a folder not loaded would look like data
@@ -111,13 +119,15 @@ bool VaultRepair::collectDataFiles(const QString &vaultFolder, DiskList *out, QS
     return true;
 }
 
-int VaultRepair::getFolderInfo(IndexList *out, VYRItemContainer *container)
+int VaultRepair::getFolderInfo(IndexList *out, VYRItemContainer *container, QList<QUuid> *repeated)
 {
     for (VYRItem *child : container->getChildren()) {
         if (child->getType() == VYRItemType::Folder) {
-            getFolderInfo(out, static_cast<VYRItemContainer *>(child));
+            getFolderInfo(out, static_cast<VYRItemContainer *>(child), repeated);
         } else if (child->getType() == VYRItemType::File) {
             const QString name = FileUtils::uuidToHex(child->getId());
+            if (repeated && out->contains(name))
+                repeated->append(child->getId());
             out->insert(name, qMakePair(name, child));
         }
     }
@@ -129,14 +139,18 @@ VYRItemContainer *VaultRepair::containerFor(const QStringList &parts)
     VYRItemContainer *current = m_vault;
     makeUsable(current);
     for (const QString &part : parts) {
+        // The folder as listed, else one an earlier entry rebuilt under the
+        // portable name.
         VYRItem *child = current->childByName(part);
-        if (child && qobject_cast<VYRItemContainer *>(child) && child->getType() == VYRItemType::Folder) {
+        if (!isFolderItem(child))
+            child = current->childByName(FileUtils::portableFileName(part));
+        if (isFolderItem(child)) {
             current = static_cast<VYRItemContainer *>(child);
             makeUsable(current);
             continue;
         }
         // Missing, or a file of that name: a folder of its own, named apart.
-        VYRFolder *made = current->addFolder(current->uniqueName(part));
+        VYRFolder *made = current->addFolder(current->uniqueName(FileUtils::portableFileName(part)));
         current = made;
     }
     return current;
@@ -169,7 +183,9 @@ void VaultRepair::addBack(const QString &dataName, const QString &path)
         VYR_ERROR << "no usable path in the header of" << path << stored;
         return;
     }
-    const QString leaf = parts.takeLast();
+    // The header holds Latin-1 with "?" for every other character: what it
+    // names must still be extractable on every platform.
+    const QString leaf = FileUtils::portableFileName(parts.takeLast());
     VYRItemContainer *parent = containerFor(parts);
 
     VYRItem *item = nullptr;
@@ -192,6 +208,9 @@ void VaultRepair::addBack(const QString &dataName, const QString &path)
     }
     item->setName_imp(itemName);
     item->setId(FileUtils::hexToUuid(dataName));
+    // All bits set: the file had no creation time.
+    if (time.isValid() && time.toSecsSinceEpoch() == qint64(0xFFFFFFFFu))
+        time = QDateTime();
     item->setDateCreated(time);
     if (!isFolder) {
         item->setSizeOnDisk(size);
@@ -213,11 +232,15 @@ int VaultRepair::run()
 
     loadTree(m_vault);
     IndexList index;
+    QList<QUuid> repeated;
     {
         VYRItemTryLocker locker(m_vault, true, 20000);
-        if (getFolderInfo(&index, m_vault) != 0)
+        if (getFolderInfo(&index, m_vault, &repeated) != 0)
             VYR_DEBUG << "getFolderInfo failed";
     }
+    // Two entries on one data file: deleting one of them keeps the file.
+    if (!repeated.isEmpty())
+        m_vault->noteSharedIds(repeated);
     for (auto it = index.cbegin(); it != index.cend(); ++it) {
         VYRItem *item = it.value().second;
         report(item->getFullPath());
@@ -238,7 +261,10 @@ int VaultRepair::run()
         addBack(it.key(), it.value().second);
     }
 
-    m_vault->save();
+    // The damage its own loads met again is settled where the save wrote
+    // the rebuilt index.
+    if (m_vault->save() == 0)
+        m_vault->clearRepairedDamage();
     report(QStringLiteral("Done"));
     return Done;
 }

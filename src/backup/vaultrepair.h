@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QUuid>
 
 #include <functional>
 
@@ -37,7 +38,8 @@ public:
     // Phase 1: the data files of a vault folder. false, with the folder
     // that could not be listed, on failure.
     static bool collectDataFiles(const QString &vaultFolder, DiskList *out, QString *failedFolder);
-    static int getFolderInfo(IndexList *out, VYRItemContainer *container);
+    // repeated: the ids of file items met a second time.
+    static int getFolderInfo(IndexList *out, VYRItemContainer *container, QList<QUuid> *repeated = nullptr);
 
     // How folders are listed; null restores the default. Tests put in one
     // that fails, as a permission test cannot fail for root.

@@ -213,18 +213,36 @@ int FileUtils::getFileSystemType(const QString &path, int *largeFileFlag)
     return 0;
 }
 
+namespace {
+// Characters that some supported file system refuses in a name.
+bool isForbiddenInName(QChar c)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
+    return forbidden.contains(c);
+}
+} // namespace
+
 bool FileUtils::isValidFileName(const QString &name)
 {
     QString rest = name;
     rest.remove(QLatin1Char('.'));
     if (rest.isEmpty() || rest.size() > 255)
         return false;
-    static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
     for (const QChar c : qAsConst(rest)) {
-        if (forbidden.contains(c))
+        if (isForbiddenInName(c))
             return false;
     }
     return true;
+}
+
+QString FileUtils::portableFileName(const QString &name)
+{
+    QString out = name;
+    for (QChar &c : out) {
+        if (isForbiddenInName(c))
+            c = QLatin1Char('_');
+    }
+    return out;
 }
 
 bool FileUtils::isWritable(const QString &folder)

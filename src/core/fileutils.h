@@ -48,6 +48,8 @@ public:
     static int getFileSystemType(const QString &path, int *largeFileFlag);
 
     static bool isValidFileName(const QString &name);
+    // name with every character that isValidFileName refuses put as "_".
+    static QString portableFileName(const QString &name);
     static bool isWritable(const QString &folder);
     static bool mkpath(const QString &path);
 

@@ -124,6 +124,12 @@ void VYRItemContainer::refreshRecordValues()
         onDisk += c->getSizeOnDisk_imp();
         seed ^= c->getHash();
     }
+    // As last read: asking a hidden folder would load its damaged index.
+    for (VYRItemContainer *h : qAsConst(m_hidden)) {
+        plain += h->m_plainSize.load(std::memory_order_relaxed);
+        onDisk += h->m_sizeOnDisk;
+        seed ^= h->storedHash();
+    }
     m_plainSize.store(plain, std::memory_order_relaxed);
     m_sizeStale.store(false, std::memory_order_relaxed);
     m_sizeOnDisk = onDisk;
@@ -199,7 +205,7 @@ int VYRItemContainer::loadIndexLocked()
     const int r = VYRIndexFile::read(path, QStringLiteral("Load header"), v->key(), &cipherId, &tag, &records, &error);
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not read index file. crypto read returned" << r << error;
-        v->reportDamagedIndex(path);
+        v->reportDamagedIndex(path, this);
         return r == 4 ? 12 : 1;
     }
     QList<VYRItem *> items;
@@ -209,7 +215,7 @@ int VYRItemContainer::loadIndexLocked()
         items = readRecords(stream, tag);
     } catch (const VYRException &e) {
         VYR_ERROR << "index file" << path << "refused:" << e.message();
-        v->reportDamagedIndex(path);
+        v->reportDamagedIndex(path, this);
         throw;
     }
     refuseRepeatedIds(v, items, path, tag);
@@ -336,7 +342,9 @@ void VYRItemContainer::refuseRepeatedIds(VYRVault *vault, QList<VYRItem *> &item
         return;
     }
     VYR_ERROR << "index file" << path << "refused:" << why;
-    vault->reportDamagedIndex(path);
+    vault->reportDamagedIndex(path, this);
+    // Its entries stay on disk: a data file one of them names is kept.
+    vault->noteSharedIds(ids, path);
     for (VYRItem *i : qAsConst(items))
         deleteSubtree(i, false);
     items.clear();
@@ -359,6 +367,9 @@ bool VYRItemContainer::loadedTreeHasId(const QUuid &id, const VYRItemContainer *
 
 void VYRItemContainer::adoptChildren(QList<VYRItem *> items)
 {
+    // The index read lists the hidden children again.
+    while (!m_hidden.isEmpty())
+        deleteSubtree(m_hidden.takeLast(), false);
     if (!m_children.isEmpty()) {
         QHash<QUuid, int> byId;
         byId.reserve(m_children.size());
@@ -387,9 +398,15 @@ void VYRItemContainer::adoptChildren(QList<VYRItem *> items)
         for (VYRItem *old : qAsConst(rest))
             deleteSubtree(old, false);
     }
-    for (VYRItem *item : qAsConst(items))
+    bool unread = false;
+    for (VYRItem *item : qAsConst(items)) {
         item->setParentContainer(this);
+        if (item->getType() == VYRItemType::Folder && !static_cast<VYRItemContainer *>(item)->isLoaded())
+            unread = true;
+    }
     m_children = items;
+    if (VYRVault *v = unread ? vault() : nullptr)
+        v->noteUnreadFolders();
 }
 
 void VYRItemContainer::loadRecord(QDataStream &stream, unsigned version)
@@ -458,6 +475,7 @@ int VYRItemContainer::save_imp()
             try {
                 for (VYRItem *c : qAsConst(m_children))
                     failed |= c->saveRecord_imp(stream, version);
+                failed |= saveHiddenRecords_imp(stream, version);
             } catch (const VYRException &) {
                 m_modified.store(true, std::memory_order_release);
                 v->addIndexWatcher_imp(this, index);
@@ -502,6 +520,20 @@ int VYRItemContainer::save_imp()
     }
     if (isLoaded())
         m_plainSize.store(getSize_imp(), std::memory_order_relaxed);
+    return failed;
+}
+
+int VYRItemContainer::saveHiddenRecords_imp(QDataStream &stream, unsigned version)
+{
+    int failed = 0;
+    for (VYRItemContainer *h : qAsConst(m_hidden)) {
+        // Its own index is left as it is on disk; the oldest format keeps
+        // the children inline, as last read.
+        if (version < 2)
+            failed |= h->saveRecord_imp(stream, version);
+        else
+            failed |= h->VYRItem::saveRecord_imp(stream, version);
+    }
     return failed;
 }
 
@@ -811,8 +843,11 @@ void VYRItemContainer::deleteSubtree(VYRItem *item, bool removeFiles)
         return;
     }
     if (removeFiles && item->getType() == VYRItemType::File) {
+        VYRVault *v = item->vault();
         const QString data = static_cast<VYRFile *>(item)->getFullPhysicalFileName_imp();
-        if (!data.isEmpty())
+        if (v && v->dataStillNamed(item))
+            VYR_INFO << "data file" << data << "kept: another index entry names it";
+        else if (!data.isEmpty())
             removeAfterSave(item, data);
     }
     delete item;
@@ -905,6 +940,8 @@ void VYRItemContainer::deleteAll_imp()
     VYR_DEBUG << "deleteAll on" << m_name;
     while (!m_children.isEmpty())
         deleteSubtree(m_children.takeFirst(), true);
+    while (!m_hidden.isEmpty())
+        deleteSubtree(m_hidden.takeFirst(), true);
 }
 
 void VYRItemContainer::clearChildren()
@@ -917,6 +954,14 @@ void VYRItemContainer::clearChildren_imp()
 {
     while (!m_children.isEmpty())
         deleteSubtree(m_children.takeLast(), false);
+    while (!m_hidden.isEmpty())
+        deleteSubtree(m_hidden.takeLast(), false);
+}
+
+void VYRItemContainer::hideChild_imp(VYRItemContainer *child)
+{
+    if (m_children.removeOne(child))
+        m_hidden.append(child);
 }
 
 void VYRItemContainer::setModified()

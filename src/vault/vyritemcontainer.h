@@ -88,6 +88,11 @@ public:
     void deleteAll_imp();
     void clearChildren();
     void clearChildren_imp();
+    // Takes a child out of the list in memory only: nothing is marked
+    // modified, and the index files still list it (the folder is back at
+    // the next load). The object lives on with this container.
+    void hideChild_imp(VYRItemContainer *child);
+    QList<VYRItemContainer *> hiddenChildren() const { return m_hidden; }
     void setModified();
     void setModified_imp();
     void sortChildren(int column, int order);
@@ -143,7 +148,11 @@ protected:
     // Sizes and hash of a loaded container from its children, for its record.
     void refreshRecordValues();
 
+    // Records of the hidden children, written after the children's records.
+    int saveHiddenRecords_imp(QDataStream &stream, unsigned version);
+
     QList<VYRItem *> m_children;
+    QList<VYRItemContainer *> m_hidden;
     std::atomic<bool> m_loaded{false};
     std::atomic<bool> m_modified{true};
     QDateTime m_indexTime;

@@ -363,6 +363,93 @@ bool VYRVault::idWasLoaded(const QUuid &id)
     return m_loadedIds.contains(id);
 }
 
+void VYRVault::noteSharedIds(const QList<QUuid> &ids, const QString &outsideIndex)
+{
+    QMutexLocker lock(&m_loadedIdsMutex);
+    for (const QUuid &id : ids) {
+        QStringList &paths = m_sharedIds[id];
+        if (!outsideIndex.isEmpty() && !paths.contains(outsideIndex))
+            paths.append(outsideIndex);
+    }
+}
+
+bool VYRVault::dataStillNamed(const VYRItem *file)
+{
+    if (!m_treeRead.load()) {
+        readWholeTree(this);
+        m_treeRead.store(true);
+    }
+    const QUuid id = file->getId();
+    QStringList outside;
+    {
+        QMutexLocker lock(&m_loadedIdsMutex);
+        const auto it = m_sharedIds.constFind(id);
+        // the usual case: an id named once
+        if (it == m_sharedIds.constEnd())
+            return false;
+        outside = it.value();
+    }
+    if (treeNamesId(this, id, file))
+        return true;
+    for (const QString &path : qAsConst(outside)) {
+        if (indexOutsideTree(path))
+            return true;
+    }
+    return false;
+}
+
+void VYRVault::readWholeTree(VYRItemContainer *c)
+{
+    for (VYRItem *i : c->getChildren()) {
+        auto *sub = qobject_cast<VYRItemContainer *>(i);
+        if (!sub || i->getType() != VYRItemType::Folder)
+            continue;
+        try {
+            sub->ensureLoaded();
+        } catch (const VYRException &e) {
+            // refused: what it repeats is noted, the rest stays on disk
+            VYR_ERROR << "folder not readable" << sub->getFullPath_imp() << e.message();
+        }
+        if (sub->isLoaded())
+            readWholeTree(sub);
+    }
+}
+
+bool VYRVault::treeNamesId(const VYRItemContainer *c, const QUuid &id, const VYRItem *except) const
+{
+    for (VYRItem *i : c->m_children) {
+        if (i != except && i->getType() == VYRItemType::File && i->getId() == id)
+            return true;
+        auto *sub = qobject_cast<VYRItemContainer *>(i);
+        if (sub && sub->isLoaded() && treeNamesId(sub, id, except))
+            return true;
+    }
+    for (const VYRItemContainer *h : c->m_hidden) {
+        if (h->isLoaded() && treeNamesId(h, id, except))
+            return true;
+    }
+    return false;
+}
+
+bool VYRVault::indexOutsideTree(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    VYRItemContainer *c = nullptr;
+    {
+        QMutexLocker l(&m_indexMutex);
+        c = m_watchedIndexes.value(path);
+    }
+    // never read: its entries are not in the tree
+    if (!c || !c->isLoaded())
+        return true;
+    for (VYRItemContainer *x = c; x && x != this; x = x->getParent()) {
+        if (!x->getParent() || !x->getParent()->m_children.contains(x))
+            return true; // hidden
+    }
+    return false;
+}
+
 void VYRVault::noteLoadedIds(const QList<QUuid> &ids)
 {
     QMutexLocker lock(&m_loadedIdsMutex);
@@ -639,6 +726,7 @@ int VYRVault::saveLocked()
             if (step)
                 step(c);
         }
+        failed |= saveHiddenRecords_imp(out, version);
     } catch (const VYRException &e) {
         m_stagingThread.store(nullptr);
         commitStagedIndexes(false);
@@ -1179,6 +1267,12 @@ void VYRVault::removeIndexWatcher_imp(const QString &path, bool quiet)
 void VYRVault::forgetIndex(VYRItemContainer *container)
 {
     QMutexLocker l(&m_indexMutex);
+    for (auto it = m_damagedHolders.begin(); it != m_damagedHolders.end();) {
+        if (it.value() == container)
+            it = m_damagedHolders.erase(it);
+        else
+            ++it;
+    }
     for (auto it = m_watchedIndexes.begin(); it != m_watchedIndexes.end();) {
         if (it.value() == container) {
             if (getFormatVersion(false) < 3)
@@ -1190,11 +1284,13 @@ void VYRVault::forgetIndex(VYRItemContainer *container)
     }
 }
 
-void VYRVault::reportDamagedIndex(const QString &path)
+void VYRVault::reportDamagedIndex(const QString &path, VYRItemContainer *container)
 {
     QMutexLocker l(&m_indexMutex);
     if (!m_damagedIndexPaths.contains(path))
         m_damagedIndexPaths.append(path);
+    if (container)
+        m_damagedHolders.insert(path, container);
     m_damageToReport = true;
 }
 
@@ -1215,6 +1311,7 @@ void VYRVault::clearDamagedIndexList()
     VYRItemTryLocker locker(this, true, 20000);
     QMutexLocker l(&m_indexMutex);
     m_damagedIndexPaths.clear();
+    m_damagedHolders.clear();
 }
 
 QList<QPair<QString, VYRItemContainer *>> VYRVault::damagedContainers() const
@@ -1222,8 +1319,35 @@ QList<QPair<QString, VYRItemContainer *>> VYRVault::damagedContainers() const
     QMutexLocker l(&m_indexMutex);
     QList<QPair<QString, VYRItemContainer *>> out;
     for (const QString &path : m_damagedIndexPaths)
-        out.append(qMakePair(path, m_watchedIndexes.value(path)));
+        out.append(qMakePair(path, m_watchedIndexes.value(path, m_damagedHolders.value(path))));
     return out;
+}
+
+QList<VYRItemContainer *> VYRVault::damagedFolders() const
+{
+    QList<VYRItemContainer *> out;
+    for (const auto &entry : damagedContainers()) {
+        if (entry.second && entry.second != this && !out.contains(entry.second))
+            out.append(entry.second);
+    }
+    return out;
+}
+
+void VYRVault::clearRepairedDamage()
+{
+    VYRItemTryLocker locker(this, true, 20000);
+    QMutexLocker l(&m_indexMutex);
+    for (int i = m_damagedIndexPaths.size() - 1; i >= 0; --i) {
+        const QString path = m_damagedIndexPaths.at(i);
+        VYRItemContainer *c = m_watchedIndexes.value(path, m_damagedHolders.value(path));
+        // Rebuilt, and written since: what is on disk now is the tree.
+        if (c && c->isLoaded() && !c->isModified() && QFileInfo::exists(path)) {
+            m_damagedIndexPaths.removeAt(i);
+            m_damagedHolders.remove(path);
+        }
+    }
+    if (m_damagedIndexPaths.isEmpty())
+        m_damageToReport = false;
 }
 
 void VYRVault::removeDamagedContainers()
@@ -1249,23 +1373,19 @@ void VYRVault::removeDamagedContainers()
     }
     QMutexLocker l(&m_indexMutex);
     m_damagedIndexPaths.clear();
+    m_damagedHolders.clear();
 }
 
 void VYRVault::dropDamagedContainers()
 {
     VYRItemTryLocker locker(this, true, 20000);
-    const QList<QPair<QString, VYRItemContainer *>> damaged = damagedContainers();
-    for (const auto &entry : damaged) {
-        VYRItemContainer *c = entry.second;
-        if (!c || c == this)
-            continue;
+    for (VYRItemContainer *c : damagedFolders()) {
         if (VYRItemContainer *p = c->getParent()) {
-            p->deleteChildItem(c);
-        } else {
-            c->clearChildren();
-            delete c;
+            VYRItemTryLocker parentLocker(p, true, 20000, true);
+            p->hideChild_imp(c);
         }
     }
     QMutexLocker l(&m_indexMutex);
     m_damagedIndexPaths.clear();
+    m_damagedHolders.clear();
 }

@@ -118,7 +118,14 @@ public:
     void removeIndexWatcher_imp(const QString &path, bool quiet = false);
     void clearDamagedIndexList();
     void removeDamagedContainers();
+    // "Recover later": the damaged folders are hidden in memory only (their
+    // parents still list them on disk) and nothing is freed.
     void dropDamagedContainers();
+    // The folders of the damaged indexes that are in the tree (not the vault).
+    QList<VYRItemContainer *> damagedFolders() const;
+    // After a repair's save: the damage of every index it wrote anew is
+    // settled; only what is still damaged is reported again.
+    void clearRepairedDamage();
 
     QStringList getDamagedIndexPaths() const;
     QStringList getWatchedIndexPaths() const;
@@ -151,8 +158,18 @@ public:
     bool stagesIndexes() const { return m_stagingThread.load() == QThread::currentThread(); }
     void stageIndex(const QString &temporary, const QString &target, const QDateTime &previousTime);
 
-    // Called by the containers.
-    void reportDamagedIndex(const QString &path);
+    // Called by the containers; container: the one whose index it is.
+    void reportDamagedIndex(const QString &path, VYRItemContainer *container = nullptr);
+    // Ids that more than one index entry names (found by a load that refused
+    // an index, or by a repair); outsideIndex: the refused index, whose
+    // entries are not in the tree.
+    void noteSharedIds(const QList<QUuid> &ids, const QString &outsideIndex = QString());
+    // Whether an entry other than file, in the tree or in an index outside
+    // it, still names file's id (its data file must stay then). Reads the
+    // folders not read yet first, once: only loads find repeated ids.
+    bool dataStillNamed(const VYRItem *file);
+    // A load put folders into the tree that are not read yet.
+    void noteUnreadFolders() { m_treeRead.store(false); }
     // Ids of the items loaded from the vault's indexes so far. A hit is
     // checked against the tree (the item may have gone since).
     bool idWasLoaded(const QUuid &id);
@@ -188,6 +205,12 @@ private:
     QSet<QUuid> m_loadedIds;
     QStringList m_removeAfterSave; // under m_loadedIdsMutex
     QHash<QUuid, QUuid> m_replacedIds; // under m_loadedIdsMutex
+    QHash<QUuid, QStringList> m_sharedIds; // under m_loadedIdsMutex
+    bool treeNamesId(const VYRItemContainer *c, const QUuid &id, const VYRItem *except) const;
+    void readWholeTree(VYRItemContainer *c);
+    std::atomic<bool> m_treeRead{false};
+    // An index file on disk whose entries are not those of the tree.
+    bool indexOutsideTree(const QString &path);
     // The damaged index paths with the containers watched under them.
     QList<QPair<QString, VYRItemContainer *>> damagedContainers() const;
     void startBackgroundSave();
@@ -227,6 +250,8 @@ private:
     };
     QList<PendingChange> m_pendingIndexChanges;
     QStringList m_damagedIndexPaths;
+    // Containers of damaged indexes that never loaded (not watched).
+    QHash<QString, VYRItemContainer *> m_damagedHolders;
     bool m_damageToReport = false;
     QString m_physicalPath;
     std::atomic<uint> m_syncPendingCount{0};

@@ -7,6 +7,8 @@
 #include "vyrvaultproperty.h"
 
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
+#include "vyrfilesystemmodel.h"
 #include <QtTest>
 
 using namespace TestSupport;
@@ -85,6 +87,45 @@ QString dataFileFor(VYRVault *v, const QString &storedName, const QByteArray &co
     return path;
 }
 
+// A data file made by hand with a header written as given (time and name
+// kept as they are) and some bytes after it.
+QString rawDataFile(VYRVault *v, const QString &storedName, const QDateTime &time, QUuid *id = nullptr)
+{
+    const QUuid u = QUuid::createUuid();
+    const QString hex = FileUtils::uuidToHex(u);
+    const QString path = v->getPhysicalPath() + "/" + hex.left(2) + "/" + hex;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return QString();
+    VYRKey key = v->key();
+    const char iv[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    if (VYRCrypto::writeFileHeader(&out, iv, time, storedName, v->getCipherId(), &key) != 0)
+        return QString();
+    out.write(QByteArray(100, 'd'));
+    if (id)
+        *id = u;
+    return path;
+}
+
+// Overwrites 32 bytes of the enciphered records of a folder index (after
+// its 512-byte header, the inner header and the length), keeping its size.
+bool damageIndex(const QString &index)
+{
+    const int at = 512 + 24 + 8;
+    QByteArray b = readFile(index);
+    if (b.size() < at + 32)
+        return false;
+    b.replace(at, 32, QByteArray(32, '\x5a'));
+    return writeFile(index, b);
+}
+
+QString indexOf(VYRVault *v, const QString &folderPath)
+{
+    auto *c = qobject_cast<VYRItemContainer *>(v->findItem(folderPath));
+    return c ? c->getIndexFilePhysicalName(false) : QString();
+}
+
 } // namespace
 
 class TestRepair : public QObject
@@ -92,6 +133,7 @@ class TestRepair : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup() { VaultRepair::setFolderLister(nullptr); }
     void undamagedVaultUnchanged();
     void indexDeleted();
@@ -104,7 +146,39 @@ private slots:
     void idxAndSuffixesIgnored();
     void cancelLeavesRestForNextRepair();
     void throughPropertyDialog();
+    void portableNames_data();
+    void portableNames();
+    void noCreationTimeIsInvalidDate();
+    void repairedDamageNotReportedAgain_data();
+    void repairedDamageNotReportedAgain();
+
+private:
+    void writeDamagedFixture(const QString &folder);
 };
+
+void TestRepair::initTestCase()
+{
+    if (qEnvironmentVariableIsSet("VYR_WRITE_FIXTURES"))
+        writeDamagedFixture(dataPath("vault/damaged"));
+}
+
+// A small vault whose folder /Parent/Hurt has a damaged index; its files
+// (and those of its sub-folder) have their data files, so a repair brings
+// them back. Key: VaultFixture::testKey(), key file under the fixture password.
+void TestRepair::writeDamagedFixture(const QString &folder)
+{
+    QDir(folder).removeRecursively();
+    VYRFileSystem root;
+    VYRVault *v = VaultFixture::createVault(&root, folder, "Damaged", VaultFixture::testKey(), 2, 3);
+    QVERIFY(v);
+    BackupFixture::addFile(v, "/top.txt", "top");
+    BackupFixture::addFile(v, "/Parent/note.txt", "note");
+    BackupFixture::addFile(v, "/Parent/Hurt/one.txt", "one");
+    BackupFixture::addFile(v, "/Parent/Hurt/two.txt", pseudoRandomBytes(3000, 5));
+    BackupFixture::addFile(v, "/Parent/Hurt/Deep/three.txt", "three");
+    QCOMPARE(v->save(), 0);
+    QVERIFY(damageIndex(indexOf(v, "/Parent/Hurt")));
+}
 
 void TestRepair::undamagedVaultUnchanged()
 {
@@ -346,6 +420,143 @@ void TestRepair::throughPropertyDialog()
     second.on_btnRepair_clicked();
     QCOMPARE(done2.size(), 0);
     QVERIFY(answers.messages.last().contains(QStringLiteral("not repaired")));
+}
+
+void TestRepair::portableNames_data()
+{
+    QTest::addColumn<QStringList>("stored");   // names in the headers
+    QTest::addColumn<QStringList>("expected"); // the items' paths after the repair
+    // "日本語ファイル 22.txt" as the header holds it
+    QTest::newRow("question marks") << QStringList{"/?\??\??\?? 22.txt"} << QStringList{"/_______ 22.txt"};
+    QTest::newRow("every refused character")
+        << QStringList{"/a\\b:c*d?e<f>g|h\"i.txt"} << QStringList{"/a_b_c_d_e_f_g_h_i.txt"};
+    QTest::newRow("unique in the folder")
+        << QStringList{"/Docs/?\?.txt", "/Docs/?\?.txt", "/Docs/__.txt"}
+        << QStringList{"/Docs/__.txt", "/Docs/__.txt_1", "/Docs/__.txt_2"};
+    QTest::newRow("rebuilt folders")
+        << QStringList{"/?\?/x?.txt", "/?\?/y.txt", "/A:B/?\?/z.txt"}
+        << QStringList{"/__/x_.txt", "/__/y.txt", "/A_B/__/z.txt"};
+    // a folder that is listed keeps its name, even one a header cannot hold
+    QTest::newRow("listed folder") << QStringList{"/Docs/Deep/c?.txt"} << QStringList{"/Docs/Deep/c_.txt"};
+}
+
+// Every repaired name is one that extraction accepts on all platforms.
+void TestRepair::portableNames()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, expected);
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    const QStringList before = shape(v);
+    for (const QString &name : stored)
+        dataFileFor(v, name, name.toUtf8());
+    QCOMPARE(repair(v), 0);
+    QStringList found;
+    for (const QString &line : shape(v)) {
+        if (!before.contains(line))
+            found << line.section('|', 0, 0);
+    }
+    QStringList want = expected;
+    want.sort();
+    found.sort();
+    QCOMPARE(found, want);
+    for (const QString &path : qAsConst(found)) {
+        for (const QString &part : path.split('/', Qt::SkipEmptyParts))
+            QVERIFY2(FileUtils::isValidFileName(part), qPrintable(path));
+    }
+    // the items keep their data files (the order of equal names is the disk list's)
+    QStringList contents, wanted;
+    for (const QString &path : qAsConst(found))
+        contents << QString::fromUtf8(BackupFixture::plainContent(v, static_cast<VYRFile *>(v->findItem(path))));
+    for (const QString &name : stored)
+        wanted << name;
+    contents.sort();
+    wanted.sort();
+    QCOMPARE(contents, wanted);
+    QCOMPARE(shapeOnDisk(v->getPhysicalPath()), shape(v));
+}
+
+// A header time of all bits set (no creation time) is no date: stored and
+// read back as the invalid date, shown empty.
+void TestRepair::noCreationTimeIsInvalidDate()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    const QDateTime before = v->getDateCreated();
+    QVERIFY(!rawDataFile(v, "/Docs/none.txt", QDateTime()).isEmpty());
+    QVERIFY(!rawDataFile(v, "/Docs/dated.txt", QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC)).isEmpty());
+    QCOMPARE(repair(v), 0);
+    VYRItem *none = v->findItem("/Docs/none.txt");
+    QVERIFY(none);
+    QVERIFY(!none->getDateCreated().isValid());
+    QCOMPARE(v->findItem("/Docs/dated.txt")->getDateCreated(), QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    QCOMPARE(v->getDateCreated(), before);
+    // the column shows nothing for it
+    QStyledItemDelegate delegate;
+    QCOMPARE(delegate.displayText(VYRFileSystemModel::otherCell(none, 3), QLocale()), QString());
+
+    VYRFileSystem root2;
+    int lr = -1;
+    VYRVault *again = VaultFixture::openVault(&root2, v->getPhysicalPath(), VaultFixture::testKey(), &lr, 2);
+    QCOMPARE(lr, 0);
+    VYRItem *read = again->findItem("/Docs/none.txt");
+    QVERIFY(read);
+    QVERIFY(!read->getDateCreated().isValid());
+    QVERIFY(again->findItem("/Docs/dated.txt")->getDateCreated().isValid());
+}
+
+void TestRepair::repairedDamageNotReportedAgain_data()
+{
+    QTest::addColumn<bool>("damagedAgain");
+    QTest::newRow("repaired") << false;
+    QTest::newRow("damaged again after the repair") << true;
+}
+
+// The damaged fixture: the repair rebuilds the folder from its data files and
+// the vault reports no damage after it, until the index is damaged again.
+void TestRepair::repairedDamageNotReportedAgain()
+{
+    QFETCH(bool, damagedAgain);
+    VYRVault::Timings t;
+    t.heartbeatMs = 20;
+    VYRVault::setDefaultTimings(t);
+    TempFolder tmp;
+    const QString folder = tmp.filePath("Damaged");
+    VaultFixture::copyFolder(dataPath("vault/damaged"), folder);
+    VYRFileSystem root;
+    int lr = -1;
+    VYRVault *v = VaultFixture::openVault(&root, folder, VaultFixture::testKey(), &lr, 2);
+    QCOMPARE(lr, 0);
+    v->startHeartbeat();
+    QSignalSpy damaged(v, &VYRVault::vaultDamaged);
+    auto *hurt = qobject_cast<VYRItemContainer *>(v->findItem("/Parent/Hurt"));
+    QVERIFY(hurt);
+    QCOMPARE(hurt->load(), 1);
+    QTRY_COMPARE(damaged.count(), 1);
+    // what "Recover now" does
+    v->clearDamagedIndexList();
+    QCOMPARE(repair(v), 0);
+    QStringList files;
+    for (const QString &line : shape(hurt))
+        files << line.section('|', 0, 1);
+    QCOMPARE(files, QStringList({"/Deep/three.txt|5", "/one.txt|3", "/two.txt|3000"}));
+    QVERIFY(v->getDamagedIndexPaths().isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(damaged.count(), 1);
+    if (damagedAgain) {
+        const QString index = hurt->getIndexFilePhysicalName(false);
+        QVERIFY(damageIndex(index));
+        QVERIFY(FileUtils::setModificationTime(index, hurt->getIndexTime().addSecs(5)) == 0);
+        v->indexFileChanged(QFileInfo(index).absolutePath());
+        QTRY_COMPARE(damaged.count(), 2);
+        QCOMPARE(v->getDamagedIndexPaths(), QStringList{index});
+    } else {
+        QCOMPARE(shapeOnDisk(folder).size(), 5);
+    }
 }
 
 QTEST_MAIN(TestRepair)

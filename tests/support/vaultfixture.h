@@ -78,6 +78,21 @@ inline VYRVault *openVault(VYRItemContainer *root, const QString &folder, const 
     return v;
 }
 
+// Copies a folder with everything below it (a committed fixture to a
+// temporary folder).
+inline bool copyFolder(const QString &from, const QString &to)
+{
+    QDir source(from);
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QFileInfo &fi : source.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = to + QLatin1Char('/') + fi.fileName();
+        if (fi.isDir() ? !copyFolder(fi.filePath(), target) : !QFile::copy(fi.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
 // Loads every container below c (the whole tree).
 inline void loadAll(VYRItemContainer *c)
 {
