@@ -108,18 +108,6 @@ QString rawDataFile(VYRVault *v, const QString &storedName, const QDateTime &tim
     return path;
 }
 
-// Overwrites 32 bytes of the enciphered records of a folder index (after
-// its 512-byte header, the inner header and the length), keeping its size.
-bool damageIndex(const QString &index)
-{
-    const int at = 512 + 24 + 8;
-    QByteArray b = readFile(index);
-    if (b.size() < at + 32)
-        return false;
-    b.replace(at, 32, QByteArray(32, '\x5a'));
-    return writeFile(index, b);
-}
-
 QString indexOf(VYRVault *v, const QString &folderPath)
 {
     auto *c = qobject_cast<VYRItemContainer *>(v->findItem(folderPath));
@@ -177,7 +165,7 @@ void TestRepair::writeDamagedFixture(const QString &folder)
     BackupFixture::addFile(v, "/Parent/Hurt/two.txt", pseudoRandomBytes(3000, 5));
     BackupFixture::addFile(v, "/Parent/Hurt/Deep/three.txt", "three");
     QCOMPARE(v->save(), 0);
-    QVERIFY(damageIndex(indexOf(v, "/Parent/Hurt")));
+    QVERIFY(VaultFixture::damageIndex(indexOf(v, "/Parent/Hurt")));
 }
 
 void TestRepair::undamagedVaultUnchanged()
@@ -549,7 +537,7 @@ void TestRepair::repairedDamageNotReportedAgain()
     QCOMPARE(damaged.count(), 1);
     if (damagedAgain) {
         const QString index = hurt->getIndexFilePhysicalName(false);
-        QVERIFY(damageIndex(index));
+        QVERIFY(VaultFixture::damageIndex(index));
         QVERIFY(FileUtils::setModificationTime(index, hurt->getIndexTime().addSecs(5)) == 0);
         v->indexFileChanged(QFileInfo(index).absolutePath());
         QTRY_COMPARE(damaged.count(), 2);

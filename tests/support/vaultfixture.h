@@ -8,10 +8,12 @@
 #include "vyrciphers.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
+#include "vyrindexfile.h"
 #include "vyritemcontainer.h"
 #include "vyrkeychain.h"
 #include "vyrvault.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QStringList>
 #include <QTextStream>
@@ -91,6 +93,48 @@ inline bool copyFolder(const QString &from, const QString &to)
             return false;
     }
     return true;
+}
+
+// Overwrites 32 bytes of the enciphered records of a folder index (after
+// its 512-byte header, the inner header and the records' length), keeping
+// its size: the index no longer uncompresses.
+inline bool damageIndex(const QString &index)
+{
+    const int at = 512 + 24 + 8;
+    QByteArray b = TestSupport::readFile(index);
+    if (b.size() < at + 32)
+        return false;
+    b.replace(at, 32, QByteArray(32, '\x5a'));
+    return TestSupport::writeFile(index, b);
+}
+
+// The item names a folder index of a vault with testKey() and that cipher
+// lists on disk, in stored order.
+inline QStringList indexNames(const QString &index, int cipherId)
+{
+    const VYRKey key = testKey();
+    int cipher = cipherId;
+    quint32 tag = 0;
+    QByteArray recs;
+    if (VYRIndexFile::read(index, QStringLiteral("Load header"), key, &cipher, &tag, &recs) != 0)
+        return {QStringLiteral("<unreadable>")};
+    QDataStream in(recs);
+    in.setVersion(QDataStream::Qt_5_7);
+    QStringList names;
+    while (!in.atEnd()) {
+        qint32 type;
+        QString parent, name;
+        QUuid id;
+        qint64 a, b;
+        QDateTime c, m;
+        in >> type >> parent >> name >> id >> a >> b >> c >> m;
+        if (tag >= 3) {
+            qint32 h;
+            in >> h;
+        }
+        names << name;
+    }
+    return names;
 }
 
 // Loads every container below c (the whole tree).

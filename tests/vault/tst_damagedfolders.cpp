@@ -5,7 +5,6 @@
 #include "vaultfixture.h"
 #include "fileutils.h"
 #include "vyrexception.h"
-#include "vyrindexfile.h"
 
 #include <QDirIterator>
 #include <QPointer>
@@ -16,37 +15,9 @@ using namespace VaultFixture;
 
 namespace {
 
-// Overwrites 32 bytes of the enciphered records of a folder index.
-bool damageIndex(const QString &index)
-{
-    const int at = 512 + 24 + 8;
-    QByteArray b = TestSupport::readFile(index);
-    if (b.size() < at + 32)
-        return false;
-    b.replace(at, 32, QByteArray(32, '\x5a'));
-    return TestSupport::writeFile(index, b);
-}
-
-// The names a folder index lists on disk.
 QStringList storedNames(const QString &index)
 {
-    int cipher = 2;
-    quint32 tag = 0;
-    QByteArray recs;
-    if (VYRIndexFile::read(index, QStringLiteral("Load header"), testKey(), &cipher, &tag, &recs) != 0)
-        return {QStringLiteral("<unreadable>")};
-    QDataStream in(recs);
-    in.setVersion(QDataStream::Qt_5_7);
-    QStringList names;
-    while (!in.atEnd()) {
-        qint32 type, hash;
-        QString parent, name;
-        QUuid id;
-        qint64 a, b;
-        QDateTime c, m;
-        in >> type >> parent >> name >> id >> a >> b >> c >> m >> hash;
-        names << name;
-    }
+    QStringList names = indexNames(index, 2);
     names.sort();
     return names;
 }

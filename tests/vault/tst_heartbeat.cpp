@@ -23,31 +23,9 @@ VYRVault::Timings fast()
 }
 
 // The names in a folder index as stored on disk.
-QStringList storedNames(const QString &index, unsigned version)
+QStringList storedNames(const QString &index, unsigned)
 {
-    int cipher = 4;
-    quint32 tag = 0;
-    QByteArray recs;
-    if (VYRIndexFile::read(index, QStringLiteral("Load header"), testKey(), &cipher, &tag, &recs) != 0)
-        return {QStringLiteral("<unreadable>")};
-    QDataStream in(recs);
-    in.setVersion(QDataStream::Qt_5_7);
-    QStringList names;
-    while (!in.atEnd()) {
-        qint32 type;
-        QString parent, name;
-        QUuid id;
-        qint64 a, b;
-        QDateTime c, m;
-        in >> type >> parent >> name >> id >> a >> b >> c >> m;
-        if (tag >= 3) {
-            qint32 h;
-            in >> h;
-        }
-        names << name;
-    }
-    Q_UNUSED(version)
-    return names;
+    return indexNames(index, 4);
 }
 } // namespace
 

@@ -1,0 +1,209 @@
+// A damaged vault through the window: the prompt's answers with the views
+// repainted, the repair, and the next start of the program.
+
+#include "commandfixture.h"
+#include "fileutils.h"
+#include "mainwindowform.h"
+#include "testsupport.h"
+#include "vaultfixture.h"
+#include "vyrfilesystem.h"
+#include "vyrvault.h"
+#include "windowfixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QListView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+const char *const fixturePassword = "fixture password";
+const char *const damageText = "vault damage detected";
+
+// Damages a folder index as another program's write would: a new file
+// put in place, dated later.
+bool damageIndex(const QString &index, const QDateTime &after)
+{
+    const QString next = index + QStringLiteral(".new");
+    return QFile::copy(index, next) && VaultFixture::damageIndex(next)
+           && FileUtils::setModificationTime(next, after.addSecs(5)) == 0
+           && ::rename(QFile::encodeName(next).constData(), QFile::encodeName(index).constData()) == 0;
+}
+
+QStringList names(VYRItemContainer *c)
+{
+    QStringList out;
+    if (!c)
+        return {QStringLiteral("<none>")};
+    for (VYRItem *i : c->getChildren())
+        out << i->getName();
+    out.sort();
+    return out;
+}
+
+// The repair's "Repair completed successfully." is a box of its own.
+struct InfoBoxCloser
+{
+    QStringList texts;
+    QTimer timer;
+    InfoBoxCloser()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (box && box->isVisible() && box->icon() == QMessageBox::Information) {
+                    texts << box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        timer.start();
+    }
+};
+
+} // namespace
+
+class TestDamagedVault : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void recoverNowThenLaterWhileShown();
+
+private:
+    VYRVault *vault() const
+    {
+        return qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName(QStringLiteral("Damaged")));
+    }
+    int prompts() const
+    {
+        int n = 0;
+        for (const QString &t : c.boxTexts())
+            n += t.contains(QLatin1String(damageText)) ? 1 : 0;
+        return n;
+    }
+    QModelIndex row(const QString &name) const
+    {
+        QAbstractItemModel *m = c.window->window()->form()->treeView->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->index(r, 0).data().toString() == name)
+                return m->index(r, 0);
+        }
+        return QModelIndex();
+    }
+    // Paints the window and both views now, as the screen would.
+    void repaintAll()
+    {
+        MainWindow *w = c.window->window();
+        w->repaint();
+        w->form()->treeView->viewport()->repaint();
+        w->form()->listView->viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    CommandFixture c;
+};
+
+void TestDamagedVault::init()
+{
+    QVERIFY(c.start());
+}
+
+void TestDamagedVault::cleanup()
+{
+    c.stop();
+}
+
+// The path: the folder's index is damaged, "Recover now" repairs it
+// (and is not asked again), the index is damaged again while the folder is
+// shown, "Recover later" moves the views to its parent, nothing is written
+// without the folder, and the next start still lists it.
+void TestDamagedVault::recoverNowThenLaterWhileShown()
+{
+    const QString folder = c.pc().filePath(QStringLiteral("Damaged"));
+    QVERIFY(VaultFixture::copyFolder(TestSupport::dataPath(QStringLiteral("vault/damaged")), folder));
+    MainWindow *w = c.window->window();
+    w->resize(1000, 700);
+    w->show();
+    InfoBoxCloser infoBoxes;
+    ScriptedPresenter *p = c.window->presenter();
+    p->answerValue(folder);
+    p->accept([](QDialog *d) { static_cast<QInputDialog *>(d)->setTextValue(QLatin1String(fixturePassword)); });
+    p->clickButton(QStringLiteral(" Recover now "));
+    w->on_actionAdd_Existing_Vault_triggered();
+    VYRVault *v = vault();
+    QVERIFY(v);
+    QVERIFY(v->isLoaded());
+
+    // The first read of the folder finds its index damaged; the repair
+    // rebuilds it from the data files.
+    QTRY_COMPARE_WITH_TIMEOUT(prompts(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(infoBoxes.texts.contains(QStringLiteral("Repair completed successfully.")), 10000);
+    QCOMPARE(p->pending(), 0);
+    QPointer<VYRItemContainer> hurt = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/Parent/Hurt")));
+    QVERIFY(hurt);
+    QCOMPARE(names(hurt), QStringList({QStringLiteral("Deep"), QStringLiteral("one.txt"), QStringLiteral("two.txt")}));
+    QVERIFY(v->getDamagedIndexPaths().isEmpty());
+    QTest::qWait(400); // many heartbeats: the repaired index is not asked about again
+    QCOMPARE(prompts(), 1);
+
+    // Open the vault, its folder Parent and then Hurt.
+    w->updateView(VYRFileSystem::instance());
+    w->on_treeView_doubleClicked(row(QStringLiteral("Damaged")));
+    w->on_treeView_doubleClicked(row(QStringLiteral("Parent")));
+    auto *parent = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/Parent")));
+    QVERIFY(parent);
+    QCOMPARE(w->shownContainer(), parent);
+    w->on_treeView_doubleClicked(row(QStringLiteral("Hurt")));
+    QCOMPARE(w->shownContainer(), hurt.data());
+    repaintAll();
+    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified() && !v->isSaving(), 10000);
+    const QString parentIndex = parent->getIndexFilePhysicalName(false);
+    const QByteArray parentBefore = TestSupport::readFile(parentIndex);
+
+    // Damaged again while it is shown: "Recover later".
+    p->clickButton(QStringLiteral(" Recover later "));
+    QVERIFY(damageIndex(hurt->getIndexFilePhysicalName(false), hurt->getIndexTime()));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts(), 2, 10000);
+    QCOMPARE(p->pending(), 0);
+    QCOMPARE(w->shownContainer(), parent);
+    repaintAll();
+    QVERIFY(hurt); // hidden, not freed
+    QCOMPARE(names(parent), QStringList{QStringLiteral("note.txt")});
+    QVERIFY(!parent->isModified());
+    w->on_actionMoveBack_triggered();
+    repaintAll();
+    w->on_actionMoveBack_triggered();
+    repaintAll();
+    QTest::qWait(300);
+    QCOMPARE(prompts(), 2);
+    QVERIFY(!v->isModified());
+    QCOMPARE(TestSupport::readFile(parentIndex), parentBefore);
+
+    // The next start lists the folder again, with its files after a repair.
+    QCOMPARE(c.window->start(), 0);
+    p = c.window->presenter();
+    p->clickButton(QStringLiteral(" Recover now "));
+    QVERIFY(c.window->login(WindowFixture::defaultPassword()));
+    v = vault();
+    QVERIFY(v);
+    QTRY_VERIFY_WITH_TIMEOUT(v->isLoaded(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(p->pending(), 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(infoBoxes.texts.count(QStringLiteral("Repair completed successfully.")) == 2, 10000);
+    auto *again = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/Parent/Hurt")));
+    QVERIFY(again);
+    QCOMPARE(names(again), QStringList({QStringLiteral("Deep"), QStringLiteral("one.txt"), QStringLiteral("two.txt")}));
+    QCOMPARE(names(qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/Parent/Hurt/Deep")))),
+             QStringList{QStringLiteral("three.txt")});
+}
+
+QTEST_MAIN(TestDamagedVault)
+#include "tst_damagedvault.moc"
