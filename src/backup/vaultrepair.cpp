@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 
 namespace {
 
@@ -224,6 +225,17 @@ int VaultRepair::run()
     if (!m_vault)
         return NoVault;
     report(QStringLiteral("Start repair index file"));
+    // The damage met by the repair's own loads is not asked about while it
+    // runs; what the repair did not settle is reported after it.
+    struct Repairing {
+        QPointer<VYRVault> vault;
+        explicit Repairing(VYRVault *v) : vault(v) { vault->setRepairing(true); }
+        ~Repairing()
+        {
+            if (vault)
+                vault->setRepairing(false);
+        }
+    } repairing(m_vault);
 
     DiskList disk;
     QString failed;

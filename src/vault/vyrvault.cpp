@@ -1002,7 +1002,7 @@ void VYRVault::heartbeat()
         bool indexWork = false;
         {
             QMutexLocker l(&m_indexMutex);
-            indexWork = !m_pendingIndexChanges.isEmpty() || m_damageToReport;
+            indexWork = !m_pendingIndexChanges.isEmpty() || (m_damageToReport && !m_repairing);
         }
         // The write lock only when there is something to follow up: a running
         // save holds a read lock for its whole length, and waiting for it here
@@ -1024,7 +1024,7 @@ void VYRVault::heartbeat()
                     ++i;
                 }
             }
-            if (m_damageToReport) {
+            if (m_damageToReport && !m_repairing) {
                 damaged = true;
                 m_damageToReport = false;
             }
@@ -1348,6 +1348,12 @@ void VYRVault::clearRepairedDamage()
     }
     if (m_damagedIndexPaths.isEmpty())
         m_damageToReport = false;
+}
+
+void VYRVault::setRepairing(bool on)
+{
+    QMutexLocker l(&m_indexMutex);
+    m_repairing = on;
 }
 
 void VYRVault::removeDamagedContainers()

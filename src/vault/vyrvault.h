@@ -126,6 +126,9 @@ public:
     // After a repair's save: the damage of every index it wrote anew is
     // settled; only what is still damaged is reported again.
     void clearRepairedDamage();
+    // While a repair runs, the damage its own loads meet is held back from
+    // the heartbeat: it is settled or reported when the repair ends.
+    void setRepairing(bool on);
 
     QStringList getDamagedIndexPaths() const;
     QStringList getWatchedIndexPaths() const;
@@ -253,6 +256,7 @@ private:
     // Containers of damaged indexes that never loaded (not watched).
     QHash<QString, VYRItemContainer *> m_damagedHolders;
     bool m_damageToReport = false;
+    bool m_repairing = false;
     QString m_physicalPath;
     std::atomic<uint> m_syncPendingCount{0};
     std::atomic<bool> m_saving{false};
