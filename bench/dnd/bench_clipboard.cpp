@@ -53,19 +53,13 @@ int main(int argc, char **argv)
 
     QList<double> job, clip;
     for (int r = 0; r < rounds; ++r) {
-        const QString out = tmp.filePath(QStringLiteral("out%1").arg(r));
-        QDir().mkpath(out);
+        const double seconds = JobDriver::timedExtractTree(items, tmp.filePath(QStringLiteral("out%1").arg(r)));
+        if (seconds < 0)
+            return 1;
+        job.append(seconds);
+
         QElapsedTimer t;
         t.start();
-        {
-            VYRCryptoThread thread;
-            if (JobDriver::extractTree(thread, items, out) != 0)
-                return 1;
-        }
-        job.append(t.nsecsElapsed() / 1e9);
-        FileUtils::removeDir(out, false);
-
-        t.restart();
         {
             VYRProgressDialog dialog(nullptr, &dialogs);
             dialog.reset();

@@ -151,17 +151,10 @@ int main(int argc, char **argv)
     QList<double> jobTimes, dragTimes;
     for (int r = 0; r < rounds; ++r) {
         if (job) {
-            const QString out = tmp.filePath(QStringLiteral("out%1").arg(r));
-            QDir().mkpath(out);
-            QElapsedTimer t;
-            t.start();
-            {
-                VYRCryptoThread thread;
-                if (JobDriver::extractTree(thread, items, out) != 0)
-                    return 1;
-            }
-            jobTimes.append(t.nsecsElapsed() / 1e9);
-            FileUtils::removeDir(out, false);
+            const double seconds = JobDriver::timedExtractTree(items, tmp.filePath(QStringLiteral("out%1").arg(r)));
+            if (seconds < 0)
+                return 1;
+            jobTimes.append(seconds);
         }
         if (drag) {
             QStringList press{"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()),

@@ -11,6 +11,7 @@
 #include "vyritemcontainer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QObject>
 
 namespace JobDriver {
@@ -90,6 +91,23 @@ inline int extractTree(VYRCryptoThread &job, const QList<VYRItem *> &items, cons
             return r;
     }
     return 0;
+}
+
+// One timed extraction of the items into a fresh folder `out`, which is
+// removed again afterwards: the seconds it took, or -1 when it failed.
+inline double timedExtractTree(const QList<VYRItem *> &items, const QString &out)
+{
+    QDir().mkpath(out);
+    QElapsedTimer t;
+    t.start();
+    {
+        VYRCryptoThread thread;
+        if (extractTree(thread, items, out) != 0)
+            return -1;
+    }
+    const double seconds = t.nsecsElapsed() / 1e9;
+    FileUtils::removeDir(out, false);
+    return seconds;
 }
 
 } // namespace JobDriver
