@@ -1,5 +1,6 @@
 #include "vyrciphers.h"
 
+#include "platformfiles.h"
 #include "vyrkeystream.h"
 #include "vyrlogging.h"
 
@@ -492,9 +493,10 @@ int VYRCrypto::readFileHeader(QIODevice *device, char *iv8, QDateTime *time, QSt
 
 int VYRCrypto::readFileHeader(QString path, QDateTime *time, QString *name, int *cipherId, VYRKey *key)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        VYR_ERROR << "error during readFileHeader" << file.errorString();
+    QFile file;
+    QString why;
+    if (!PlatformFiles::openRegularFile(file, path, &why)) {
+        VYR_ERROR << "error during readFileHeader" << why;
         return 3;
     }
     if (file.size() < HeaderSize) {

@@ -1,6 +1,7 @@
 #include "vyrkeychain.h"
 
 #include "atomicfile.h"
+#include "platformfiles.h"
 #include "vyrlogging.h"
 
 #include <QDataStream>
@@ -18,9 +19,11 @@ int VYRKeyChain::read()
     keys.clear();
     if (!QFile::exists(path))
         return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        VYR_ERROR << "error reading keychain" << file.errorString();
+    // Never a blocking open: a FIFO in its place would hang the caller.
+    QFile file;
+    QString why;
+    if (!PlatformFiles::openRegularFile(file, path, &why)) {
+        VYR_ERROR << "error reading keychain" << why;
         return 1;
     }
     QDataStream in(&file);

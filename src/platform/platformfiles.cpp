@@ -189,6 +189,19 @@ int PlatformFiles::openRegularForRead(const QString &path, Status *status, QStri
     return fd;
 }
 
+bool PlatformFiles::openRegularFile(QFile &file, const QString &path, QString *error, QIODevice::OpenMode extra)
+{
+    const int fd = openRegularForRead(path, nullptr, error);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly | extra, QFileDevice::AutoCloseHandle)) {
+        setError(error, file.errorString());
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 int PlatformFiles::createNewFile(const QString &path)
 {
     const int fd = openRetry(QFile::encodeName(path), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

@@ -2,8 +2,11 @@
 #define PLATFORMFILES_H
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
+
+class QFile;
 
 // File-system calls that need more than Qt offers: no-follow overwriting,
 // exact file times, volume figures, private folders.
@@ -51,6 +54,10 @@ public:
     // file of this user as it was (one inode write less per read file).
     enum ReadOption { Plain = 0, LeaveNonBlocking = 1, NoAccessTime = 2 };
     static int openRegularForRead(const QString &path, Status *status, QString *error, int options = Plain);
+    // openRegularForRead() handed to the file, opened read-only with the
+    // extra flags (the file closes the descriptor). false with the reason in error.
+    static bool openRegularFile(QFile &file, const QString &path, QString *error,
+                                QIODevice::OpenMode extra = QIODevice::NotOpen);
     // Creates a file that must not exist yet, never through a link: -1
     // with errno kept (EEXIST when anything, a link too, is there).
     static int createNewFile(const QString &path);

@@ -400,8 +400,9 @@ int VYRSync::readSyncDBList(QString path, VYRVault *vault, SyncDBList *state)
     VYR_ERROR << "opening of" << path << "failed with error" << r;
     if (r == VYRCryptoFile::NotThisKind) {
         VYR_DEBUG << "trying old method";
-        QFile plain(path);
-        if (!plain.open(QIODevice::ReadOnly))
+        QFile plain;
+        QString why;
+        if (!PlatformFiles::openRegularFile(plain, path, &why))
             return r;
         QDataStream in(plain.readAll());
         readSyncDBPayload(in, state);

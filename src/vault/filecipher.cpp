@@ -1,6 +1,7 @@
 #include "filecipher.h"
 
 #include "fileutils.h"
+#include "platformfiles.h"
 #include "vyrciphers.h"
 #include "vyrexception.h"
 #include "vyrlogging.h"
@@ -13,13 +14,17 @@ const qint64 Chunk = 65536;
 // Unbuffered: every write reaches the system at once, so a short one is seen.
 void openOrThrow(QFile &f, QIODevice::OpenMode mode, bool forWrite)
 {
-    if (f.open(mode | QIODevice::Unbuffered))
+    // A FIFO or a device in a data file's place must not block a read.
+    QString why;
+    const bool opened = forWrite ? f.open(mode | QIODevice::Unbuffered)
+                                 : PlatformFiles::openRegularFile(f, f.fileName(), &why, QIODevice::Unbuffered);
+    if (opened)
         return;
     if (forWrite) {
         VYR_ERROR << "cannot open file for write" << f.fileName();
         throw VYRException(QStringLiteral("cannot open file for write ") + f.fileName());
     }
-    VYR_ERROR << "cannot open file for read" << f.fileName();
+    VYR_ERROR << "cannot open file for read" << f.fileName() << why;
     throw VYRException(QStringLiteral("cannot open file for read ") + f.fileName());
 }
 

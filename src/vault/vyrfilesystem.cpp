@@ -2,6 +2,7 @@
 
 #include "atomicfile.h"
 #include "fileutils.h"
+#include "platformfiles.h"
 #include "utils.h"
 #include "vyrciphers.h"
 #include "vyrcryptofile.h"
@@ -576,9 +577,11 @@ void VYRFileSystem::renameVaultItem(const QString &oldName, const QString &newNa
 
 int VYRFileSystem::getVaultInfo(const QString &versionFile, QUuid *id, QString *name, int *cipherId)
 {
-    QFile file(versionFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        VYR_ERROR << "Cannot read version file" << versionFile << "error" << file.errorString();
+    // Never a blocking open: a FIFO in its place would hang the caller.
+    QFile file;
+    QString why;
+    if (!PlatformFiles::openRegularFile(file, versionFile, &why)) {
+        VYR_ERROR << "Cannot read version file" << versionFile << "error" << why;
         return 1;
     }
     QDataStream in(&file);

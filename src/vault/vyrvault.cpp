@@ -193,9 +193,11 @@ void VYRVault::setFormatVersion(unsigned version)
 bool VYRVault::readVaultVersion()
 {
     const QString path = fileInVault(QStringLiteral("version.dat"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        VYR_ERROR << "Cannot read version file" << path << "error" << file.errorString();
+    // Never a blocking open: a FIFO in its place would hang the login.
+    QFile file;
+    QString why;
+    if (!PlatformFiles::openRegularFile(file, path, &why)) {
+        VYR_ERROR << "Cannot read version file" << path << "error" << why;
         return true;
     }
     QDataStream in(&file);
@@ -563,9 +565,11 @@ void VYRVault::finishPendingIndexes()
     const QString journal = fileInVault(QLatin1String(JournalName));
     if (journal.isEmpty() || !QFileInfo(journal).isFile() || QFileInfo(journal).isSymLink())
         return;
-    QFile f(journal);
+    // Opened without blocking: what stands there may change after the check.
+    QFile f;
+    QString why;
     QByteArray content;
-    if (f.open(QIODevice::ReadOnly) && f.size() < 1 << 20)
+    if (PlatformFiles::openRegularFile(f, journal, &why) && f.size() < 1 << 20)
         content = f.readAll();
     f.close();
     const QString root = getPhysicalPath_imp();

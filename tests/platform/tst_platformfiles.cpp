@@ -1,5 +1,6 @@
 #include "platformfiles.h"
 #include "testsupport.h"
+#include "unusablefiles.h"
 
 #include <QtTest>
 
@@ -17,6 +18,8 @@ private slots:
     void overwrite_data();
     void overwrite();
     void overwriteRefuses();
+    void openRegularFile_data();
+    void openRegularFile();
     void times();
     void renameOver();
     void volume();
@@ -70,6 +73,50 @@ void TestPlatformFiles::overwriteRefuses()
     QCOMPARE(::mkfifo(QFile::encodeName(tmp.filePath("fifo")).constData(), 0600), 0);
     QCOMPARE(PlatformFiles::overwrite(tmp.filePath("fifo"), "xxxx"), qint64(-1));
     QCOMPARE(PlatformFiles::overwrite(tmp.filePath("target"), QByteArray()), qint64(-1));
+}
+
+void TestPlatformFiles::openRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("regular file") << "file" << true;
+    QTest::newRow("link to a regular file") << "link" << true;
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("device") << "device" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("missing") << "missing" << false;
+}
+
+// Read-only through a QFile, never waiting on a FIFO or a device.
+void TestPlatformFiles::openRegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opens);
+    TempFolder tmp;
+    QVERIFY(writeFile(tmp.filePath("target"), "content"));
+    QString path = tmp.filePath("entry");
+    if (kind == QLatin1String("file"))
+        path = tmp.filePath("target");
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(tmp.filePath("target"), path));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        path = QStringLiteral("/dev/zero");
+    else if (kind == QLatin1String("folder"))
+        path = tmp.path();
+    TestSupport::FifoWatchdog watchdog(path, 3000);
+    QFile file;
+    QString error;
+    QCOMPARE(PlatformFiles::openRegularFile(file, path, &error), opens);
+    QVERIFY2(!watchdog.released(), "the open waited on the FIFO");
+    if (!opens) {
+        QVERIFY(!file.isOpen());
+        QVERIFY(!error.isEmpty());
+        return;
+    }
+    QCOMPARE(file.openMode(), QIODevice::ReadOnly);
+    QCOMPARE(file.readAll(), QByteArray("content"));
 }
 
 void TestPlatformFiles::times()

@@ -1,10 +1,13 @@
 #include "jobdriver.h"
 #include "testsupport.h"
+#include "unusablefiles.h"
 #include "vaultfixture.h"
 
 #include "atomicfile.h"
+#include "filecipher.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
+#include "vyrkeychain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -30,6 +33,9 @@ private slots:
     void zeroLengthPayloadIsDamaged_data();
     void zeroLengthPayloadIsDamaged();
     void fifoDataFileIsAnError();
+    void vaultFileInPlaceIsReadWithoutBlocking_data();
+    void vaultFileInPlaceIsReadWithoutBlocking();
+    void fifoDataFileDecryptsWithoutBlocking();
     void namesDifferingInCaseExtractTheirOwnContents();
     void shortDataFileIsReported();
     void longNamesKeepTemporaryNamesWithinTheLimit();
@@ -200,6 +206,85 @@ void TestHostileVault::fifoDataFileIsAnError()
     QCOMPARE(JobDriver::extract(job, QStringLiteral("V/a.txt"), m_tmp->filePath(QStringLiteral("out.txt"))), 19);
     QCOMPARE(denied.count(), 1);
     QVERIFY(!QFileInfo::exists(m_tmp->filePath(QStringLiteral("out.txt"))));
+}
+
+void TestHostileVault::vaultFileInPlaceIsReadWithoutBlocking_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("fifo"); // else a link to the real file elsewhere
+    for (const char *file : {"version.dat", "keychain.dat", "index.dat", ".pending-indexes"})
+        QTest::newRow(file) << QString::fromLatin1(file) << true;
+    QTest::newRow("version.dat through a link") << QStringLiteral("version.dat") << false;
+    QTest::newRow("keychain.dat through a link") << QStringLiteral("keychain.dat") << false;
+}
+
+// What connecting and loading a vault reads, one file a FIFO: that read fails
+// as for an unreadable file, without waiting for a writer; the rest loads.
+// A link to a regular file is read as before.
+void TestHostileVault::vaultFileInPlaceIsReadWithoutBlocking()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, fifo);
+    VYRFileSystem::instance()->clearChildren();
+    m_vault = nullptr;
+    const QString path = m_folder + QLatin1Char('/') + file;
+    if (fifo) {
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        const QString real = m_tmp->filePath(QStringLiteral("elsewhere/") + file);
+        QVERIFY(QDir().mkpath(QFileInfo(real).absolutePath()));
+        QVERIFY(QFile::rename(path, real));
+        QVERIFY(QFile::link(real, path));
+    }
+    const bool versionFails = fifo && file == QLatin1String("version.dat");
+    const bool keyFails = fifo && file == QLatin1String("keychain.dat");
+    const bool indexFails = fifo && file == QLatin1String("index.dat");
+
+    TestSupport::FifoWatchdog watchdog(path, 3000);
+    QUuid id;
+    QString name;
+    int cipherId = 0;
+    QCOMPARE(VYRFileSystem::getVaultInfo(m_folder + QStringLiteral("/version.dat"), &id, &name, &cipherId) != 0,
+             versionFails);
+    VYRKeyChain chain(m_folder + QStringLiteral("/keychain.dat"));
+    QCOMPARE(chain.read() != 0, keyFails);
+    VYRKey stored;
+    QCOMPARE(chain.getKey(QString(), stored) != 0, keyFails);
+    m_vault = VYRFileSystem::instance()->addVault(QStringLiteral("vault"), m_folder, 4, testKey());
+    QCOMPARE(m_vault->readVaultVersion(), versionFails);
+    // an unreadable version file leaves what the vault list said
+    QCOMPARE(m_vault->load() != 0, indexFails);
+    QVERIFY2(!watchdog.released(), "a read waited on the FIFO");
+    QCOMPARE(m_vault->isLoaded(), !indexFails);
+    if (!indexFails)
+        QCOMPARE(m_vault->getName(), QStringLiteral("V"));
+    // nothing was removed or replaced
+    const QFileInfo after(path);
+    QVERIFY(fifo ? after.exists() && !after.isFile() && !after.isSymLink() : after.isSymLink() && after.isFile());
+}
+
+// A data file read directly (plain copies, opening in place) is refused the same way.
+void TestHostileVault::fifoDataFileDecryptsWithoutBlocking()
+{
+    const QString src = m_tmp->filePath(QStringLiteral("pc/a.txt"));
+    QVERIFY(TestSupport::writeFile(src, QByteArray("content")));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V")), 0);
+    const QString data =
+        static_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/a.txt")))->getFullPhysicalFileName_imp();
+    QVERIFY(QFile::remove(data));
+    QCOMPARE(::mkfifo(QFile::encodeName(data).constData(), 0600), 0);
+    const QString out = m_tmp->filePath(QStringLiteral("out.txt"));
+    TestSupport::FifoWatchdog watchdog(data, 3000);
+    QVERIFY_EXCEPTION_THROWN(FileCipher::decryptFile(data, out, m_vault->getCipherId(), m_vault->key()),
+                             VYRException);
+    QDateTime time;
+    QString name;
+    int cipherId = 0;
+    VYRKey key = m_vault->key();
+    QVERIFY(VYRCrypto::readFileHeader(data, &time, &name, &cipherId, &key) != 0);
+    QVERIFY2(!watchdog.released(), "a read waited on the FIFO");
 }
 
 void TestHostileVault::namesDifferingInCaseExtractTheirOwnContents()
