@@ -256,15 +256,19 @@ int VaultRepair::run()
     for (auto it = index.cbegin(); it != index.cend(); ++it) {
         VYRItem *item = it.value().second;
         report(item->getFullPath());
-        if (disk.remove(it.key()) > 0)
+        if (disk.contains(it.key()))
             continue;
-        // Its data file is gone: the entry goes from the tree in memory.
+        // Its data file is gone: the entry goes from the tree in memory,
+        // and so does every other entry that names it.
         VYRItemContainer *parent = item->getParent();
         if (parent) {
             VYRItemTryLocker locker(parent, true, 20000, true);
             parent->deleteChildItem(item);
         }
     }
+    // What an entry names is no data file to add back.
+    for (const QString &named : index.uniqueKeys())
+        disk.remove(named);
     m_vault->readVaultVersion();
 
     for (auto it = disk.cbegin(); it != disk.cend(); ++it) {

@@ -26,8 +26,8 @@ public:
 
     // data-file name -> (name, path on disk)
     typedef QHash<QString, QPair<QString, QString>> DiskList;
-    // data-file name -> (name, file item)
-    typedef QHash<QString, QPair<QString, VYRItem *>> IndexList;
+    // data-file name -> (name, file item), every entry that names it
+    typedef QMultiHash<QString, QPair<QString, VYRItem *>> IndexList;
 
     // cancel: read after every step; may be set from the events processed.
     VaultRepair(VYRVault *vault, const bool *cancel, QObject *parent = nullptr);

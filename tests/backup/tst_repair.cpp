@@ -126,6 +126,8 @@ private slots:
     void undamagedVaultUnchanged();
     void indexDeleted();
     void dataFileDeleted();
+    void sharedMissingDataFileRemovesEveryEntry_data();
+    void sharedMissingDataFileRemovesEveryEntry();
     void missingFoldersRebuilt();
     void shortDataFileLeftOut();
     void namesMadeUnique();
@@ -233,6 +235,65 @@ void TestRepair::dataFileDeleted()
     const QStringList onDisk = shapeOnDisk(v->getPhysicalPath());
     QCOMPARE(onDisk, shape(v));
     QCOMPARE(onDisk.size(), 2);
+}
+
+void TestRepair::sharedMissingDataFileRemovesEveryEntry_data()
+{
+    QTest::addColumn<QStringList>("others"); // entries made with the id of /Docs/a.txt
+    QTest::newRow("same folder") << QStringList{"/Docs/copy.txt"};
+    QTest::newRow("another folder") << QStringList{"/Empty/copy.txt"};
+    QTest::newRow("three folders") << QStringList{"/Docs/Deep/copy.txt", "/Empty/again.txt"};
+}
+
+// Every entry that names a missing data file goes, wherever it is; the
+// other files and their data files stay, and the vault loads clean again.
+void TestRepair::sharedMissingDataFileRemovesEveryEntry()
+{
+    QFETCH(QStringList, others);
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    QStringList expected;
+    for (const QString &line : shape(v)) {
+        if (!line.startsWith("/Docs/a.txt|"))
+            expected << line;
+    }
+    QCOMPARE(expected.size(), 2);
+    auto *a = static_cast<VYRFile *>(v->findItem("/Docs/a.txt"));
+    for (const QString &path : others) {
+        const int slash = path.lastIndexOf('/');
+        VYRItemContainer *parent = BackupFixture::folderAt(v, path.left(slash));
+        VYRFile *f = parent->addEmptyFile();
+        f->setName_imp(path.mid(slash + 1));
+        f->setId(a->getId());
+        f->setSize(3);
+        parent->setModified();
+    }
+    QCOMPARE(v->save(), 0);
+    QVERIFY(QFile::remove(a->getFullPhysicalFileName()));
+    auto disk = BackupFixture::snapshot(v->getPhysicalPath());
+
+    QStringList lines;
+    QCOMPARE(repair(v, &lines), 0);
+    QCOMPARE(shape(v), expected);
+    for (const QString &path : others)
+        QVERIFY2(lines.contains("V" + path), qPrintable(lines.join(',')));
+    for (const char *path : {"/top.txt", "/Docs/Deep/b.txt"}) {
+        auto *f = static_cast<VYRFile *>(v->findItem(path));
+        QVERIFY(f);
+        QVERIFY(disk.contains(f->getFullPhysicalFileName().mid(v->getPhysicalPath().size() + 1)));
+    }
+    QCOMPARE(BackupFixture::plainContent(v, static_cast<VYRFile *>(v->findItem("/Docs/Deep/b.txt"))),
+             pseudoRandomBytes(70000, 3));
+
+    VYRFileSystem root2;
+    int lr = -1;
+    VYRVault *again = VaultFixture::openVault(&root2, v->getPhysicalPath(), VaultFixture::testKey(), &lr, 2);
+    QCOMPARE(lr, 0);
+    QCOMPARE(shape(again), expected);
+    QVERIFY(again->getDamagedIndexPaths().isEmpty());
+    QVERIFY(again->findItem("/Empty"));
 }
 
 void TestRepair::missingFoldersRebuilt()
