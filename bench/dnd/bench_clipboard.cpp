@@ -4,6 +4,7 @@
 //   bench_clipboard [rounds]   (default 5; runs offscreen)
 
 #include "fileutils.h"
+#include "filework.h"
 #include "jobdriver.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
@@ -78,6 +79,8 @@ int main(int argc, char **argv)
         clip.append(t.nsecsElapsed() / 1e9);
         VYRExportData::setClipboard(nullptr); // wipes the copies
         QCoreApplication::processEvents();
+        // The wipe overwrites them in the background: not during the next round.
+        FileWork::waitForDone();
     }
     const double j = median(job), c = median(clip);
     printf("1,000 files of 64 KiB, median of %d rounds (goal ratio <= 1.2)\n", rounds);

@@ -7,6 +7,7 @@
 // the vault is kept in DIR and made only once, so a run is mostly the work.
 
 #include "fileutils.h"
+#include "filework.h"
 #include "jobdriver.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
@@ -142,7 +143,7 @@ int main(int argc, char **argv)
         source.show();
         if (!QTest::qWaitForWindowExposed(&source))
             return 1;
-        target.start(QStringLiteral(DNDPEER), {"target", "--take", "sizes", "--out", tmp.filePath("report.json"),
+        target.start(QStringLiteral(DNDPEER), {"target", "--take", "sizes",
                                                "--at", "600,100", "--title", "bench target"});
         if (!target.waitForStarted() || !xdotool({"search", "--sync", "--onlyvisible", "--name", "^bench target$"}))
             return 1;
@@ -178,6 +179,9 @@ int main(int argc, char **argv)
             source.copies->wipe();
             delete source.copies;
             QCoreApplication::processEvents();
+            // The wipe overwrites the copies in the background: not during
+            // the next round.
+            FileWork::waitForDone();
         }
     }
     printf("1,000 files of 64 KiB, median of %d rounds (goal ratio <= 1.2)\n", rounds);

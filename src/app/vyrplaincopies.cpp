@@ -12,10 +12,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSet>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <QVector>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 bool isContainerType(int type)
@@ -109,17 +114,59 @@ static VYRItem *resolveEntry(VYRPlainCopies::Entry &e)
     return found;
 }
 
-bool VYRPlainCopies::writeEntry(Entry &e)
+bool VYRPlainCopies::writeFolder(Entry &e)
 {
     try {
-        VYRItem *item = resolveEntry(e);
-        if (!item)
+        if (!resolveEntry(e))
             throw VYRException(VYRException::ItemNotFound);
-        if (isContainerType(e.type))
-            return FileUtils::mkpath(e.copyPath);
-        auto *file = qobject_cast<VYRFile *>(item);
-        if (!file)
-            return false;
+        return FileUtils::mkpath(e.copyPath);
+    } catch (const VYRException &ex) {
+        VYR_ERROR << "plain copy of" << e.itemPath << "failed:" << ex.what();
+        m_errors.append(ex.message());
+        return false;
+    }
+}
+
+namespace {
+// The copies' own workers, apart from Qt's global pool, whose tasks may all
+// be waiting on item locks. The calling thread works beside them.
+QThreadPool *copyPool()
+{
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+        return true;
+    }();
+    Q_UNUSED(once)
+    return &pool;
+}
+
+// Runs work(0) .. work(n - 1) on the pool and this thread; returns when all
+// of them ran.
+void runParallel(int n, const std::function<void(int)> &work)
+{
+    std::atomic<int> next{0};
+    auto drain = [&] {
+        for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1))
+            work(i);
+    };
+    QSemaphore finished;
+    const int helpers = qMin(n - 1, copyPool()->maxThreadCount());
+    for (int h = 0; h < helpers; ++h) {
+        copyPool()->start([&] {
+            drain();
+            finished.release();
+        });
+    }
+    drain();
+    finished.acquire(qMax(0, helpers));
+}
+
+// Decrypts one file item to its copy; any thread. The item stays alive
+// meanwhile: the thread that owns the tree waits for the copies.
+QString decryptCopy(VYRFile *file, const QString &copyPath, const QString &itemPath)
+{
+    try {
         VYRItemTryLocker locker(file, false, 20000);
         VYRVault *vault = nullptr;
         if (file->getVault(&vault) != 0 || !vault)
@@ -130,19 +177,19 @@ bool VYRPlainCopies::writeEntry(Entry &e)
         // A new file in a new private folder: no old content to keep, nothing
         // to make durable, so no temporary file and no flush (VYRFile::decrypt
         // does both, at two flushes a file).
-        const int r = FileCipher::decryptFile(data, e.copyPath, vault->getCipherId(), vault->key());
+        const int r = FileCipher::decryptFile(data, copyPath, vault->getCipherId(), vault->key());
         if (r != FileCipher::Ok) {
-            QFile::remove(e.copyPath);
+            QFile::remove(copyPath);
             throw VYRException(r == FileCipher::WriteFailed ? VYRException::WriteError : VYRException::ReadError);
         }
-        FileUtils::setModificationTime(e.copyPath, file->getDateModified());
-        return true;
+        FileUtils::setModificationTime(copyPath, file->getDateModified());
+        return QString();
     } catch (const VYRException &ex) {
-        VYR_ERROR << "plain copy of" << e.itemPath << "failed:" << ex.what();
-        m_errors.append(ex.message());
-        return false;
+        VYR_ERROR << "plain copy of" << itemPath << "failed:" << ex.what();
+        return ex.message();
     }
 }
+} // namespace
 
 bool VYRPlainCopies::make(const Progress &progress)
 {
@@ -188,26 +235,76 @@ bool VYRPlainCopies::make(const Progress &progress)
             ++total;
     }
 
-    int done = 0;
-    for (Entry &e : m_entries) {
-        const bool isFile = !isContainerType(e.type);
-        if (isFile && progress && !progress(done, total, e.itemPath)) {
-            m_making = false;
-            m_made = true;
-            wipe();
-            return false;
-        }
-        // Below a selected item whose own copy failed nothing can go.
-        if (e.copyPath != m_tops.at(e.top).copyPath && !m_tops.at(e.top).made)
+    auto stop = [this] {
+        m_making = false;
+        m_made = true;
+        wipe();
+        return false;
+    };
+    // Folders first, in tree order, here: a selected folder whose own copy
+    // failed takes nothing below it.
+    QList<int> files;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        Entry &e = m_entries[i];
+        const bool top = e.copyPath == m_tops.at(e.top).copyPath;
+        if (!isContainerType(e.type)) {
+            files.append(i);
             continue;
-        e.written = writeEntry(e);
-        if (e.copyPath == m_tops.at(e.top).copyPath)
+        }
+        if (!top && !m_tops.at(e.top).made)
+            continue;
+        e.written = writeFolder(e);
+        if (top)
             m_tops[e.top].made = e.written;
-        if (isFile)
-            ++done;
     }
-    if (progress)
-        progress(total, total, QString());
+    // The files on several threads: most of a copy's time is the system's,
+    // creating and writing files, which overlaps well. A progress may run
+    // the event loop, which can delete items: it is called between batches
+    // of a file per thread, while no worker holds an item.
+    const int threads = copyPool()->maxThreadCount() + 1;
+    const int batch = progress ? threads : qMax(1, int(files.size()));
+    for (int start = 0; start < files.size(); start += batch) {
+        const int n = qMin(batch, int(files.size()) - start);
+        if (progress && !progress(start, total, m_entries.at(files.at(start)).itemPath))
+            return stop();
+        // Found here, on the tree's own thread; null when it is gone or
+        // below a selected folder whose copy failed.
+        QVector<VYRFile *> items(n, nullptr);
+        QVector<QString> failures(n);
+        for (int k = 0; k < n; ++k) {
+            Entry &e = m_entries[files.at(start + k)];
+            const Top &t = m_tops.at(e.top);
+            if (e.copyPath != t.copyPath && !t.made)
+                continue;
+            VYRItem *item = resolveEntry(e);
+            items[k] = qobject_cast<VYRFile *>(item);
+            if (!item) {
+                VYR_ERROR << "plain copy of" << e.itemPath << "failed: the item is gone";
+                failures[k] = VYRException::messageForCode(VYRException::ItemNotFound);
+            }
+        }
+        runParallel(n, [&](int k) {
+            if (VYRFile *file = items.at(k)) {
+                const Entry &e = m_entries.at(files.at(start + k));
+                failures[k] = decryptCopy(file, e.copyPath, e.itemPath);
+            }
+        });
+        for (int k = 0; k < n; ++k) {
+            Entry &e = m_entries[files.at(start + k)];
+            Top &t = m_tops[e.top];
+            const bool own = e.copyPath == t.copyPath;
+            if (!own && !t.made)
+                continue;
+            e.written = items.at(k) && failures.at(k).isEmpty();
+            if (!failures.at(k).isEmpty())
+                m_errors.append(failures.at(k));
+            if (own)
+                t.made = e.written;
+        }
+    }
+    // A stop asked during the last batch still stops.
+    if (progress && !progress(total, total, QString()))
+        return stop();
     // Writing a folder's contents changes its time: folders last, deepest first.
     QList<const Entry *> folders;
     for (const Entry &e : qAsConst(m_entries)) {

@@ -76,8 +76,9 @@ public:
     const QList<Entry> &entries() const { return m_entries; }
     QString folder() const { return m_folder; }
 
-    // Called before each file with the files done, their number and the
-    // item path; false stops. It may run the event loop.
+    // Called before each batch of files (one per worker thread) with the
+    // files done, their number and the first one's item path, and once at
+    // the end with an empty path; false stops. It may run the event loop.
     using Progress = std::function<bool(int done, int total, const QString &itemPath)>;
     // Decrypts everything once; later calls return the first result. False
     // when stopped (what was made is wiped) or when no folder could be made.
@@ -134,7 +135,7 @@ signals:
     void made();
 
 private:
-    bool writeEntry(Entry &e);
+    bool writeFolder(Entry &e);
     void watch(const QStringList &extraFolders);
     void noteRead(const QString &path);
     void noteMovedOut(const QString &path);

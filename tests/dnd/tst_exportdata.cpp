@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(VYRPlainCopies::Kind)
 
 class TstExportData : public QObject
@@ -30,6 +32,9 @@ private slots:
     void dragReportsMovesOnlyOnceArmed();
     void aVaultIsNeverRemoved();
     void sameNamesGetTheirOwnUrls();
+    void manyFilesOnSeveralThreads_data();
+    void manyFilesOnSeveralThreads();
+    void stoppedMakeLeavesNothing_data();
     void stoppedMakeLeavesNothing();
     void itemsReloadedMeanwhileAreFoundByPath();
     void clipboardRelease();
@@ -275,15 +280,80 @@ void TstExportData::sameNamesGetTheirOwnUrls()
     QVERIFY(!fx->item("V/Other/a.txt"));
 }
 
+void TstExportData::manyFilesOnSeveralThreads_data()
+{
+    QTest::addColumn<bool>("withProgress");
+    QTest::newRow("a drag: no progress") << false;
+    QTest::newRow("the clipboard: a progress") << true;
+}
+
+void TstExportData::manyFilesOnSeveralThreads()
+{
+    QFETCH(bool, withProgress);
+    VYRFolder *m = fx->vault->addFolder(QStringLiteral("M"));
+    QStringList gone;
+    for (int i = 0; i < 300; ++i) {
+        VYRFile *f = fx->addFile(m, QString("f%1.bin").arg(i), TestSupport::pseudoRandomBytes(100 + 37 * i, 100 + i));
+        QVERIFY(f);
+        // Two data files lost in the middle: those two fail, the rest arrive.
+        if (i == 41 || i == 257) {
+            QVERIFY(QFile::remove(f->getFullPhysicalFileName()));
+            gone << f->getFullPath();
+        }
+    }
+    VYRPlainCopies set(VYRPlainCopies::Copy, fx->items({"V/M", "V/a.txt"}));
+    QList<int> done;
+    bool totalsRight = true;
+    const bool made = withProgress ? set.make([&](int d, int total, const QString &) {
+        done << d;
+        totalsRight = totalsRight && total == 301;
+        return true;
+    })
+                                   : set.make();
+    QVERIFY(made);
+    QCOMPARE(set.errors().size(), 2);
+    QCOMPARE(set.urls(), (QList<QUrl>{QUrl::fromLocalFile(set.folder() + "/M"),
+                                      QUrl::fromLocalFile(set.folder() + "/a.txt")}));
+    QCOMPARE(TestSupport::readFile(set.folder() + "/a.txt"), fx->plain.value("V/a.txt"));
+    for (int i = 0; i < 300; ++i) {
+        const QString p = QString("V/M/f%1.bin").arg(i);
+        const QString copy = set.folder() + p.mid(1);
+        if (gone.contains(p)) {
+            QVERIFY2(!QFileInfo::exists(copy), qPrintable(p));
+            continue;
+        }
+        QCOMPARE(TestSupport::readFile(copy), fx->plain.value(p));
+        QCOMPARE(QFileInfo(copy).lastModified().toSecsSinceEpoch(), fx->item(p)->getDateModified().toSecsSinceEpoch());
+    }
+    QCOMPARE(QDir(set.folder() + "/M").entryList(QDir::Files).size(), 298);
+    if (withProgress) {
+        QVERIFY(totalsRight);
+        QVERIFY(done.size() >= 3); // batches, then the end
+        QCOMPARE(done.first(), 0);
+        QCOMPARE(done.last(), 301);
+        QVERIFY(std::is_sorted(done.begin(), done.end()));
+    }
+}
+
+void TstExportData::stoppedMakeLeavesNothing_data()
+{
+    QTest::addColumn<int>("stopAtCall");
+    QTest::newRow("before the first file") << 1;
+    QTest::newRow("after the first files") << 2;
+}
+
 void TstExportData::stoppedMakeLeavesNothing()
 {
+    QFETCH(int, stopAtCall);
     VYRPlainCopies set(VYRPlainCopies::Copy, fx->items({"V/a.txt", "V/F"}));
     QStringList asked;
     QVERIFY(!set.make([&](int done, int total, const QString &path) {
         asked << QString("%1/%2 %3").arg(done).arg(total).arg(path);
-        return done < 1;
+        return asked.size() < stopAtCall;
     }));
-    QCOMPARE(asked, (QStringList{"0/3 V/a.txt", "1/3 V/F/b.bin"}));
+    QCOMPARE(asked.size(), stopAtCall);
+    QCOMPARE(asked.first(), QString("0/3 V/a.txt"));
+    // What was made before the stop is gone again.
     QVERIFY(set.urls().isEmpty());
     QVERIFY(!QFileInfo::exists(set.folder()));
     QVERIFY(!set.make()); // the first result stays
