@@ -17,10 +17,10 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
-#include <QVector>
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 bool isContainerType(int type)
@@ -269,8 +269,9 @@ bool VYRPlainCopies::make(const Progress &progress)
             return stop();
         // Found here, on the tree's own thread; null when it is gone or
         // below a selected folder whose copy failed.
-        QVector<VYRFile *> items(n, nullptr);
-        QVector<QString> failures(n);
+        // Plain vectors: the workers write their own elements, no detaching.
+        std::vector<VYRFile *> items(static_cast<size_t>(n), nullptr);
+        std::vector<QString> failures(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) {
             Entry &e = m_entries[files.at(start + k)];
             const Top &t = m_tops.at(e.top);
