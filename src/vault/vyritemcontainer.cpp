@@ -1064,14 +1064,21 @@ bool VYRItemContainer::visitContainers(const std::function<void(VYRItemContainer
         if (!isLoaded())
             loadIndexLocked();
     }
-    const QList<VYRItem *> children = m_children;
-    for (VYRItem *c : children) {
+    // Read under the lock: a walk on another thread copying the list while
+    // the GUI thread appends to it took a reference on a freed block.
+    QList<VYRItemContainer *> containers;
+    {
+        VYRItemTryLocker locker(this, false, 20000);
+        for (VYRItem *c : qAsConst(m_children)) {
+            if (c->getType() == VYRItemType::Folder || c->getType() == VYRItemType::Vault)
+                containers.append(static_cast<VYRItemContainer *>(c));
+        }
+    }
+    for (VYRItemContainer *c : qAsConst(containers)) {
         if (abort && abort->load())
             return false;
-        if (c->getType() == VYRItemType::Folder || c->getType() == VYRItemType::Vault) {
-            if (!static_cast<VYRItemContainer *>(c)->visitContainers(fn, abort))
-                return false;
-        }
+        if (!c->visitContainers(fn, abort))
+            return false;
     }
     if (abort && abort->load())
         return false;

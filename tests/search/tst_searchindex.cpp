@@ -101,6 +101,7 @@ private slots:
     void truncateStopsBuild();
     void cancelKeepsWhatWasAdded();
     void clearEmpties();
+    void buildWaitsForTheWriterOfAFolder();
 
 private:
     VYRVault *makeVault(const QString &name);
@@ -363,6 +364,36 @@ void TestSearchIndex::clearEmpties()
     QVERIFY(index->search(QStringLiteral("v")).isEmpty());
     index->rebuildSearchIndex();
     QCOMPARE(index->search(QStringLiteral("file")).size(), 16);
+}
+
+// The GUI thread changes a folder's children while it holds the folder for
+// writing (a sort on every refresh of the view replaces the list): a build
+// reads that list only once the writer is done. Reading it meanwhile took a
+// reference on a freed list, or kept a folder deleted under the lock.
+void TestSearchIndex::buildWaitsForTheWriterOfAFolder()
+{
+    VYRVault *v = makeVault(QStringLiteral("v"));
+    QVERIFY(v);
+    addFileNamed(v->addFolder(QStringLiteral("doomed")), QStringLiteral("doomed file.txt"));
+    VYRFolder *kept = v->addFolder(QStringLiteral("kept"));
+    VYRFile *inner = addFileNamed(kept, QStringLiteral("inner.txt"));
+    VYRSearchIndex *index = VYRSearchIndex::instance();
+    std::unique_ptr<QThread> build;
+    {
+        const LogWatch log;
+        VYRItemTryLocker writer(v, true);
+        build = startOnThread(&VYRSearchIndex::rebuildSearchIndex);
+        QTRY_VERIFY(log.text().contains(QStringLiteral("Search index rebuild started")));
+        // time for the build to reach the vault
+        QTest::qWait(50);
+        QVERIFY(build->isRunning());
+        v->deleteChild(QStringLiteral("doomed"));
+        v->sortChildren(0, 1);
+    }
+    QVERIFY(build->wait(10000));
+    QVERIFY(index->search(QStringLiteral("doomed")).isEmpty());
+    QCOMPARE(index->search(QStringLiteral("inner")), QList<VYRItem *>{inner});
+    QCOMPARE(index->search(QStringLiteral("kept")), QList<VYRItem *>{kept});
 }
 
 QTEST_MAIN(TestSearchIndex)
