@@ -267,8 +267,10 @@ void MainWindow::rebuildSearchIndex()
         watcher->deleteLater();
         rerunSearch();
     });
-    m_searchRebuild = QtConcurrent::run([index] { index->rebuildSearchIndex(); });
-    watcher->setFuture(m_searchRebuild);
+    dropFinished(m_searchBuilds);
+    const QFuture<void> build = QtConcurrent::run([index] { index->rebuildSearchIndex(); });
+    m_searchBuilds << build;
+    watcher->setFuture(build);
 }
 
 MainWindow::~MainWindow()

@@ -494,8 +494,13 @@ private:
     // Background work on vault objects (scans); waited for before any goes.
     void startVaultTask(const std::function<void()> &task);
     void stopVaultTasks();
+    // Search builds walk the vault trees: stopped before a tree goes.
+    void stopSearchBuilds();
+    static void dropFinished(QList<QFuture<void>> &futures);
     QList<QFuture<void>> m_vaultTasks;
-    QFuture<void> m_searchRebuild;
+    // Every build not yet ended: one that had not begun when a later one
+    // finished still walks the trees.
+    QList<QFuture<void>> m_searchBuilds;
     bool m_quitDespiteUnsaved = false;
 
     // ---- password change (mainwindow_password.cpp) ----

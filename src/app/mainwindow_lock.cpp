@@ -102,6 +102,8 @@ void MainWindow::rejectChildMessageBoxes()
 // Returns the names of those vaults.
 QStringList MainWindow::saveAndUnloadVaults(bool disconnectSignals)
 {
+    // a build walks the trees that the unload frees
+    stopSearchBuilds();
     QStringList failed;
     const QList<VYRItem *> children = VYRFileSystem::instance()->getChildren();
     for (VYRItem *child : children) {
@@ -139,22 +141,36 @@ void MainWindow::reportUnsavedVaults(const QStringList &names)
                     .arg(names.join(QStringLiteral(", "))));
 }
 
+void MainWindow::dropFinished(QList<QFuture<void>> &futures)
+{
+    futures.erase(std::remove_if(futures.begin(), futures.end(), [](const QFuture<void> &f) { return f.isFinished(); }),
+                  futures.end());
+}
+
 void MainWindow::startVaultTask(const std::function<void()> &task)
 {
-    m_vaultTasks.erase(std::remove_if(m_vaultTasks.begin(), m_vaultTasks.end(),
-                                      [](const QFuture<void> &f) { return f.isFinished(); }),
-                       m_vaultTasks.end());
+    dropFinished(m_vaultTasks);
     m_vaultTasks << QtConcurrent::run(task);
 }
 
 void MainWindow::stopVaultTasks()
 {
     vaultSync.Cancel();
-    VYRSearchIndex::instance()->cancel();
+    stopSearchBuilds();
     for (QFuture<void> &f : m_vaultTasks)
         f.waitForFinished();
     m_vaultTasks.clear();
-    m_searchRebuild.waitForFinished();
+}
+
+void MainWindow::stopSearchBuilds()
+{
+    VYRSearchIndex::instance()->cancel();
+    // one that has not begun does not begin; a running one stops at its next folder
+    for (QFuture<void> &f : m_searchBuilds)
+        f.cancel();
+    for (QFuture<void> &f : m_searchBuilds)
+        f.waitForFinished();
+    m_searchBuilds.clear();
 }
 
 void MainWindow::unloadVaultsIfLocked()

@@ -10,8 +10,44 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A folder whose index load waits until the test lets it go: a search build
+// that reaches it stands still there. The signals live with the test, so
+// they outlast the folder.
+class GateFolder : public VYRFolder
+{
+public:
+    GateFolder(VYRItemContainer *parent, QSemaphore *entered, QSemaphore *open)
+        : VYRFolder(parent, QStringLiteral("gate")), m_entered(entered), m_open(open)
+    {
+        setLoaded(false);
+    }
+
+protected:
+    int loadIndexLocked() override
+    {
+        m_entered->release();
+        m_open->tryAcquire(1, 10000);
+        setLoaded(true);
+        return 0;
+    }
+
+private:
+    QSemaphore *m_entered;
+    QSemaphore *m_open;
+};
+
+} // namespace
 
 // Login, the failed-login count, the language box, the lock and the idle time.
 class TestLoginLock : public QObject
@@ -30,6 +66,8 @@ private slots:
     void lockWipesCopiesFolder();
     void failedSaveKeepsVault();
     void idleTimeLocks();
+    void lockWaitsForSearchBuild();
+    void searchBuildNotBegunEndsWithWindow();
     void absentStickIsNotMissing();
     void unreadableListIsKept();
     void vaultFolderWithoutVault_data();
@@ -224,6 +262,59 @@ void TestLoginLock::idleTimeLocks()
     QTRY_COMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
     // a command stops the timer
     MainWindow::idleMinuteMs = 60000;
+}
+
+// A lock while a search build walks the vault: the build ends before the
+// unload frees the folders it walks (it went on in a deleted folder).
+void TestLoginLock::lockWaitsForSearchBuild()
+{
+    MainWindow *w = f->window();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    VYRVault *vault = firstVault();
+    QSemaphore entered, open;
+    vault->addChild(new GateFolder(vault, &entered, &open));
+    QCOMPARE(vault->save(), 0);
+    w->rebuildSearchIndex();
+    QVERIFY(entered.tryAcquire(1, 10000));
+    // the build goes on a moment after the lock began to wait for it
+    std::unique_ptr<QThread> opener(QThread::create([&open] {
+        QThread::msleep(100);
+        open.release();
+    }));
+    opener->start();
+    w->on_actionLock_triggered();
+    QVERIFY(opener->wait(10000));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+    QVERIFY(!vault->isLoaded());
+}
+
+// A build asked for that had not begun when the window ended does not begin
+// after it: it walked the unloaded vaults, and loaded them again.
+void TestLoginLock::searchBuildNotBegunEndsWithWindow()
+{
+    MainWindow *w = f->window();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    VYRVault *vault = firstVault();
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QVERIFY(pool->waitForDone(10000));
+    const int threads = pool->maxThreadCount();
+    // the only thread of the pool is busy: both builds wait their turn
+    pool->setMaxThreadCount(1);
+    QSemaphore busy;
+    const auto restore = qScopeGuard([&] {
+        busy.release();
+        pool->waitForDone(10000);
+        pool->setMaxThreadCount(threads);
+    });
+    pool->start([&busy] { busy.tryAcquire(1, 10000); });
+    w->rebuildSearchIndex();
+    w->rebuildSearchIndex();
+    f->closeWindow();
+    QVERIFY(!vault->isLoaded());
+    busy.release();
+    QVERIFY(pool->waitForDone(10000));
+    QVERIFY(!vault->isLoaded());
 }
 
 // A flash-drive vault whose stick is not attached keeps its entry and stays unloaded.
