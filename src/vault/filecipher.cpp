@@ -89,33 +89,43 @@ int FileCipher::encryptFile(QString source, QString target, QString headerName, 
     return closeOutput(out, r);
 }
 
+namespace {
+// From an open data file: its header, then the chunks.
+int decryptOpened(QFile &in, QFile &out, int cipherId, VYRKey &key)
+{
+    char iv[8];
+    QDateTime time;
+    QString name;
+    if (VYRCrypto::readFileHeader(&in, iv, &time, &name, cipherId, &key) != 0) {
+        VYR_ERROR << "Error during readFileHeader";
+        return FileCipher::HeaderNotValid;
+    }
+    VYR_DEBUG << "read header name" << name << time;
+    // the header reader may stop anywhere inside the header
+    if (!in.seek(512))
+        return FileCipher::ReadFailed;
+    return cipherLoop(in, out, iv, cipherId, &key, false);
+}
+} // namespace
+
 int FileCipher::decryptFile(QString source, QString target, int cipherId, VYRKey key)
 {
     VYR_DEBUG << "decrypting" << source << "to" << target;
+    // The source is opened first: an unreadable one creates no target.
     QFile in(source);
     openOrThrow(in, QIODevice::ReadOnly, false);
     QFile out(target);
     openOrThrow(out, QIODevice::WriteOnly | QIODevice::Truncate, true);
+    const int r = decryptOpened(in, out, cipherId, key);
     in.close();
-    return closeOutput(out, decryptTo(source, out, cipherId, key));
+    return closeOutput(out, r);
 }
 
 int FileCipher::decryptTo(const QString &source, QFile &out, int cipherId, VYRKey key)
 {
     QFile in(source);
     openOrThrow(in, QIODevice::ReadOnly, false);
-    char iv[8];
-    QDateTime time;
-    QString name;
-    if (VYRCrypto::readFileHeader(&in, iv, &time, &name, cipherId, &key) != 0) {
-        VYR_ERROR << "Error during readFileHeader";
-        return HeaderNotValid;
-    }
-    VYR_DEBUG << "read header name" << name << time;
-    // the header reader may stop anywhere inside the header
-    if (!in.seek(512))
-        return ReadFailed;
-    const int r = cipherLoop(in, out, iv, cipherId, &key, false);
+    const int r = decryptOpened(in, out, cipherId, key);
     in.close();
     return r;
 }
