@@ -306,7 +306,9 @@ int MainWindow::replaceMissingVault(VYRVault *old, const QString &path)
     const QString oldName = old->getName();
     root->removeChild(old);
     root->removeVaultItem(oldName);
-    old->deleteLater();
+    // after this event, as deleteLater did; kept longer while a walk runs
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [old] { VYRItemContainer::releaseDetached(old); }, Qt::QueuedConnection);
     const VYRKey key;
     VYRVault *vault = root->addVault(uniqueVaultName(), path, defaultCipherId(), key);
     connectVaultSignals(vault);

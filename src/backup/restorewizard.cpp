@@ -326,8 +326,7 @@ void RestoreWizard::restore()
         // Out of the tree first, then deleted holding no lock: its own
         // pending work (index changes the copy caused) may still lock it.
         root->removeChild(vault);
-        vault->setParentContainer(nullptr);
-        delete vault;
+        VYRItemContainer::releaseDetached(vault);
 
         const int cipherId = currentCipherId != 0 ? currentCipherId : oldCipherId;
         VYRVault *restored = root->addVault(vaultName, vaultPath, cipherId, restoreKey);

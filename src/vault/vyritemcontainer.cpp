@@ -27,7 +27,75 @@ namespace {
 {
     throw VYRException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
 }
+
+// The walks running now and the items taken out of the tree while one ran.
+struct Reclaimer
+{
+    QMutex mutex;
+    int walks = 0;
+    QList<VYRItem *> parked;
+};
+
+Reclaimer &reclaimer()
+{
+    // Never destroyed: a walk may end in the pool after the statics went.
+    static Reclaimer *r = new Reclaimer;
+    return *r;
+}
 } // namespace
+
+VYRItemContainer::WalkGuard::WalkGuard()
+{
+    Reclaimer &r = reclaimer();
+    QMutexLocker locker(&r.mutex);
+    ++r.walks;
+}
+
+VYRItemContainer::WalkGuard::~WalkGuard()
+{
+    Reclaimer &r = reclaimer();
+    QList<VYRItem *> batch;
+    {
+        QMutexLocker locker(&r.mutex);
+        if (--r.walks == 0)
+            batch.swap(r.parked);
+    }
+    if (batch.isEmpty())
+        return;
+    // A walk that begins later never saw these: they were out of the tree
+    // before it read a list. Parked items still pending when the program
+    // ends are left to the system.
+    auto free = [batch] { qDeleteAll(batch); };
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, free, Qt::QueuedConnection);
+    else
+        free();
+}
+
+void VYRItemContainer::releaseDetached(VYRItem *item)
+{
+    if (!item)
+        return;
+    const int type = item->getType();
+    if (type == VYRItemType::Folder || type == VYRItemType::Container) {
+        if (VYRVault *v = item->vault())
+            v->forgetIndex(static_cast<VYRItemContainer *>(item));
+    }
+    {
+        // Lockers test the ancestors under this mutex.
+        QMutexLocker global(&vyrGlobalItemMutex());
+        item->setParentContainer(nullptr);
+    }
+    Reclaimer &r = reclaimer();
+    {
+        QMutexLocker locker(&r.mutex);
+        if (r.walks > 0) {
+            r.parked.append(item);
+            return;
+        }
+    }
+    delete item;
+}
 
 VYRItemContainer::VYRItemContainer(const QString &name, VYRItemContainer *parent)
     : VYRItem(name)
@@ -839,7 +907,7 @@ void VYRItemContainer::deleteSubtree(VYRItem *item, bool removeFiles)
         }
         if (!index.isEmpty())
             removeAfterSave(c, index);
-        delete c;
+        releaseDetached(c);
         return;
     }
     if (removeFiles && item->getType() == VYRItemType::File) {
@@ -850,7 +918,7 @@ void VYRItemContainer::deleteSubtree(VYRItem *item, bool removeFiles)
         else if (!data.isEmpty())
             removeAfterSave(item, data);
     }
-    delete item;
+    releaseDetached(item);
 }
 
 bool VYRItemContainer::removeItem(const QString &name)
@@ -880,10 +948,10 @@ bool VYRItemContainer::removeItem_imp(const QString &name)
             m_children.removeAt(i);
             if (!index.isEmpty())
                 removeAfterSave(sub, index);
-            delete sub;
+            releaseDetached(sub);
         } else {
             m_children.removeAt(i);
-            delete c;
+            releaseDetached(c);
         }
         removed = true;
         break;
@@ -1058,6 +1126,14 @@ void VYRItemContainer::sortChildren_imp(int column, int order)
 bool VYRItemContainer::visitContainers(const std::function<void(VYRItemContainer *)> &fn,
                                        const std::atomic<bool> *abort)
 {
+    // A folder collected below can be deleted before the walk reaches it.
+    const WalkGuard walking;
+    return visitContainers_imp(fn, abort);
+}
+
+bool VYRItemContainer::visitContainers_imp(const std::function<void(VYRItemContainer *)> &fn,
+                                           const std::atomic<bool> *abort)
+{
     if (!isLoaded()) {
         Utils::delay(1);
         QMutexLocker serial(&m_loadMutex);
@@ -1077,7 +1153,7 @@ bool VYRItemContainer::visitContainers(const std::function<void(VYRItemContainer
     for (VYRItemContainer *c : qAsConst(containers)) {
         if (abort && abort->load())
             return false;
-        if (!c->visitContainers(fn, abort))
+        if (!c->visitContainers_imp(fn, abort))
             return false;
     }
     if (abort && abort->load())

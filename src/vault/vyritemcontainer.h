@@ -100,7 +100,28 @@ public:
     qint64 computeSize();
     QString getIndexFilePhysicalName(bool forWrite);
     QDateTime getIndexTime() const { return m_indexTime; }
+    // Calls fn on every container below and then on this one; loads those
+    // not loaded. Each list is read under its container's lock and walked
+    // after it is released: the walk holds a WalkGuard meanwhile.
     bool visitContainers(const std::function<void(VYRItemContainer *)> &fn, const std::atomic<bool> *abort);
+
+    // Held by a walk that reads a container's children under its lock and
+    // goes on to them once the lock is released: an item taken out of the
+    // tree meanwhile is kept, detached, until the last walk has ended, and
+    // is then freed on the GUI thread. A walk takes it before it reads a list.
+    class WalkGuard
+    {
+    public:
+        WalkGuard();
+        ~WalkGuard();
+
+    private:
+        Q_DISABLE_COPY(WalkGuard)
+    };
+    // Frees an item already taken out of its container's list (under the
+    // container's write lock), with what is still below it; kept while a
+    // walk runs. Its parent pointer is cleared: the container may go first.
+    static void releaseDetached(VYRItem *item);
 
     static QList<VYRItem *> flattenItems(const QList<VYRItem *> &items, const QString &basePath,
                                          QStringList *paths);
@@ -142,6 +163,7 @@ protected:
     // so far are deleted and the exception is thrown on.
     QList<VYRItem *> readRecords(QDataStream &stream, unsigned version);
     void deleteSubtree(VYRItem *item, bool removeFiles);
+    bool visitContainers_imp(const std::function<void(VYRItemContainer *)> &fn, const std::atomic<bool> *abort);
     // Throws when the children could not be read: a change made now would
     // never reach the index file.
     void requireLoaded();

@@ -139,7 +139,8 @@ QList<VYRItem *> VYRSearchIndex::search(const QString &text)
         items[k] = m_items[positions[k]].data();
     found.reserve(int(count));
     for (VYRItem *item : items) {
-        if (item)
+        // one taken out of the tree is only kept while a walk runs
+        if (item && item->getParent())
             found.append(item);
     }
     return found;

@@ -1377,7 +1377,7 @@ void VYRVault::removeDamagedContainers()
         c->deleteAll();
         if (VYRItemContainer *p = c->getParent()) {
             p->removeChild(c);
-            delete c;
+            releaseDetached(c);
             removeAfterSave(path);
         }
     }

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QMultiHash>
+#include <QPointer>
 #include <QSemaphore>
 #include <QSet>
 #include <QThread>
@@ -102,6 +103,7 @@ private slots:
     void cancelKeepsWhatWasAdded();
     void clearEmpties();
     void buildWaitsForTheWriterOfAFolder();
+    void folderDeletedBeforeTheBuildReachesIt();
 
 private:
     VYRVault *makeVault(const QString &name);
@@ -394,6 +396,46 @@ void TestSearchIndex::buildWaitsForTheWriterOfAFolder()
     QVERIFY(index->search(QStringLiteral("doomed")).isEmpty());
     QCOMPARE(index->search(QStringLiteral("inner")), QList<VYRItem *>{inner});
     QCOMPARE(index->search(QStringLiteral("kept")), QList<VYRItem *>{kept});
+}
+
+// The build reads a folder's list under its lock and goes on to the folders
+// in it once the lock is released: one deleted in between is kept, out of
+// the tree, until the build has ended, and then freed. The build went on
+// in the freed folder.
+void TestSearchIndex::folderDeletedBeforeTheBuildReachesIt()
+{
+    VYRVault *v = makeVault(QStringLiteral("v"));
+    QVERIFY(v);
+    auto *gate = new GateFolder(v, QStringLiteral("gate"));
+    v->addChild(gate);
+    VYRFolder *doomed = v->addFolder(QStringLiteral("doomed"));
+    VYRFolder *inner = doomed->addFolder(QStringLiteral("inner"));
+    addFileNamed(inner, QStringLiteral("deep.txt"));
+    VYRFile *kept = addFileNamed(v->addFolder(QStringLiteral("kept")), QStringLiteral("kept file.txt"));
+    QCOMPARE(v->save(), 0);
+    const QPointer<VYRFolder> doomedGuard(doomed);
+    const QPointer<VYRFolder> innerGuard(inner);
+
+    std::unique_ptr<QThread> build = startOnThread(&VYRSearchIndex::rebuildSearchIndex);
+    // the build holds the vault's list, "doomed" in it, and waits in "gate"
+    QVERIFY(gate->entered.tryAcquire(1, 10000));
+    QVERIFY(v->removeItem(QStringLiteral("doomed")));
+    QVERIFY(!v->hasChild(QStringLiteral("doomed")));
+    const bool keptForTheBuild = doomedGuard && innerGuard;
+    gate->open.release();
+    QVERIFY(build->wait(10000));
+    QVERIFY(keptForTheBuild);
+
+    // freed on this thread once the build has ended
+    QTRY_VERIFY(!doomedGuard);
+    QVERIFY(!innerGuard);
+    VYRSearchIndex *index = VYRSearchIndex::instance();
+    QCOMPARE(index->search(QStringLiteral("kept file")), QList<VYRItem *>{kept});
+    QVERIFY(index->search(QStringLiteral("doomed")).isEmpty());
+    QVERIFY(index->search(QStringLiteral("deep")).isEmpty());
+    // deleted with its files: the next save drops its index
+    QCOMPARE(v->save(), 0);
+    QVERIFY(!v->hasChild(QStringLiteral("doomed")));
 }
 
 QTEST_MAIN(TestSearchIndex)
