@@ -268,6 +268,7 @@ void MainWindow::rebuildSearchIndex()
         rerunSearch();
     });
     dropFinished(m_searchBuilds);
+    stopSearchTruncation();
     const QFuture<void> build = QtConcurrent::run([index] { index->rebuildSearchIndex(); });
     m_searchBuilds << build;
     watcher->setFuture(build);

@@ -501,6 +501,9 @@ private:
     // Every build not yet ended: one that had not begun when a later one
     // finished still walks the trees.
     QList<QFuture<void>> m_searchBuilds;
+    // The lock's emptying of the index: over before the next build begins.
+    void stopSearchTruncation();
+    QFuture<void> m_searchTruncation;
     bool m_quitDespiteUnsaved = false;
 
     // ---- password change (mainwindow_password.cpp) ----

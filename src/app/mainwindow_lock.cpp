@@ -86,7 +86,8 @@ void MainWindow::lock()
     ui->passwordHint->setVisible(!passwordHintText.isEmpty());
     ui->ledPassword->setFocus();
     VYRSearchIndex *index = VYRSearchIndex::instance();
-    QtConcurrent::run([index] { index->truncateSearchIndex(); });
+    // ended before the next build begins: it emptied what that build added
+    m_searchTruncation = QtConcurrent::run([index] { index->truncateSearchIndex(); });
     if (!failed.isEmpty())
         reportUnsavedVaults(failed);
 }
@@ -102,8 +103,9 @@ void MainWindow::rejectChildMessageBoxes()
 // Returns the names of those vaults.
 QStringList MainWindow::saveAndUnloadVaults(bool disconnectSignals)
 {
-    // a build walks the trees that the unload frees
-    stopSearchBuilds();
+    // Builds walk the trees that the unload frees; a sync scan still running
+    // would load a vault again. Background tasks end before anything goes.
+    stopVaultTasks();
     QStringList failed;
     const QList<VYRItem *> children = VYRFileSystem::instance()->getChildren();
     for (VYRItem *child : children) {
@@ -171,6 +173,14 @@ void MainWindow::stopSearchBuilds()
     for (QFuture<void> &f : m_searchBuilds)
         f.waitForFinished();
     m_searchBuilds.clear();
+    stopSearchTruncation();
+}
+
+void MainWindow::stopSearchTruncation()
+{
+    // One not begun is not needed: a build empties the index first.
+    m_searchTruncation.cancel();
+    m_searchTruncation.waitForFinished();
 }
 
 void MainWindow::unloadVaultsIfLocked()
@@ -178,9 +188,9 @@ void MainWindow::unloadVaultsIfLocked()
     if (ui->centralStackedWidget->currentIndex() != 0)
         return;
     try {
-        const QStringList failed = saveAndUnloadVaults(false);
         // background tasks hold vault pointers: they end before any vault goes
-        stopVaultTasks();
+        // (the unload stops them first)
+        const QStringList failed = saveAndUnloadVaults(false);
         VYRFileSystem *root = VYRFileSystem::instance();
         const QList<VYRItem *> children = root->getChildren();
         if (failed.isEmpty()) {

@@ -4,7 +4,10 @@
 #include "vaultfixture.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
+#include "utils.h"
+#include "vyrsearchindex.h"
 #include "vyrsettings.h"
+#include "vyrsync.h"
 #include "vyrvault.h"
 #include "windowfixture.h"
 
@@ -68,6 +71,8 @@ private slots:
     void idleTimeLocks();
     void lockWaitsForSearchBuild();
     void searchBuildNotBegunEndsWithWindow();
+    void lockEndsSyncScanBeforeTheUnload();
+    void loginAfterLockFindsItems();
     void absentStickIsNotMissing();
     void unreadableListIsKept();
     void vaultFolderWithoutVault_data();
@@ -315,6 +320,86 @@ void TestLoginLock::searchBuildNotBegunEndsWithWindow()
     busy.release();
     QVERIFY(pool->waitForDone(10000));
     QVERIFY(!vault->isLoaded());
+}
+
+// A lock while a sync scan of a vault runs: the scan ends before the vault
+// is unloaded. Going on after the unload, it loaded the vault's tree again
+// while the program was locked.
+void TestLoginLock::lockEndsSyncScanBeforeTheUnload()
+{
+    MainWindow *w = f->window();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QVERIFY(pool->waitForDone(10000));
+    VYRVault *vault = firstVault();
+    QVERIFY(vault->addFolder(QStringLiteral("Docs")));
+    QTemporaryDir pc;
+    QVERIFY(pc.isValid());
+    QCOMPARE(VYRSync::writeSyncList({SyncPeer{QUuid::createUuid(), Utils::getHostName(), pc.path(),
+                                              QStringLiteral("/")}},
+                                    vault),
+             0);
+    // the scan stands still after it found the peer's vault folder, before
+    // it lists the vault
+    QSemaphore entered, open;
+    const QMetaObject::Connection hold = connect(
+        vault, &VYRVault::itemSyncProgress, vault,
+        [&](const QString &line) {
+            if (line.startsWith(QStringLiteral("Starting scan"))) {
+                entered.release();
+                open.tryAcquire(1, 10000);
+            }
+        },
+        Qt::DirectConnection);
+    const auto restore = qScopeGuard([&] {
+        disconnect(hold);
+        open.release(10);
+    });
+    w->saveAndRescanVault(vault);
+    QVERIFY(entered.tryAcquire(1, 10000));
+    // the scan goes on once the vault is unloaded, or a while after the
+    // lock began to wait for it
+    std::unique_ptr<QThread> opener(QThread::create([vault, &open] {
+        for (int i = 0; i < 100 && vault->isLoaded(); ++i)
+            QThread::msleep(5);
+        open.release();
+    }));
+    opener->start();
+    w->on_actionLock_triggered();
+    QVERIFY(opener->wait(10000));
+    QVERIFY(pool->waitForDone(10000));
+    QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+    QVERIFY(!vault->isLoaded());
+    QVERIFY(vault->getChildren().isEmpty());
+}
+
+// The lock empties the search index in the background, here not begun
+// when the next login asks for a build: it never runs after that build
+// (it emptied what the build had added, and a search found nothing).
+void TestLoginLock::loginAfterLockFindsItems()
+{
+    MainWindow *w = f->window();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    QVERIFY(firstVault()->addFolder(QStringLiteral("Findable")));
+    QCOMPARE(firstVault()->save(), 0);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    QVERIFY(pool->waitForDone(10000));
+    const int threads = pool->maxThreadCount();
+    // The pool is busy through the lock and the login: the emptying waits.
+    QSemaphore busy;
+    const auto restore = qScopeGuard([&] {
+        busy.release(threads);
+        pool->waitForDone(10000);
+        pool->setMaxThreadCount(threads);
+    });
+    pool->setMaxThreadCount(1);
+    pool->start([&busy] { busy.tryAcquire(1, 10000); });
+    w->on_actionLock_triggered();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    busy.release();
+    QVERIFY(pool->waitForDone(10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(VYRSearchIndex::instance()->search(QStringLiteral("findable")).size(), 1);
 }
 
 // A flash-drive vault whose stick is not attached keeps its entry and stays unloaded.
