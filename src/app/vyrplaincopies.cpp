@@ -104,7 +104,8 @@ QStringList VYRPlainCopies::itemPaths() const
 
 static VYRItem *resolveEntry(VYRPlainCopies::Entry &e)
 {
-    if (e.item && e.item->hasIdOf(e.id))
+    // A detached item (taken out while a walk ran) has no parent any more.
+    if (e.item && e.item->getParent() && e.item->hasIdOf(e.id))
         return e.item;
     // Replaced by an index reload, or deleted by a lock: found again by path.
     VYRItem *found = VYRFileSystem::instance()->getItemByPath(e.itemPath);
@@ -268,7 +269,10 @@ bool VYRPlainCopies::make(const Progress &progress)
         if (progress && !progress(start, total, m_entries.at(files.at(start)).itemPath))
             return stop();
         // Found here, on the tree's own thread; null when it is gone or
-        // below a selected folder whose copy failed.
+        // below a selected folder whose copy failed. An item that another
+        // thread takes out of the tree meanwhile (an index reload) stays
+        // allocated while the workers run.
+        const VYRItemContainer::WalkGuard walking;
         // Plain vectors: the workers write their own elements, no detaching.
         std::vector<VYRFile *> items(static_cast<size_t>(n), nullptr);
         std::vector<QString> failures(static_cast<size_t>(n));
