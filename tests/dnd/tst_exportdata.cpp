@@ -36,6 +36,7 @@ private slots:
     void manyFilesOnSeveralThreads();
     void stoppedMakeLeavesNothing_data();
     void stoppedMakeLeavesNothing();
+    void itemsReloadedMeanwhileAreFoundByPath_data();
     void itemsReloadedMeanwhileAreFoundByPath();
     void clipboardRelease();
     void watcherSeesAMoveAway();
@@ -359,15 +360,29 @@ void TstExportData::stoppedMakeLeavesNothing()
     QVERIFY(!set.make()); // the first result stays
 }
 
+void TstExportData::itemsReloadedMeanwhileAreFoundByPath_data()
+{
+    QTest::addColumn<bool>("walking");
+    QTest::newRow("old items freed") << false;
+    // A walk (the search build) keeps the old objects allocated, detached.
+    QTest::newRow("old items kept by a walk") << true;
+}
+
 void TstExportData::itemsReloadedMeanwhileAreFoundByPath()
 {
+    QFETCH(bool, walking);
     VYRPlainCopies set(VYRPlainCopies::Drag, fx->items({"V/F", "V/a.txt"}));
+    QPointer<VYRItem> old = fx->item("V/a.txt");
     // The tree is read again (as after a lock and a new login): new objects, same ids.
     QCOMPARE(fx->vault->save(), 0);
-    fx->vault->unload();
-    QCOMPARE(fx->vault->load(), 0);
-    VaultFixture::loadAll(fx->vault);
-    QVERIFY(set.make());
+    {
+        std::unique_ptr<VYRItemContainer::WalkGuard> walk(walking ? new VYRItemContainer::WalkGuard : nullptr);
+        fx->vault->unload();
+        QCOMPARE(fx->vault->load(), 0);
+        VaultFixture::loadAll(fx->vault);
+        QCOMPARE(bool(old), walking);
+        QVERIFY(set.make());
+    }
     QVERIFY(set.errors().isEmpty());
     QCOMPARE(TestSupport::readFile(set.folder() + "/F/b.bin"), fx->plain.value("V/F/b.bin"));
     QCOMPARE(set.urls().size(), 2);
