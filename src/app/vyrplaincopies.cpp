@@ -131,15 +131,16 @@ bool VYRPlainCopies::writeFolder(Entry &e)
 namespace {
 // The copies' own workers, apart from Qt's global pool, whose tasks may all
 // be waiting on item locks. The calling thread works beside them.
+struct CopyPool
+{
+    CopyPool() { pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1)); }
+    QThreadPool pool;
+};
+
 QThreadPool *copyPool()
 {
-    static QThreadPool pool;
-    static const bool once = [] {
-        pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
-        return true;
-    }();
-    Q_UNUSED(once)
-    return &pool;
+    static CopyPool copies;
+    return &copies.pool;
 }
 
 // Runs work(0) .. work(n - 1) on the pool and this thread; returns when all
@@ -242,8 +243,12 @@ bool VYRPlainCopies::make(const Progress &progress)
         wipe();
         return false;
     };
-    // Folders first, in tree order, here: a selected folder whose own copy
-    // failed takes nothing below it.
+    // A selected folder whose own copy failed takes nothing below it.
+    auto belowFailed = [this](const Entry &e) {
+        const Top &t = m_tops.at(e.top);
+        return e.copyPath != t.copyPath && !t.made;
+    };
+    // Folders first, in tree order, here.
     QList<int> files;
     for (int i = 0; i < m_entries.size(); ++i) {
         Entry &e = m_entries[i];
@@ -252,7 +257,7 @@ bool VYRPlainCopies::make(const Progress &progress)
             files.append(i);
             continue;
         }
-        if (!top && !m_tops.at(e.top).made)
+        if (belowFailed(e))
             continue;
         e.written = writeFolder(e);
         if (top)
@@ -278,8 +283,7 @@ bool VYRPlainCopies::make(const Progress &progress)
         std::vector<QString> failures(static_cast<size_t>(n));
         for (int k = 0; k < n; ++k) {
             Entry &e = m_entries[files.at(start + k)];
-            const Top &t = m_tops.at(e.top);
-            if (e.copyPath != t.copyPath && !t.made)
+            if (belowFailed(e))
                 continue;
             VYRItem *item = resolveEntry(e);
             items[k] = qobject_cast<VYRFile *>(item);
@@ -296,15 +300,13 @@ bool VYRPlainCopies::make(const Progress &progress)
         });
         for (int k = 0; k < n; ++k) {
             Entry &e = m_entries[files.at(start + k)];
-            Top &t = m_tops[e.top];
-            const bool own = e.copyPath == t.copyPath;
-            if (!own && !t.made)
+            if (belowFailed(e))
                 continue;
             e.written = items.at(k) && failures.at(k).isEmpty();
             if (!failures.at(k).isEmpty())
                 m_errors.append(failures.at(k));
-            if (own)
-                t.made = e.written;
+            if (e.copyPath == m_tops.at(e.top).copyPath)
+                m_tops[e.top].made = e.written;
         }
     }
     // A stop asked during the last batch still stops.

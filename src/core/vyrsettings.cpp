@@ -205,12 +205,9 @@ int VYRSettings::read()
     }
     // Never a blocking open: a FIFO in the file's place would hang the start.
     QString why;
-    const int fd = PlatformFiles::openRegularForRead(m_fileName, nullptr, &why);
     QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0)
-            PlatformFiles::closeFile(fd);
-        m_error = fd < 0 ? why : file.errorString();
+    if (!PlatformFiles::openRegularFile(file, m_fileName, &why)) {
+        m_error = why;
         m_keepOldFile = true;
         VYR_ERROR << "error reading settings, defaults are used:" << m_fileName << m_error;
         return 1;
