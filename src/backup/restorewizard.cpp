@@ -40,6 +40,11 @@ RestoreWizard::RestoreWizard(QWidget *parent)
             &RestoreWizard::cboListVaultChanged);
     connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
     connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this, &RestoreWizard::restoreItemClicked);
+    // A row chosen with the keyboard (or any other way) counts as much as a click.
+    connect(ui->restoreTreeWidget, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!ui->restoreTreeWidget->selectedItems().isEmpty())
+            ui->btnRestoreSelectedItem->setEnabled(true);
+    });
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 - Restore Wizard").arg(QStringLiteral("VYR Quillbox\u2122 lite")));
@@ -234,12 +239,19 @@ void RestoreWizard::on_btnRestoreErrorBack_clicked()
 
 void RestoreWizard::on_btnPasswordBack_clicked()
 {
-    ui->stackedWidget->setCurrentIndex(SelectPage);
-    ui->btnRestoreSelectedItem->setEnabled(false);
+    showSelectPageUnchosen();
 }
 
 void RestoreWizard::on_btnRestoreBack_clicked()
 {
+    showSelectPageUnchosen();
+}
+
+void RestoreWizard::showSelectPageUnchosen()
+{
+    // Next is off again, so no row may stay selected: choosing it anew must enable Next.
+    ui->restoreTreeWidget->clearSelection();
+    ui->restoreTreeWidget->setCurrentItem(nullptr);
     ui->stackedWidget->setCurrentIndex(SelectPage);
     ui->btnRestoreSelectedItem->setEnabled(false);
 }

@@ -76,6 +76,7 @@ public slots:
 private:
     void restore();
     void showConfirmPage();
+    void showSelectPageUnchosen();
     void showMessage(const QString &text);
     void cancel();
     // The vault folder's sync state files: a sync after the restore must

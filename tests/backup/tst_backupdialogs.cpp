@@ -79,6 +79,8 @@ private slots:
     void wizardUnlistedWithoutVault();
     void wizardFailedRestoreKeepsVault();
     void wizardAges();
+    void wizardNextOnAnySelection_data();
+    void wizardNextOnAnySelection();
 
 private:
     VYRVault *listedVault(const QString &folder, const QString &name = QStringLiteral("Mine"));
@@ -515,6 +517,65 @@ void TestBackupDialogs::wizardAges()
     // Newest first.
     QCOMPARE(ages, (QStringList{"Today", "Today", "Yesterday", "5 Days ago"}));
     QCOMPARE(list->topLevelItem(3)->text(3), now.addDays(-5).toString("dd/MM/yyyy HH mm ss AP"));
+    delete w;
+}
+
+void TestBackupDialogs::wizardNextOnAnySelection_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Down key") << "down";
+    QTest::newRow("Space on the focused row") << "space";
+    QTest::newRow("End key") << "end";
+    QTest::newRow("chosen again after Back") << "back";
+}
+
+void TestBackupDialogs::wizardNextOnAnySelection()
+{
+    QFETCH(QString, how);
+    TempFolder tmp;
+    m_savedRoot = backupRoot;
+    backupRoot = tmp.filePath("backups");
+    VYRVault *v = listedVault(tmp.filePath("vault"));
+    QVERIFY(v);
+    BackupFixture::addFile(v, "/f", "f");
+    Backup b(nullptr);
+    for (int i = 0; i < 2; ++i) {
+        QString d;
+        QCOMPARE(b.backupVault(v, backupRoot, false, 5, 0, &d), 0);
+    }
+    QPointer<RestoreWizard> w = new RestoreWizard(nullptr);
+    w->loadVaultList();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    child<QComboBox>(w, "cboListVault")->setCurrentIndex(1);
+    click(w, "btnIntroNext");
+    auto *list = child<QTreeWidget>(w, "restoreTreeWidget");
+    auto *next = child<QPushButton>(w, "btnRestoreSelectedItem");
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QVERIFY(!next->isEnabled());
+    list->setFocus(Qt::TabFocusReason);
+    if (how == "back") {
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(next->isEnabled());
+        click(w, "btnRestoreSelectedItem");
+        QCOMPARE(w->currentPage(), int(RestoreWizard::ConfirmPage));
+        click(w, "btnRestoreBack");
+        QCOMPARE(w->currentPage(), int(RestoreWizard::SelectPage));
+        QVERIFY(!next->isEnabled());
+        QVERIFY(list->selectedItems().isEmpty());
+        list->setFocus(Qt::TabFocusReason);
+        how = "down";
+    }
+    if (how == "down")
+        QTest::keyClick(list, Qt::Key_Down);
+    else if (how == "space")
+        QTest::keyClick(list, Qt::Key_Space);
+    else
+        QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QVERIFY(next->isEnabled());
+    click(w, "btnRestoreSelectedItem");
+    QCOMPARE(w->currentPage(), int(RestoreWizard::ConfirmPage));
     delete w;
 }
 
