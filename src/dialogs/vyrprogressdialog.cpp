@@ -90,10 +90,10 @@ void VYRProgressDialog::setFileProgress(int percent)
     const int value = int(qBound<qint64>(0, processed * 100 / total, 100));
 
     const qint64 elapsed = elapsedMs();
-    if (processed != 0 && elapsed > nextMeasureMs) {
-        speed = (processed / (elapsed - 1000)) * 1000;
-        nextMeasureMs += 5000;
-    }
+    // The rate of all done so far, from the first quarter second on: a fixed
+    // guess for the first seconds made a fast add look hundreds of times slower.
+    if (processed != 0 && elapsed >= nextMeasureMs)
+        speed = processed * 1000 / elapsed;
 
     qint64 seconds = speed != 0 ? (remaining - doneInFile) / speed : remaining / 300;
     if (remaining > doneInFile)
@@ -163,7 +163,7 @@ void VYRProgressDialog::reset()
     remaining = 0;
     total = 0;
     secondsLeft = 0;
-    nextMeasureMs = 20000;
+    nextMeasureMs = firstMeasureMs;
     multipleFiles = false;
     speedTimer.start();
 }

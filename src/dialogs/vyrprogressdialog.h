@@ -67,7 +67,8 @@ private:
     qint64 currentFileSize = 0;
     qint64 speed = 1500000;
     QElapsedTimer speedTimer;
-    qint64 nextMeasureMs = 20000;
+    static constexpr qint64 firstMeasureMs = 250;
+    qint64 nextMeasureMs = firstMeasureMs;
     bool multipleFiles = false;
     QList<QWidget *> *openDialogs;
 };

@@ -140,7 +140,9 @@ private slots:
     void barAndEstimate();
     void estimateUnits_data();
     void estimateUnits();
-    void speedMeasuredAfterTwentySeconds();
+    void speedFromThroughputSoFar_data();
+    void speedFromThroughputSoFar();
+    void speedFollowsEveryUpdate();
     void filePercentOnlyForSeveralFiles();
     void progressIgnoredWhileHidden();
     void flagsOnlyTurnTrue();
@@ -300,48 +302,74 @@ void tst_VYRProgressDialog::estimateUnits()
     QCOMPARE(estimate(d), text);
 }
 
-void tst_VYRProgressDialog::speedMeasuredAfterTwentySeconds()
+void tst_VYRProgressDialog::speedFromThroughputSoFar_data()
 {
-    const qint64 total = 100000000; // 100 MB
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("text");
+    // 429496729 bytes in 0.8 s: 536870911 B/s; 3865470567 left: 7 s + 1
+    // (the fixed 1.5 MB/s of the first seconds gave 42 minutes)
+    QTest::newRow("4 GiB, 10 % after 0.8 s") << qint64(4294967296) << qint64(800) << 10
+                                            << estimateText(8, "seconds");
+    // half of 100 MB in 10 s: 5 MB/s, 50 MB left: 10 s + 1
+    QTest::newRow("half after 10 s") << qint64(100000000) << qint64(10000) << 50 << estimateText(11, "seconds");
+    // 60 MB in 20 s: 3 MB/s over the whole time, 40 MB left: 13 s + 1
+    QTest::newRow("60 % after 20 s") << qint64(100000000) << qint64(20000) << 60 << estimateText(14, "seconds");
+    // 300 bytes in 30 s: 10 B/s, 29700 left: 2970 s + 1
+    QTest::newRow("slow start") << qint64(30000) << qint64(30000) << 1 << estimateText(49, "minutes");
+    // below a byte a second the rate measures as 0: 300 bytes per second
+    // over all that remains, 2000 / 300 + 1
+    QTest::newRow("under a byte a second") << qint64(2000) << qint64(30000) << 1 << estimateText(7, "seconds");
+    // nothing measured in the first quarter second: 1.5 MB/s, 1.5 MB left: 1 s + 1
+    QTest::newRow("first tenth of a second") << qint64(3000000) << qint64(100) << 50
+                                            << estimateText(2, "seconds");
+}
+
+void tst_VYRProgressDialog::speedFromThroughputSoFar()
+{
+    QFETCH(qint64, total);
+    QFETCH(qint64, ms);
+    QFETCH(int, percent);
+    QFETCH(QString, text);
     ClockedDialog d(nullptr, nullptr);
     d.reset();
     d.setTotalSize(total);
     d.setRemainingSize(total);
     d.setCurrentFileSize(total);
+    d.now = ms;
+    d.setFileProgress(percent);
+    QCOMPARE(estimate(d), text);
+}
 
-    // half done after 10 s: still the default rate, 50 MB / 1.5 MB/s = 33 s + 1
-    // (a measured 5.5 MB/s would give 10 s)
+void tst_VYRProgressDialog::speedFollowsEveryUpdate()
+{
+    // the rate is taken again at each update, not only every few seconds
+    const qint64 total = 100000000;
+    ClockedDialog d(nullptr, nullptr);
+    d.reset();
+    d.setTotalSize(total);
+    d.setRemainingSize(total);
+    d.setCurrentFileSize(total);
     d.now = 10000;
     d.setFileProgress(50);
-    QCOMPARE(bar(d)->value(), 50);
-    QCOMPARE(estimate(d), estimateText(34, "seconds"));
-
-    // 60 MB after 21 s: 60000000 / 20000 ms = 3000 bytes per ms, 3 MB/s;
-    // 40 MB / 3 MB/s = 13 s + 1
-    d.now = 21000;
-    d.setFileProgress(60);
-    QCOMPARE(estimate(d), estimateText(14, "seconds"));
-    // no new measurement before 25 s (one now would give 2.857 MB/s, 15 s)
-    d.now = 22000;
-    d.setFileProgress(60);
-    QCOMPARE(estimate(d), estimateText(14, "seconds"));
-
-    // after 26 s with 90 MB done: 90000000 / 25000 = 3600/ms, 3.6 MB/s;
-    // 10 MB left: 2 s + 1 (the old rate would give 4 s)
-    d.now = 26000;
-    d.setFileProgress(90);
-    QCOMPARE(estimate(d), estimateText(3, "seconds"));
-
-    // a slow start: a rate below 1 byte per ms measures as 0, and the
-    // estimate falls back to 300 bytes per second over all that remains
-    ClockedDialog slow(nullptr, nullptr);
-    slow.reset();
-    slow.setTotalSize(30000);
-    slow.setRemainingSize(30000);
-    slow.setCurrentFileSize(30000);
-    slow.now = 30000;
-    slow.setFileProgress(1); // 300 bytes in 29 s
-    QCOMPARE(estimate(slow), estimateText(1, "minutes")); // 30000 / 300 + 1 = 101 s
+    QCOMPARE(estimate(d), estimateText(11, "seconds"));
+    // slowed down: 51 MB in 17 s, 3 MB/s, 49 MB left: 16 s + 1
+    d.now = 17000;
+    d.setFileProgress(51);
+    QCOMPARE(estimate(d), estimateText(17, "seconds"));
+    // the next operation of the dialog starts from the last rate (3 MB/s:
+    // 50 MB left, 16 s + 1) until its own first quarter second is over
+    d.reset();
+    d.setTotalSize(total);
+    d.setRemainingSize(total);
+    d.setCurrentFileSize(total);
+    d.now = 100;
+    d.setFileProgress(50);
+    QCOMPARE(estimate(d), estimateText(17, "seconds"));
+    d.now = 1000;
+    d.setFileProgress(50);
+    QCOMPARE(estimate(d), estimateText(2, "seconds")); // 50 MB/s
 }
 
 void tst_VYRProgressDialog::filePercentOnlyForSeveralFiles()
