@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <memory>
 
 // The main window: encrypt, extract and local copy jobs.
@@ -356,8 +357,14 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
             dialog->setCurrentFileSize(entry.size);
             pacer.setFileProgress(0);
             pacer.setLabels(decrypting, entry.relativePath);
-            dialog->setRemainingSize(dialog->remainingSize() - entry.size);
             pacer.processEvents();
+            // Taken off the remaining bytes once written: taken off before,
+            // the bar stood at 100 % while the file was still being written.
+            // A percent of this file shown later counts for nothing more.
+            const auto fileDone = qScopeGuard([&] {
+                dialog->setRemainingSize(dialog->remainingSize() - entry.size);
+                dialog->setCurrentFileSize(0);
+            });
 
             for (bool retry = true; retry;) {
                 retry = false;

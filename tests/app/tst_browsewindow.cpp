@@ -8,6 +8,7 @@
 #include "testsupport.h"
 #include "vyrfile.h"
 #include "vyritemcontainer.h"
+#include "vyrprogressdialog.h"
 #include "vyrsearchmodel.h"
 #include "vyrsettings.h"
 #include "vyrvault.h"
@@ -17,6 +18,8 @@
 #include <QDirIterator>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -61,6 +64,7 @@ private slots:
     void keysFollowThePaneClickedLast();
     void contextMenus();
     void addTreeAndExtractItBack();
+    void extractionBarFollowsBytesWritten();
     void extractionRefusesPlantedLink();
     void replaceQuestionClosedReplacesNothing();
     void lockDuringQuestionStopsTheJob();
@@ -323,6 +327,56 @@ void TestBrowseWindow::addTreeAndExtractItBack()
     QVERIFY(QFileInfo(out + "/src/empty").isDir());
     QVERIFY(f.askedTexts().constLast().startsWith("Selected files are extracted to: ["));
     QCOMPARE(f.presenter->unanswered, 0);
+}
+
+void TestBrowseWindow::extractionBarFollowsBytesWritten()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const qint64 size = 160 << 20;
+    const QString pc = f.dir.path() + "/pc";
+    QVERIFY(QDir().mkpath(pc));
+    {
+        QFile big(pc + "/big.bin");
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        const QByteArray mib(1 << 20, 'x');
+        for (qint64 i = 0; i < size; i += mib.size())
+            QCOMPARE(big.write(mib), qint64(mib.size()));
+    }
+    QVERIFY(w->encryptItems("V", {pc + "/big.bin"}));
+    QVERIFY(QFile::remove(pc + "/big.bin"));
+    const QString out = f.dir.path() + "/out";
+    QVERIFY(QDir().mkpath(out));
+
+    // Every value the bar takes, beside the bytes on disk just after it.
+    auto written = [&out] {
+        qint64 n = 0;
+        for (const QFileInfo &fi : QDir(out).entryInfoList(QDir::Files | QDir::Hidden))
+            n += fi.size();
+        return n;
+    };
+    QList<QPair<int, qint64>> seen;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (VYRProgressDialog *d : w->findChildren<VYRProgressDialog *>()) {
+            auto *bar = d->findChild<QProgressBar *>("progBarMain");
+            if (bar && bar->property("watched").isNull()) {
+                bar->setProperty("watched", true);
+                QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { seen << qMakePair(value, written()); });
+            }
+        }
+    });
+    watch.start();
+    f.presenter->clickButton("OK");
+    QVERIFY(w->decryptItems({v->childByName("big.bin")}, out));
+    watch.stop();
+    QCOMPARE(QFileInfo(out + "/big.bin").size(), size);
+    QVERIFY(!seen.isEmpty());
+    for (const auto &s : qAsConst(seen))
+        QVERIFY2(s.first <= s.second * 100 / size + 1,
+                 qPrintable(QString("%1 % with %2 of %3 bytes written").arg(s.first).arg(s.second).arg(size)));
 }
 
 void TestBrowseWindow::extractionRefusesPlantedLink()
