@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace ViewHelpers {
@@ -55,6 +57,28 @@ void paintEmptyView(QAbstractItemView *view)
 bool dragDistanceReached(const QPoint &pressed, const QPoint &now)
 {
     return (now - pressed).manhattanLength() >= QApplication::startDragDistance();
+}
+
+bool selectFocusedForKey(QAbstractItemView *view, QEvent *event)
+{
+    // Sent before the key's shortcut is looked for: the selection made here
+    // enables the action that the shortcut then finds.
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_F2 && key->key() != Qt::Key_Delete) || key->modifiers() != Qt::NoModifier)
+        return false;
+    QItemSelectionModel *selection = view->selectionModel();
+    if (!selection || selection->hasSelection())
+        return false;
+    const QModelIndex focused = selection->currentIndex();
+    if (!focused.isValid())
+        return false;
+    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+    if (view->selectionBehavior() == QAbstractItemView::SelectRows)
+        how |= QItemSelectionModel::Rows;
+    selection->select(focused, how);
+    return true;
 }
 
 } // namespace ViewHelpers

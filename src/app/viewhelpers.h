@@ -6,6 +6,7 @@
 
 class QAbstractItemModel;
 class QAbstractItemView;
+class QEvent;
 class QMouseEvent;
 class QPoint;
 class VYRItem;
@@ -25,6 +26,11 @@ void paintEmptyView(QAbstractItemView *view);
 
 // Whether a move from the press position has gone far enough for a drag.
 bool dragDistanceReached(const QPoint &pressed, const QPoint &now);
+
+// F2 or Delete on a row with the focus frame and nothing selected: the row
+// becomes the selection before the key's action is looked for, so that the
+// key acts on it. True when it was selected.
+bool selectFocusedForKey(QAbstractItemView *view, QEvent *event);
 
 } // namespace ViewHelpers
 

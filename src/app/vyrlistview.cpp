@@ -60,6 +60,14 @@ void VYRListView::mouseMoveEvent(QMouseEvent *event)
         startDrag();
 }
 
+bool VYRListView::event(QEvent *event)
+{
+    // the panes' commands are enabled by a click on a row
+    if (ViewHelpers::selectFocusedForKey(this, event))
+        emit clicked(currentIndex());
+    return QListView::event(event);
+}
+
 void VYRListView::keyPressEvent(QKeyEvent *event)
 {
     QListView::keyPressEvent(event);

@@ -70,6 +70,14 @@ void VYRTreeView::mouseMoveEvent(QMouseEvent *event)
         startDrag();
 }
 
+bool VYRTreeView::event(QEvent *event)
+{
+    // the panes' commands are enabled by a click on a row
+    if (ViewHelpers::selectFocusedForKey(this, event))
+        emit clicked(currentIndex());
+    return QTreeView::event(event);
+}
+
 void VYRTreeView::keyPressEvent(QKeyEvent *event)
 {
     QTreeView::keyPressEvent(event);

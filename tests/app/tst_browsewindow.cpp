@@ -62,6 +62,8 @@ private slots:
     void searchRunsAgainAfterBuild();
     void statusLineOfEnteredVault();
     void keysFollowThePaneClickedLast();
+    void keysActOnTheFocusedItem_data();
+    void keysActOnTheFocusedItem();
     void contextMenus();
     void addTreeAndExtractItBack();
     void extractionBarFollowsBytesWritten();
@@ -210,6 +212,74 @@ void TestBrowseWindow::statusLineOfEnteredVault()
     w->on_actionMoveHome_triggered();
     QVERIFY(f.ui()->lblStatusIcon->isHidden());
     Q_UNUSED(v)
+}
+
+void TestBrowseWindow::keysActOnTheFocusedItem_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<int>("key");
+    for (const char *pane : {"details", "list", "pc"}) {
+        QTest::newRow(qPrintable(QString("%1 F2").arg(pane))) << QString(pane) << int(Qt::Key_F2);
+        QTest::newRow(qPrintable(QString("%1 Delete").arg(pane))) << QString(pane) << int(Qt::Key_Delete);
+    }
+}
+
+void TestBrowseWindow::keysActOnTheFocusedItem()
+{
+    QFETCH(QString, pane);
+    QFETCH(int, key);
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    const QString pc = f.makeTree("pc", {"a.txt", "b.txt"});
+    MainWindow *w = f.window.get();
+    QVERIFY(w->encryptItems("V", {pc + "/a.txt", pc + "/b.txt"}));
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->updateView(v);
+    w->localFileModel->setRootPath(pc);
+    QTRY_COMPARE(w->localFileModel->rowCount(), 2);
+
+    // The focus frame on b.txt, nothing selected (as after Ctrl+Space).
+    QAbstractItemView *view = f.ui()->fsTreeView;
+    QModelIndex b;
+    if (pane == "pc") {
+        for (int r = 0; r < w->localFileModel->rowCount(); ++r) {
+            if (w->localFileModel->index(r, 0).data().toString() == "b.txt")
+                b = w->localFileModel->index(r, 0);
+        }
+    } else {
+        if (pane == "list")
+            w->on_actionList_triggered();
+        view = pane == "list" ? static_cast<QAbstractItemView *>(f.ui()->listView) : f.ui()->treeView;
+        QVERIFY(view->isVisible());
+        b = f.indexOf("b.txt");
+    }
+    QCOMPARE(b.data().toString(), QStringLiteral("b.txt"));
+    view->setFocus();
+    view->selectionModel()->setCurrentIndex(b, QItemSelectionModel::NoUpdate);
+    view->clearSelection();
+    if (pane == "pc")
+        w->on_fsTreeView_clicked(b);
+    else
+        w->on_treeView_clicked(b);
+    QVERIFY(!view->selectionModel()->hasSelection());
+
+    if (key == Qt::Key_F2)
+        f.answerText("renamed.txt");
+    else
+        f.presenter->clickStandard(QMessageBox::Yes);
+    QTest::keyClick(view, Qt::Key(key));
+    QVERIFY2(f.presenter->unanswered == 0, qPrintable(f.askedTexts().join(" | ")));
+    if (pane == "pc") {
+        QTRY_VERIFY(!QFile::exists(pc + "/b.txt"));
+        QCOMPARE(QFile::exists(pc + "/renamed.txt"), key == Qt::Key_F2);
+        QVERIFY(QFile::exists(pc + "/a.txt"));
+    } else {
+        QTRY_VERIFY(!v->childByName("b.txt"));
+        QCOMPARE(v->childByName("renamed.txt") != nullptr, key == Qt::Key_F2);
+        QVERIFY(v->childByName("a.txt"));
+    }
 }
 
 void TestBrowseWindow::keysFollowThePaneClickedLast()
