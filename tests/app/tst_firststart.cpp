@@ -51,7 +51,7 @@ class LocalUpdateService
 public:
     bool start()
     {
-        if (!m_auth.create() || !m_auth.issue(QStringLiteral("server"), QStringLiteral("DNS:localhost")))
+        if (!m_auth.create() || !m_auth.issue(QStringLiteral("server"), QStringLiteral("IP:127.0.0.1")))
             return false;
         m_server.reset(new TestTls::Server(m_auth.certificate(QStringLiteral("server")),
                                            m_auth.key(QStringLiteral("server")),
@@ -62,10 +62,10 @@ public:
                                                TestTls::Server::reply(s, "200 OK",
                                                                       "<update><version>7.0.0</version>"
                                                                       "<ReleaseNote>new</ReleaseNote>"
-                                                                      "<url>https://localhost/p.bin</url></update>");
+                                                                      "<url>https://127.0.0.1/p.bin</url></update>");
                                            }));
         UpdateConfig::setCaCertificates({m_auth.ca()});
-        UpdateConfig::setFallbackUpdateHost(QStringLiteral("localhost:%1").arg(m_server->serverPort()));
+        UpdateConfig::setFallbackUpdateHost(QStringLiteral("127.0.0.1:%1").arg(m_server->serverPort()));
         return m_server->isListening();
     }
     ~LocalUpdateService()

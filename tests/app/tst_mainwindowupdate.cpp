@@ -88,7 +88,7 @@ void TestMainWindowUpdate::refusalSaysWhy()
     using namespace PackageFixture;
     TestTls::Authority auth;
     QVERIFY(auth.create());
-    QVERIFY(auth.issue(QStringLiteral("server"), QStringLiteral("DNS:localhost")));
+    QVERIFY(auth.issue(QStringLiteral("server"), QStringLiteral("IP:127.0.0.1")));
     Keys keys;
     QVERIFY(keys.make());
     QHash<QByteArray, QByteArray> files;

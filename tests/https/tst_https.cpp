@@ -64,7 +64,7 @@ private slots:
 private:
     QSslCertificate cert(const QString &name) { return m_auth.certificate(name.chopped(4)); }
     QSslKey key(const QString &name) { return m_auth.key(name.chopped(4)); }
-    QUrl url(const TlsServer &server, const QString &path, const QString &host = QStringLiteral("localhost"))
+    QUrl url(const TlsServer &server, const QString &path, const QString &host = QStringLiteral("127.0.0.1"))
     {
         return QUrl(server.url(path, host));
     }
@@ -81,9 +81,10 @@ void TestHttps::initTestCase()
     // The test authority, certificates it signs, and one for the right name
     // that no trusted authority signed.
     QVERIFY(m_auth.create());
-    QVERIFY(m_auth.issue(QStringLiteral("server"), QStringLiteral("DNS:localhost")));
+    QVERIFY(m_auth.issue(QStringLiteral("server"), QStringLiteral("IP:127.0.0.1")));
     QVERIFY(m_auth.issue(QStringLiteral("other"), QStringLiteral("DNS:other.example")));
-    QVERIFY(m_auth.issue(QStringLiteral("rogue"), QStringLiteral("DNS:localhost"), true));
+    QVERIFY(m_auth.issue(QStringLiteral("otheraddress"), QStringLiteral("IP:127.0.0.2")));
+    QVERIFY(m_auth.issue(QStringLiteral("rogue"), QStringLiteral("IP:127.0.0.1"), true));
     m_ca = m_auth.ca();
     QVERIFY(!m_ca.isNull());
     QVERIFY(!key(QStringLiteral("server.key")).isNull());
@@ -128,11 +129,12 @@ void TestHttps::untrustedCertificateRefused_data()
     QTest::addColumn<QString>("certName");
     QTest::addColumn<bool>("testCa");
     QTest::addColumn<QString>("host");
-    QTest::newRow("self-signed") << "rogue" << true << "localhost";
-    QTest::newRow("self-signed, system authorities") << "rogue" << false << "localhost";
-    QTest::newRow("test authority not trusted") << "server" << false << "localhost";
-    QTest::newRow("other host's certificate") << "other" << true << "localhost";
-    QTest::newRow("name not in certificate") << "server" << true << "127.0.0.1";
+    // By address: a bare root without /etc/hosts resolves no "localhost".
+    QTest::newRow("self-signed") << "rogue" << true << "127.0.0.1";
+    QTest::newRow("self-signed, system authorities") << "rogue" << false << "127.0.0.1";
+    QTest::newRow("test authority not trusted") << "server" << false << "127.0.0.1";
+    QTest::newRow("other host's certificate") << "other" << true << "127.0.0.1";
+    QTest::newRow("address not in certificate") << "otheraddress" << true << "127.0.0.1";
 }
 
 void TestHttps::untrustedCertificateRefused()

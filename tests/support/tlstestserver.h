@@ -25,7 +25,7 @@ public:
     bool create();
     QSslCertificate ca() const { return certificate(QStringLiteral("ca")); }
     // A server certificate `name` for the subject alternative names (for
-    // example "DNS:localhost,IP:127.0.0.1"), signed by the authority or,
+    // example "IP:127.0.0.1"), signed by the authority or,
     // with selfSigned, by nobody trusted.
     bool issue(const QString &name, const QString &subjectAltName, bool selfSigned = false);
     QSslCertificate certificate(const QString &name) const;
@@ -45,7 +45,7 @@ public:
     Server(const QSslCertificate &cert, const QSslKey &key, Handler handler);
 
     // https://<host>:<port><path>
-    QString url(const QString &path, const QString &host = QStringLiteral("localhost")) const;
+    QString url(const QString &path, const QString &host = QStringLiteral("127.0.0.1")) const;
     // A whole response, then the connection is closed.
     static void reply(QSslSocket *socket, const QByteArray &status, const QByteArray &body,
                       const QByteArray &headers = QByteArray());

@@ -60,7 +60,7 @@ private:
 void TestDownload::initTestCase()
 {
     QVERIFY(m_auth.create());
-    QVERIFY(m_auth.issue(QStringLiteral("server"), QStringLiteral("DNS:localhost")));
+    QVERIFY(m_auth.issue(QStringLiteral("server"), QStringLiteral("IP:127.0.0.1")));
     m_server.reset(new TestTls::Server(m_auth.certificate(QStringLiteral("server")), m_auth.key(QStringLiteral("server")),
                                        [this](QSslSocket *s, const QByteArray &target) {
                                            const Route r = m_routes.value(target, Route{"404 Not Found", "no", {}});

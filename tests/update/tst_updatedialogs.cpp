@@ -118,7 +118,7 @@ private:
 void TestUpdateDialogs::initTestCase()
 {
     QVERIFY(m_auth.create());
-    QVERIFY(m_auth.issue(QStringLiteral("server"), QStringLiteral("DNS:localhost")));
+    QVERIFY(m_auth.issue(QStringLiteral("server"), QStringLiteral("IP:127.0.0.1")));
     m_server.reset(new TestTls::Server(m_auth.certificate(QStringLiteral("server")), m_auth.key(QStringLiteral("server")),
                                        [this](QSslSocket *s, const QByteArray &target) {
                                            if (target.startsWith("/cfu_quillbox.php"))
@@ -128,7 +128,7 @@ void TestUpdateDialogs::initTestCase()
                                        }));
     UpdateConfig::setCaCertificates({m_auth.ca()});
     VYRSettings::instance()->setFileName(m_settingsDir.filePath(QStringLiteral("config.dat")));
-    setSetting("UpdateHost", QStringLiteral("localhost:%1").arg(m_server->serverPort()));
+    setSetting("UpdateHost", QStringLiteral("127.0.0.1:%1").arg(m_server->serverPort()));
     passwordKey = VYRKey(QStringLiteral("the logged-in password"));
 }
 
@@ -269,7 +269,7 @@ void TestUpdateDialogs::checkNow_data()
     QTest::addColumn<int>("messages");
     QTest::newRow("offer") << QByteArray("200 OK")
                            << QByteArray("<update><version>7.0</version><ReleaseNote>&lt;b&gt;new&lt;/b&gt;</ReleaseNote>"
-                                         "<url>https://localhost/p.bin</url></update>")
+                                         "<url>https://127.0.0.1/p.bin</url></update>")
                            << 1 << 0;
     QTest::newRow("http error") << QByteArray("500 Internal Server Error") << QByteArray("oops") << 0 << 1;
     QTest::newRow("not xml") << QByteArray("200 OK") << QByteArray("no update today") << 0 << 0;
@@ -303,7 +303,7 @@ void TestUpdateDialogs::checkNow()
     QCOMPARE(setting("DateCheckUpdate").toDate(), QDate::currentDate());
     if (dialogs) {
         QCOMPARE(updateVersion, QStringLiteral("7.0"));
-        QCOMPARE(updateUrl, QStringLiteral("https://localhost/p.bin"));
+        QCOMPARE(updateUrl, QStringLiteral("https://127.0.0.1/p.bin"));
         QVERIFY(w.dialogTitles.first().endsWith(QStringLiteral(" - New Version Available")));
     } else {
         QVERIFY(updateVersion.isEmpty());
