@@ -51,25 +51,16 @@ bool isPseudoFileSystem(const QByteArray &type)
 // The PC's drives: the mounted volumes that can be browsed.
 QList<QFileInfo> listDrives(Qt::SortOrder order)
 {
-    QStringList roots;
-    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-    for (const QStorageInfo &volume : volumes) {
-        if (!volume.isValid() || !volume.isReady() || isPseudoFileSystem(volume.fileSystemType()))
-            continue;
-        // bind mounts of single files (containers mount /etc/hosts so) are no drives
-        if (!QFileInfo(volume.rootPath()).isDir())
-            continue;
-        if (!roots.contains(volume.rootPath()))
-            roots.append(volume.rootPath());
+    QList<LocalFileSystemModel::Volume> volumes;
+    const QList<QStorageInfo> mounted = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : mounted) {
+        if (volume.isValid() && volume.isReady())
+            volumes.append({volume.rootPath(), volume.fileSystemType()});
     }
-    std::sort(roots.begin(), roots.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    if (order == Qt::DescendingOrder)
-        std::reverse(roots.begin(), roots.end());
     QList<QFileInfo> result;
+    const QStringList roots = LocalFileSystemModel::driveRoots(volumes, order);
     result.reserve(roots.size());
-    for (const QString &root : qAsConst(roots))
+    for (const QString &root : roots)
         result.append(QFileInfo(root));
     return result;
 }
@@ -301,6 +292,28 @@ QVariant LocalFileSystemModel::headerData(int section, Qt::Orientation orientati
             || section >= columnTotal)
         return QVariant();
     return trMain(headers[section]);
+}
+
+QStringList LocalFileSystemModel::driveRoots(const QList<Volume> &volumes, Qt::SortOrder order)
+{
+    // "/" is always there to browse, also where it is no mount point of its
+    // own (a chroot, some containers) and the table lists no volume for it.
+    QStringList roots{QStringLiteral("/")};
+    for (const Volume &volume : volumes) {
+        if (isPseudoFileSystem(volume.type))
+            continue;
+        // bind mounts of single files (containers mount /etc/hosts so) are no drives
+        if (!QFileInfo(volume.root).isDir())
+            continue;
+        if (!roots.contains(volume.root))
+            roots.append(volume.root);
+    }
+    std::sort(roots.begin(), roots.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    if (order == Qt::DescendingOrder)
+        std::reverse(roots.begin(), roots.end());
+    return roots;
 }
 
 void LocalFileSystemModel::sort(int column, Qt::SortOrder order)

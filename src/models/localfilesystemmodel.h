@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 class QFileIconProvider;
@@ -34,6 +35,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // One mounted volume of the mount table.
+    struct Volume
+    {
+        QString root;
+        QByteArray type;
+    };
+    // The roots that the drives page lists, sorted by name.
+    static QStringList driveRoots(const QList<Volume> &volumes, Qt::SortOrder order = Qt::AscendingOrder);
 
 public slots:
     void on_directoryChanged(QString path);

@@ -386,8 +386,13 @@ bool PlatformFiles::fileSystemName(const QString &root, QByteArray *name, bool *
     const bool fat = (unsigned long)sf.f_type == kMsdosSuperMagic;
     if (isFat)
         *isFat = fat;
-    if (name)
+    if (name) {
         *name = fat ? QByteArrayLiteral("vfat") : QStorageInfo(root).fileSystemType();
+        // A root that is no mount point (a chroot) has no entry in the
+        // mount table: the kernel's type number names it then.
+        if (name->isEmpty())
+            *name = "0x" + QByteArray::number(qulonglong(sf.f_type), 16);
+    }
     return true;
 }
 
@@ -406,7 +411,6 @@ bool PlatformFiles::diskSpace(const QString &root, qint64 *available, qint64 *to
         *total = qint64(sv.f_blocks) * unit;
     return true;
 }
-
 
 bool PlatformFiles::makePath(const QString &path, QString *error, QString *failedPath)
 {

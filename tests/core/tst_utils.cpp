@@ -155,8 +155,9 @@ void TestUtils::diskSpace()
     QVERIFY(total > 0);
     QVERIFY(available >= 0);
     QVERIFY(available <= total);
-    const QStorageInfo storage(tmp.path());
-    QCOMPARE(total, storage.bytesTotal());
+    qint64 systemAvailable = -1, systemTotal = -1;
+    QVERIFY(TestSupport::systemVolumeBytes(tmp.path(), &systemAvailable, &systemTotal));
+    QCOMPARE(total, systemTotal);
     // A folder not yet made lies on its parent's volume.
     qint64 later = -1;
     QVERIFY(Utils::getTotalDisk(tmp.path() + QStringLiteral("/not/yet"), later));

@@ -19,6 +19,8 @@
 
 using TestSupport::TempFolder;
 
+Q_DECLARE_METATYPE(LocalFileSystemModel::Volume)
+
 namespace {
 
 QStringList column(const QAbstractItemModel &model, int col, int role = Qt::DisplayRole)
@@ -77,6 +79,8 @@ private slots:
     void headersAndIndexes();
     void fileInfoOfRows();
     void computerPageListsMountedVolumes();
+    void driveRootsKeepTheRoot_data();
+    void driveRootsKeepTheRoot();
     void externalChangeIsListedInCurrentSort();
     void burstOfChangesListsOnce();
     void removedFolderEmptiesListing();
@@ -484,6 +488,39 @@ void tst_LocalFileSystemModel::fileInfoOfRows()
     model.setRootPath(dir.path());
     QVERIFY(model.fileInfo(stale).filePath().isEmpty());
     QVERIFY(!model.data(stale).isValid());
+}
+
+using Volumes = QList<LocalFileSystemModel::Volume>;
+
+void tst_LocalFileSystemModel::driveRootsKeepTheRoot_data()
+{
+    // "~" stands for a temporary folder with the folders "a", "B" and the file "f".
+    QTest::addColumn<Volumes>("volumes");
+    QTest::addColumn<QStringList>("roots");
+    QTest::newRow("empty mount table") << Volumes{} << QStringList{"/"};
+    QTest::newRow("chroot: only what was bound in")
+        << Volumes{{"/proc", "proc"}, {"/sys", "sysfs"}, {"/dev", "devtmpfs"}} << QStringList{"/"};
+    QTest::newRow("chroot with a data volume")
+        << Volumes{{"/proc", "proc"}, {"~/B", "ext4"}} << QStringList{"/", "~/B"};
+    QTest::newRow("machine")
+        << Volumes{{"/", "ext4"}, {"~/B", "vfat"}, {"~/a", "ext4"}, {"~/a", "ext4"}, {"~/f", "ext4"},
+                   {"/run", "tmpfs"}}
+        << QStringList{"/", "~/a", "~/B"};
+}
+
+void tst_LocalFileSystemModel::driveRootsKeepTheRoot()
+{
+    QFETCH(Volumes, volumes);
+    QFETCH(QStringList, roots);
+    TempFolder dir;
+    QVERIFY(QDir(dir.path()).mkdir("a") && QDir(dir.path()).mkdir("B") && dir.writeFile("f", "x"));
+    for (LocalFileSystemModel::Volume &v : volumes)
+        v.root.replace(QLatin1Char('~'), dir.path());
+    for (QString &r : roots)
+        r.replace(QLatin1Char('~'), dir.path());
+    QCOMPARE(LocalFileSystemModel::driveRoots(volumes), roots);
+    std::reverse(roots.begin(), roots.end());
+    QCOMPARE(LocalFileSystemModel::driveRoots(volumes, Qt::DescendingOrder), roots);
 }
 
 void tst_LocalFileSystemModel::computerPageListsMountedVolumes()

@@ -163,7 +163,10 @@ void TestPlatformFiles::volume()
     QVERIFY(PlatformFiles::diskSpace(root, &available, &total));
     QVERIFY(total > 0 && available >= 0 && available <= total);
     // Other writers on the same disk move the figure between the two reads.
-    QVERIFY(qAbs(available - QStorageInfo(root).bytesAvailable()) < 256LL * 1024 * 1024);
+    qint64 systemAvailable = -1, systemTotal = -1;
+    QVERIFY(TestSupport::systemVolumeBytes(root, &systemAvailable, &systemTotal));
+    QCOMPARE(total, systemTotal);
+    QVERIFY(qAbs(available - systemAvailable) < 256LL * 1024 * 1024);
     QVERIFY(!PlatformFiles::diskSpace(tmp.filePath("missing"), &available, &total));
 }
 

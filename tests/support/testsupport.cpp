@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
 namespace TestSupport {
 
@@ -97,6 +99,22 @@ qint64 FailingDevice::writeData(const char *data, qint64 length)
         m_data.resize(int(pos() + n));
     std::memcpy(m_data.data() + pos(), data, size_t(n));
     return n;
+}
+
+bool systemVolumeBytes(const QString &path, qint64 *available, qint64 *total)
+{
+    const QStorageInfo storage(path);
+    if (storage.isValid() && storage.bytesTotal() > 0) {
+        *available = storage.bytesAvailable();
+        *total = storage.bytesTotal();
+        return true;
+    }
+    struct statvfs sv;
+    if (::statvfs(QFile::encodeName(path).constData(), &sv) != 0)
+        return false;
+    *available = qint64(sv.f_bavail) * qint64(sv.f_frsize);
+    *total = qint64(sv.f_blocks) * qint64(sv.f_frsize);
+    return true;
 }
 
 QString dataPath(const QString &relative)

@@ -66,6 +66,11 @@ private:
     void (*m_oldHandler)(int);
 };
 
+// The figures of the volume holding `path` as the system gives them: from
+// the mount table where it lists the volume, else (a chroot's root is no
+// mount point) straight from statvfs.
+bool systemVolumeBytes(const QString &path, qint64 *available, qint64 *total);
+
 // The path of a committed fixture below tests/data.
 QString dataPath(const QString &relative);
 
