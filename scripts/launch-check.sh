@@ -29,7 +29,7 @@ exit $found
 INNER
 if env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
        XDG_RUNTIME_DIR= LANG=C.UTF-8 \
-       xvfb-run -a -s "-screen 0 1280x800x24" bash "$home/check.sh" "$(realpath "$program")"; then
+       sh scripts/with-xvfb.sh -s "-screen 0 1280x800x24" bash "$home/check.sh" "$(realpath "$program")"; then
   echo "launch-check: the agreement window appeared"
 else
   echo "launch-check: no agreement window within 30 s" >&2

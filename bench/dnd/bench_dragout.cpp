@@ -1,7 +1,7 @@
 // A drag of 1,000 files of 64 KiB out of the program onto another process
 // (dndpeer, reading every file it receives), from the release of the button
 // until that process has read them all, against the extract job alone on
-// the same items into a PC folder. Needs an X display (xvfb-run) and xdotool.
+// the same items into a PC folder. Needs an X display (scripts/with-xvfb.sh) and xdotool.
 //   bench_dragout [rounds] [--only drag|job] [--vault DIR]
 // rounds: default 5. --only: one side (to time whole processes). --vault:
 // the vault is kept in DIR and made only once, so a run is mostly the work.
@@ -122,7 +122,7 @@ int main(int argc, char **argv)
     }
     const bool drag = only != QLatin1String("job"), job = only != QLatin1String("drag");
     if (drag && QGuiApplication::platformName() != QLatin1String("xcb")) {
-        fprintf(stderr, "needs an X display (xvfb-run) for the drag\n");
+        fprintf(stderr, "needs an X display (scripts/with-xvfb.sh) for the drag\n");
         return 1;
     }
     TestSupport::TempFolder tmp;
