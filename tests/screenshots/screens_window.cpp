@@ -9,14 +9,34 @@
 #include "windowfixture.h"
 #include "xovuzicreatepassworddialog.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
 
-// A fresh drive per screen; it lives until the program ends.
+// The folders of the drives below; the drives themselves are never deleted.
+QStringList &driveHomes()
+{
+    static QStringList homes;
+    return homes;
+}
+
+void removeDriveHomes()
+{
+    for (const QString &home : qAsConst(driveHomes()))
+        QDir(home).removeRecursively();
+}
+
+// A fresh drive per screen; it lives until the program ends, and its folder
+// goes with the application object.
 WindowFixture &drive()
 {
-    return *new WindowFixture;
+    auto *f = new WindowFixture;
+    if (driveHomes().isEmpty())
+        qAddPostRoutine(removeDriveHomes);
+    driveHomes() << QFileInfo(f->copiesRoot()).path();
+    return *f;
 }
 
 MainWindow *vaultPage(const QString &language, Qt::LayoutDirection direction)

@@ -360,6 +360,18 @@ void TestSyncRun::undecodableNamesAreBlocked()
     // "bad\xff.txt" and a folder "dir\xfe" holding a file: not valid UTF-8.
     const QByteArray badFile = pc + "/bad\xff.txt";
     const QByteArray badDir = pc + "/dir\xfe";
+    // Qt cannot name them, so removing the test's folder would leave them:
+    // they go by their bytes.
+    struct Unnamed
+    {
+        QByteArray file, dir;
+        ~Unnamed()
+        {
+            ::unlink(file.constData());
+            ::unlink((dir + "/inner.txt").constData());
+            ::rmdir(dir.constData());
+        }
+    } unnamed{badFile, badDir};
     int fd = ::open(badFile.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     QVERIFY(fd >= 0);
     QCOMPARE(::write(fd, "raw", 3), ssize_t(3));
