@@ -1196,11 +1196,6 @@ void VYRVault::indexFileChanged(const QString &path)
 
 void VYRVault::scanIndexFolder(const QString &idxPath)
 {
-    QHash<QString, VYRItemContainer *> watched;
-    {
-        QMutexLocker l(&m_indexMutex);
-        watched = m_watchedIndexes;
-    }
     const QString prefix = idxPath + QLatin1Char('/');
     QDir dir(idxPath);
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -1208,7 +1203,13 @@ void VYRVault::scanIndexFolder(const QString &idxPath)
     for (const QFileInfo &fi : entries) {
         const QString path = QDir::toNativeSeparators(prefix + fi.fileName());
         present.insert(path);
-        VYRItemContainer *c = watched.value(path);
+        // Looked up at each file, not copied once: reloading a folder
+        // replaces the folders below it, and those objects leave the list.
+        VYRItemContainer *c = nullptr;
+        {
+            QMutexLocker l(&m_indexMutex);
+            c = m_watchedIndexes.value(path);
+        }
         if (!c)
             continue;
         if (c->getIndexTime() < fi.lastModified()) {
@@ -1222,6 +1223,11 @@ void VYRVault::scanIndexFolder(const QString &idxPath)
     }
     // The folder watch tells of removals too: an index of a loaded folder
     // that is gone is followed up like a vanished file.
+    QHash<QString, VYRItemContainer *> watched;
+    {
+        QMutexLocker l(&m_indexMutex);
+        watched = m_watchedIndexes;
+    }
     for (auto it = watched.constBegin(); it != watched.constEnd(); ++it) {
         if (it.key().startsWith(prefix) && !present.contains(it.key()) && !QFileInfo::exists(it.key()))
             addPending(it.key());

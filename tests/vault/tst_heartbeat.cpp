@@ -41,6 +41,7 @@ private slots:
     void refreshRequests();
     void outsideChange_data();
     void outsideChange();
+    void outsideChangeReplacesWatchedFolders();
     void vanishedIndexIsDamaged_data();
     void vanishedIndexIsDamaged();
     void unloadedVaultIsNotSaved();
@@ -198,6 +199,44 @@ void TestHeartbeat::outsideChange()
     QVERIFY(sawFolder);
     QVERIFY(v->getDamagedIndexPaths().isEmpty());
     Q_UNUSED(index)
+}
+
+// Another program changes a folder and one inside it. The scan of the index
+// folder reloads the outer folder first (its index sorts first), which puts
+// a new object in place of the inner folder: the inner one's index is then
+// read into that new object, never into the freed one.
+void TestHeartbeat::outsideChangeReplacesWatchedFolders()
+{
+    const QString folder = tmp->path() + QStringLiteral("/V");
+    VYRVault *v = createVault(root.get(), folder, QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    VYRFolder *outer = v->addFolder(QStringLiteral("A"));
+    outer->setId(QUuid(QStringLiteral("{00000000-0000-0000-0000-000000000001}")));
+    VYRFolder *inner = outer->addFolder(QStringLiteral("B"));
+    inner->setId(QUuid(QStringLiteral("{ffffffff-ffff-ffff-ffff-fffffffffffe}")));
+    inner->addEmptyFile()->setName_imp(QStringLiteral("one"));
+    QCOMPARE(v->save(), 0);
+    QPointer<VYRItemContainer> old = inner;
+
+    VYRFileSystem otherRoot;
+    int r = -1;
+    VYRVault *w = openVault(&otherRoot, folder, testKey(), &r);
+    QCOMPARE(r, 0);
+    auto *wb = qobject_cast<VYRItemContainer *>(w->findItem(QStringLiteral("/A/B")));
+    QVERIFY(wb);
+    QTest::qWait(30); // a later modification time than our own write
+    VYRFile *two = wb->addEmptyFile();
+    two->setName_imp(QStringLiteral("two"));
+    two->setSize(100);
+    QCOMPARE(w->save(), 0);
+
+    v->indexFileChanged(QDir::toNativeSeparators(folder + QStringLiteral("/idx")));
+    auto *b = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/A/B")));
+    QVERIFY(b);
+    QVERIFY(b->findItem(QStringLiteral("two")));
+    QCOMPARE(b->getChildCount(), 2);
+    QVERIFY(v->getDamagedIndexPaths().isEmpty());
+    Q_UNUSED(old)
 }
 
 void TestHeartbeat::vanishedIndexIsDamaged_data()

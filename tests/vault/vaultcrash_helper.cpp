@@ -30,6 +30,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -204,6 +205,13 @@ int forkServer(int argc, char **argv)
         if (pid < 0)
             return 8;
         if (pid == 0) {
+            // A child that crashes leaves a core file for its backtrace
+            // (in the test's working folder), as far as the limit allows.
+            rlimit core{};
+            if (getrlimit(RLIMIT_CORE, &core) == 0) {
+                core.rlim_cur = core.rlim_max;
+                setrlimit(RLIMIT_CORE, &core);
+            }
             const QByteArray log = QByteArray(argv[3]) + "/child.log";
             if (!std::freopen(log.constData(), "w", stderr))
                 _exit(9);
