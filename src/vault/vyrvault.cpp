@@ -818,6 +818,10 @@ void VYRVault::upgradeToVersion3()
         setModified_imp();
         return;
     }
+    // From version 3 only the "idx" folder is watched: the file watches of
+    // the old format go before the old indexes are removed, or each removal
+    // would be taken for an index that vanished (damage, 5 s later).
+    unwatchIndexFiles();
     for (const QString &old : qAsConst(oldIndexes)) {
         removeIndexWatcher_imp(old, true);
         FileUtils::removeDelayed(old, false);
@@ -1116,11 +1120,28 @@ void VYRVault::watchPath(const QString &path, bool add)
 {
     auto apply = [this, path, add]() {
         if (add) {
+            // A watch queued from another thread before an upgrade: from
+            // version 3 no index file is watched, only the "idx" folder.
+            if (getFormatVersion(false) >= 3 && path != idxFolder())
+                return;
             if (!m_indexWatcher->files().contains(path) && !m_indexWatcher->directories().contains(path))
                 m_indexWatcher->addPath(path);
         } else {
             m_indexWatcher->removePath(path);
         }
+    };
+    if (QThread::currentThread() == thread())
+        apply();
+    else
+        QMetaObject::invokeMethod(m_indexWatcher, apply, Qt::QueuedConnection);
+}
+
+void VYRVault::unwatchIndexFiles()
+{
+    auto apply = [this]() {
+        const QStringList files = m_indexWatcher->files();
+        if (!files.isEmpty())
+            m_indexWatcher->removePaths(files);
     };
     if (QThread::currentThread() == thread())
         apply();

@@ -240,6 +240,8 @@ private:
     QString relativeInVault(const QString &path) const;
     QString idxFolder() const;
     void watchPath(const QString &path, bool add);
+    // Drops every file watch (the watches of the old format), folders stay.
+    void unwatchIndexFiles();
     void addPending(const QString &path);
 
     VYRKey m_key;

@@ -13,6 +13,9 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -43,6 +46,7 @@ private slots:
     void syncPeerRefusedInProperties_data();
     void syncPeerRefusedInProperties();
     void pendingCount();
+    void upgradeRaisesNoDamage();
 
 private:
     VYRVault *first() const
@@ -297,6 +301,75 @@ void TestBackupSyncCommands::pendingCount()
     QCOMPARE(MainWindow::pendingSyncCount({file1, file2}, folder), 4u);
     QCOMPARE(MainWindow::pendingSyncCount({a, b}, root), 7u);
     QCOMPARE(MainWindow::pendingSyncCount({a, file1, b}, root), 7u);
+}
+
+// The Upgrade button of the vault properties on a vault of the older
+// format: the old folder indexes go, and nothing takes their removal for
+// damage; after a new start the vault loads in the new format.
+void TestBackupSyncCommands::upgradeRaisesNoDamage()
+{
+    VYRVault::Timings t = VYRVault::defaultTimings();
+    t.missingMs = 1000;
+    VYRVault::setDefaultTimings(t);
+    const QString folder = pc().filePath("old");
+    {
+        VYRFileSystem scratch;
+        VYRVault *o = VaultFixture::createVault(&scratch, folder, "Old", VaultFixture::testKey(), 2, 2);
+        QVERIFY(o);
+        o->addFolder("Docs")->addFolder("Deep");
+        o->addFolder("Empty");
+        QCOMPARE(o->save(), 0);
+    }
+    ScriptedPresenter *p = f->presenter();
+    p->answerValue(folder);
+    p->accept([](QDialog *d) { static_cast<QInputDialog *>(d)->setTextValue(QStringLiteral("fixture password")); });
+    f->window()->on_actionAdd_Existing_Vault_triggered();
+    auto *v = qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName("Old"));
+    QVERIFY(v);
+    QTRY_VERIFY(v->isLoaded());
+    QCOMPARE(v->getFormatVersion(false), 2u);
+    for (const QString &at : {QStringLiteral("Old"), QStringLiteral("Old/Docs"), QStringLiteral("Old/Docs/Deep")}) {
+        const QString source = pc().filePath("src/" + at.section('/', -1) + ".txt");
+        QVERIFY(TestSupport::writeFile(source, at.toUtf8()));
+        QVERIFY(f->window()->encryptItems(at, {source}));
+    }
+    f->window()->updateView(v);
+    QTRY_VERIFY(!v->isModified() && !v->isSaving());
+    QSignalSpy damaged(v, &VYRVault::vaultDamaged);
+
+    bool shown = false;
+    p->answer([&](QDialog *d) {
+        auto *dialog = qobject_cast<VyrVaultProperty *>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        auto *upgrade = dialog->findChild<QPushButton *>("btnUpgrade");
+        shown = upgrade && !upgrade->isHidden();
+        upgrade->click();
+        return dialog->result();
+    });
+    p->clickStandard(QMessageBox::Yes);
+    f->window()->showProperties({}, v);
+    QVERIFY(shown);
+    QCOMPARE(p->pending(), 0);
+    QCOMPARE(v->getFormatVersion(false), 3u);
+    QVERIFY(QFileInfo(folder + "/idx").isDir());
+    // well past the time after which a vanished index counts as damage
+    QVERIFY(!damaged.wait(3000));
+    QVERIFY(v->getDamagedIndexPaths().isEmpty());
+    for (const QString &text : boxTexts())
+        QVERIFY2(!text.contains("vault damage detected"), qPrintable(text));
+
+    QCOMPARE(f->start(), 0);
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    auto *again = qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName("Old"));
+    QVERIFY(again);
+    QTRY_VERIFY(again->isLoaded());
+    QCOMPARE(again->getFormatVersion(false), 3u);
+    auto *docs = qobject_cast<VYRItemContainer *>(again->findItem("/Docs"));
+    QVERIFY(docs);
+    QCOMPARE(docs->load(), 0);
+    QVERIFY(docs->childByName("Deep"));
+    QVERIFY(again->childByName("Empty"));
 }
 
 QTEST_MAIN(TestBackupSyncCommands)
