@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QSet>
 
 namespace {
 
@@ -61,13 +62,28 @@ void makeUsable(VYRItemContainer *c)
 }
 
 // Every folder loaded: items of a folder not loaded would look like data
-// files that no entry names.
+// files that no entry names. Each is written anew by the final save: an
+// index damaged on disk while its folder was loaded would otherwise stay
+// and be found damaged again at the next load.
 void loadTree(VYRItemContainer *c)
 {
     makeUsable(c);
+    if (c->getType() == VYRItemType::Folder)
+        c->setModified();
     for (VYRItem *child : c->getChildren()) {
         if (child->getType() == VYRItemType::Folder)
             loadTree(static_cast<VYRItemContainer *>(child));
+    }
+}
+
+// The index files of the tree's folders, by their 32-digit names.
+void collectIndexNames(VYRItemContainer *c, QSet<QString> *names)
+{
+    for (VYRItem *child : c->getChildren()) {
+        if (child->getType() == VYRItemType::Folder) {
+            names->insert(FileUtils::uuidToHex(child->getId()));
+            collectIndexNames(static_cast<VYRItemContainer *>(child), names);
+        }
     }
 }
 
@@ -152,6 +168,9 @@ VYRItemContainer *VaultRepair::containerFor(const QStringList &parts)
         }
         // Missing, or a file of that name: a folder of its own, named apart.
         VYRFolder *made = current->addFolder(current->uniqueName(FileUtils::portableFileName(part)));
+        ++m_lostTimes;
+        if (made->getName() != part)
+            ++m_lostNames;
         current = made;
     }
     return current;
@@ -186,16 +205,19 @@ void VaultRepair::addBack(const QString &dataName, const QString &path)
     }
     // The header holds Latin-1 with "?" for every other character: what it
     // names must still be extractable on every platform.
-    const QString leaf = FileUtils::portableFileName(parts.takeLast());
+    const QString storedLeaf = parts.takeLast();
+    const QString leaf = FileUtils::portableFileName(storedLeaf);
     VYRItemContainer *parent = containerFor(parts);
 
     VYRItem *item = nullptr;
     QString itemName = leaf;
+    bool added = true;
     if (isFolder) {
         VYRItem *child = parent->childByName(leaf);
         if (child && child->getType() == VYRItemType::Folder) {
             item = child;
             itemName = child->getName();
+            added = false;
             makeUsable(static_cast<VYRItemContainer *>(child));
         } else {
             itemName = parent->uniqueName(leaf);
@@ -208,6 +230,11 @@ void VaultRepair::addBack(const QString &dataName, const QString &path)
         item = parent->addEmptyFile();
     }
     item->setName_imp(itemName);
+    if (added) {
+        ++m_lostTimes;
+        if (itemName != storedLeaf)
+            ++m_lostNames;
+    }
     item->setId(FileUtils::hexToUuid(dataName));
     // All bits set: the file had no creation time.
     if (time.isValid() && time.toSecsSinceEpoch() == qint64(0xFFFFFFFFu))
@@ -220,10 +247,49 @@ void VaultRepair::addBack(const QString &dataName, const QString &path)
     m_vault->setSaveNeeded();
 }
 
+void VaultRepair::dropUnusedIndexes()
+{
+    if (m_vault->getFormatVersion(false) < 3)
+        return; // older vaults keep folder indexes among the data files, which phase 3 took
+    const QString idx = m_vault->getPhysicalPath() + QStringLiteral("/idx");
+    QSet<QString> used;
+    {
+        VYRItemTryLocker locker(m_vault, false, 20000);
+        collectIndexNames(m_vault, &used);
+    }
+    QFileInfoList entries;
+    if (!listFolder(idx, &entries))
+        return;
+    for (const QFileInfo &fi : qAsConst(entries)) {
+        const QString name = fi.fileName();
+        if (!fi.isFile() || fi.isSymLink() || name.length() != 32 || FileUtils::hexToUuid(name).isNull()
+            || used.contains(name))
+            continue;
+        // A folder it names that the data files did not bring back was empty.
+        QDateTime time;
+        QString stored;
+        int cipherId = 0;
+        VYRKey key = m_vault->key();
+        if (VYRCrypto::readFileHeader(fi.absoluteFilePath(), &time, &stored, &cipherId, &key) == 0
+            && stored.endsWith(QLatin1Char('/')) && stored.length() > 1) {
+            stored.chop(1);
+            // as the repair names what it rebuilds
+            QStringList portable = stored.split(QLatin1Char('/'));
+            for (QString &part : portable)
+                part = part.isEmpty() ? part : FileUtils::portableFileName(part);
+            if (!isFolderItem(m_vault->findItem(stored)) && !isFolderItem(m_vault->findItem(portable.join(QLatin1Char('/')))))
+                ++m_lostEmptyFolders;
+        }
+        VYR_INFO << "removing the index no folder uses" << fi.absoluteFilePath();
+        QFile::remove(fi.absoluteFilePath());
+    }
+}
+
 int VaultRepair::run()
 {
     if (!m_vault)
         return NoVault;
+    m_lostNames = m_lostTimes = m_lostEmptyFolders = 0;
     report(QStringLiteral("Start repair index file"));
     // The damage met by the repair's own loads is not asked about while it
     // runs; what the repair did not settle is reported after it.
@@ -279,8 +345,10 @@ int VaultRepair::run()
 
     // The damage its own loads met again is settled where the save wrote
     // the rebuilt index.
-    if (m_vault->save() == 0)
+    if (m_vault->save() == 0) {
         m_vault->clearRepairedDamage();
+        dropUnusedIndexes();
+    }
     report(QStringLiteral("Done"));
     return Done;
 }

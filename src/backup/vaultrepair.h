@@ -35,6 +35,14 @@ public:
     // 1 (nothing changed) when a folder of the vault cannot be listed.
     int run();
 
+    // What the data files could not bring back, counted by the last run:
+    // names the header could not hold (or that had to be made unique),
+    // modification times (every item added back is dated now), and empty
+    // folders (an index file in "idx" whose folder no data file names).
+    int lostNames() const { return m_lostNames; }
+    int lostTimes() const { return m_lostTimes; }
+    int lostEmptyFolders() const { return m_lostEmptyFolders; }
+
     // Phase 1: the data files of a vault folder. false, with the folder
     // that could not be listed, on failure.
     static bool collectDataFiles(const QString &vaultFolder, DiskList *out, QString *failedFolder);
@@ -53,9 +61,15 @@ private:
     void report(const QString &text);
     void addBack(const QString &dataName, const QString &path);
     VYRItemContainer *containerFor(const QStringList &parts);
+    // After the save: the index files in "idx" that no folder of the tree
+    // uses any more go; those of folders not rebuilt are counted.
+    void dropUnusedIndexes();
 
     VYRVault *m_vault;
     const bool *m_cancel;
+    int m_lostNames = 0;
+    int m_lostTimes = 0;
+    int m_lostEmptyFolders = 0;
 };
 
 #endif // VAULTREPAIR_H

@@ -276,6 +276,10 @@ void VyrVaultProperty::on_btnRepair_clicked()
             QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
+    progress.setCompletionNote(tr("Could not be recovered: %1 names, %2 modification times, %3 empty folders.")
+                                   .arg(repair.lostNames())
+                                   .arg(repair.lostTimes())
+                                   .arg(repair.lostEmptyFolders()));
     emit repairDone();
     QCoreApplication::processEvents();
 }

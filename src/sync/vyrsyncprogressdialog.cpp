@@ -111,10 +111,10 @@ void VYRSyncProgressDialog::progressComplete()
         return;
     }
     ui->btnCancel->setText(tr("Close"));
-    QMessageBox::information(this, productTitle(),
-                             m_syncMode == 1 ? tr("Synchronization completed successfully.")
-                                             : tr("Repair completed successfully."),
-                             QMessageBox::Ok);
+    QString text = m_syncMode == 1 ? tr("Synchronization completed successfully.") : tr("Repair completed successfully.");
+    if (!m_completionNote.isEmpty())
+        text += QLatin1Char('\n') + m_completionNote;
+    QMessageBox::information(this, productTitle(), text, QMessageBox::Ok);
     close();
 }
 

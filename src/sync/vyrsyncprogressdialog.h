@@ -20,6 +20,8 @@ public:
     ~VYRSyncProgressDialog() override;
 
     void setRepairMode(QString title);
+    // A line under the completion text (what a repair could not bring back).
+    void setCompletionNote(const QString &note) { m_completionNote = note; }
     void updateTitle();
     int syncMode() const { return m_syncMode; }
     int completedCount() const { return m_completedCount; }
@@ -41,6 +43,7 @@ private:
     void advance(qint64 size, qlonglong totalSize);
 
     int m_syncMode = 1;
+    QString m_completionNote;
     Ui::VYRSyncProgressDialog *ui;
     int m_vaultCount;
     int m_completedCount = 0;

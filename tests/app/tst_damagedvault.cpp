@@ -52,6 +52,13 @@ QStringList names(VYRItemContainer *c)
 struct InfoBoxCloser
 {
     QStringList texts;
+    int repairs() const
+    {
+        int n = 0;
+        for (const QString &t : texts)
+            n += t.startsWith(QLatin1String("Repair completed successfully.\n")) ? 1 : 0;
+        return n;
+    }
     QTimer timer;
     InfoBoxCloser()
     {
@@ -78,6 +85,7 @@ private slots:
     void init();
     void cleanup();
     void recoverNowThenLaterWhileShown();
+    void repairHoldsAtNextStart();
 
 private:
     VYRVault *vault() const
@@ -146,7 +154,7 @@ void TestDamagedVault::recoverNowThenLaterWhileShown()
     // The first read of the folder finds its index damaged; the repair
     // rebuilds it from the data files.
     QTRY_COMPARE_WITH_TIMEOUT(prompts(), 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(infoBoxes.texts.contains(QStringLiteral("Repair completed successfully.")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(infoBoxes.repairs() == 1, 10000);
     QCOMPARE(p->pending(), 0);
     QPointer<VYRItemContainer> hurt = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/Parent/Hurt")));
     QVERIFY(hurt);
@@ -197,12 +205,63 @@ void TestDamagedVault::recoverNowThenLaterWhileShown()
     QVERIFY(v);
     QTRY_VERIFY_WITH_TIMEOUT(v->isLoaded(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(p->pending(), 0, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(infoBoxes.texts.count(QStringLiteral("Repair completed successfully.")) == 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(infoBoxes.repairs() == 2, 10000);
     auto *again = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/Parent/Hurt")));
     QVERIFY(again);
     QCOMPARE(names(again), QStringList({QStringLiteral("Deep"), QStringLiteral("one.txt"), QStringLiteral("two.txt")}));
     QCOMPARE(names(qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/Parent/Hurt/Deep")))),
              QStringList{QStringLiteral("three.txt")});
+}
+
+// An index damaged on disk while its folder is loaded: "Recover now" writes
+// it anew (the tree in memory is whole), the box says what could not be
+// recovered, and the next start finds the folder and asks nothing.
+void TestDamagedVault::repairHoldsAtNextStart()
+{
+    const QString folder = c.pc().filePath(QStringLiteral("Damaged"));
+    QVERIFY(VaultFixture::copyFolder(TestSupport::dataPath(QStringLiteral("vault/damaged")), folder));
+    MainWindow *w = c.window->window();
+    InfoBoxCloser infoBoxes;
+    ScriptedPresenter *p = c.window->presenter();
+    p->answerValue(folder);
+    p->accept([](QDialog *d) { static_cast<QInputDialog *>(d)->setTextValue(QLatin1String(fixturePassword)); });
+    p->clickButton(QStringLiteral(" Recover now "));
+    w->on_actionAdd_Existing_Vault_triggered();
+    VYRVault *v = vault();
+    QVERIFY(v);
+    // the fixture's own damage first: Hurt is rebuilt from its data files
+    QTRY_COMPARE_WITH_TIMEOUT(infoBoxes.texts.size(), 1, 10000);
+    QCOMPARE(infoBoxes.texts.first(),
+             QStringLiteral("Repair completed successfully.\n"
+                            "Could not be recovered: 0 names, 4 modification times, 0 empty folders."));
+    auto *hurt = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/Parent/Hurt")));
+    QVERIFY(hurt);
+    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified() && !v->isSaving(), 10000);
+
+    // damaged again while loaded: nothing to add back, the index is rewritten
+    p->clickButton(QStringLiteral(" Recover now "));
+    const QString index = hurt->getIndexFilePhysicalName(false);
+    QVERIFY(damageIndex(index, hurt->getIndexTime()));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(infoBoxes.texts.size(), 2, 10000);
+    QCOMPARE(infoBoxes.texts.last(),
+             QStringLiteral("Repair completed successfully.\n"
+                            "Could not be recovered: 0 names, 0 modification times, 0 empty folders."));
+    QTRY_VERIFY_WITH_TIMEOUT(!v->isModified() && !v->isSaving(), 10000);
+
+    QCOMPARE(c.window->start(), 0);
+    p = c.window->presenter();
+    QVERIFY(c.window->login(WindowFixture::defaultPassword()));
+    v = vault();
+    QVERIFY(v);
+    QTRY_VERIFY_WITH_TIMEOUT(v->isLoaded(), 10000);
+    hurt = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/Parent/Hurt")));
+    QVERIFY(hurt);
+    QCOMPARE(hurt->load(), 0);
+    QCOMPARE(names(hurt), QStringList({QStringLiteral("Deep"), QStringLiteral("one.txt"), QStringLiteral("two.txt")}));
+    QTest::qWait(300);
+    QCOMPARE(prompts(), 0);
+    QVERIFY(v->getDamagedIndexPaths().isEmpty());
 }
 
 QTEST_MAIN(TestDamagedVault)

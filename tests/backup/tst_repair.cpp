@@ -141,6 +141,7 @@ private slots:
     void noCreationTimeIsInvalidDate();
     void repairedDamageNotReportedAgain_data();
     void repairedDamageNotReportedAgain();
+    void lossesCounted();
 
 private:
     void writeDamagedFixture(const QString &folder);
@@ -459,7 +460,9 @@ void TestRepair::throughPropertyDialog()
     QCOMPARE(progress.first().at(0).toString(), QStringLiteral("Start repair index file"));
     QCOMPARE(progress.last().at(0).toString(), QStringLiteral("Done"));
     QVERIFY(!v->findItem("/Docs/a.txt"));
-    QTRY_VERIFY(answers.messages.contains(QStringLiteral("Repair completed successfully.")));
+    QTRY_COMPARE(answers.messages.size(), 1);
+    QCOMPARE(answers.messages.first(), QStringLiteral("Repair completed successfully.\n"
+                                                      "Could not be recovered: 0 names, 0 modification times, 0 empty folders."));
 
     // A folder that cannot be listed: the user is told, nothing changes.
     VaultRepair::setFolderLister([](const QString &, QFileInfoList *) { return false; });
@@ -606,6 +609,45 @@ void TestRepair::repairedDamageNotReportedAgain()
     } else {
         QCOMPARE(shapeOnDisk(folder).size(), 5);
     }
+}
+
+// With "index.dat" gone everything is added back from the data files: the
+// times of the files and rebuilt folders, a name the header could not hold
+// and the empty folder are counted; the index files no folder uses go from
+// "idx", and a second repair finds nothing lost.
+void TestRepair::lossesCounted()
+{
+    TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = makeVault(&root, tmp.filePath("vault"));
+    QVERIFY(v);
+    dataFileFor(v, "/Docs/?\?.txt", "a name the header could not hold");
+    QCOMPARE(v->save(), 0);
+    const QString folder = v->getPhysicalPath();
+    root.deleteChild("V");
+    QVERIFY(QFile::remove(folder + "/index.dat"));
+
+    VYRFileSystem root2;
+    int lr = -1;
+    VYRVault *broken = VaultFixture::openVault(&root2, folder, VaultFixture::testKey(), &lr, 2);
+    bool none = false;
+    VaultRepair r(broken, &none);
+    QCOMPARE(r.run(), 0);
+    QVERIFY(broken->findItem("/Docs/__.txt"));
+    QVERIFY(!broken->findItem("/Empty"));
+    // top.txt, a.txt, b.txt, __.txt and the folders Docs and Deep
+    QCOMPARE(r.lostTimes(), 6);
+    QCOMPARE(r.lostNames(), 1);
+    QCOMPARE(r.lostEmptyFolders(), 1);
+    QSet<QString> used;
+    for (const QString &path : {"/Docs", "/Docs/Deep"})
+        used << QFileInfo(indexOf(broken, path)).fileName();
+    QCOMPARE(QDir(folder + "/idx").entryList(QDir::Files | QDir::Hidden).toSet(), used);
+
+    VaultRepair again(broken, &none);
+    QCOMPARE(again.run(), 0);
+    QCOMPARE(again.lostTimes() + again.lostNames() + again.lostEmptyFolders(), 0);
+    QCOMPARE(shapeOnDisk(folder), shape(broken));
 }
 
 QTEST_MAIN(TestRepair)
