@@ -288,18 +288,12 @@ int Backup::removeBackup(const QString &vaultBackupFolder, int n, const QString 
 
 // ---------------------------------------------------------------- copying
 
-void Backup::dropStaged(const QList<Pending> &staged)
-{
-    for (const Pending &p : staged)
-        QFile::remove(p.temporary);
-}
-
 int Backup::copy(const QString &source, const QString &target)
 {
-    return copyFile(source, target, nullptr);
+    return copyFile(source, target);
 }
 
-int Backup::copyFile(const QString &source, const QString &target, QList<Pending> *staged)
+int Backup::copyFile(const QString &source, const QString &target, const QString &written)
 {
     QFile in(source);
     if (QFileInfo(source).isSymLink() || !in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -308,7 +302,8 @@ int Backup::copyFile(const QString &source, const QString &target, QList<Pending
     }
     // A new file (O_EXCL: never through a link), renamed over the target
     // only when complete; rename replaces a link instead of following it.
-    const QString tmp = AtomicFile::temporaryPathFor(target);
+    const bool staged = !written.isEmpty();
+    const QString tmp = staged ? written : AtomicFile::temporaryPathFor(target);
     QFile out(tmp);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         VYR_ERROR << "cannot open file for write" << target << out.errorString();
@@ -332,10 +327,8 @@ int Backup::copyFile(const QString &source, const QString &target, QList<Pending
         QFile::remove(tmp);
         return result;
     }
-    if (staged) {
-        staged->append({tmp, target});
+    if (staged)
         return 0;
-    }
     if (!renameOver(tmp, target)) {
         VYR_ERROR << "cannot replace" << target << PlatformFiles::lastErrorText();
         QFile::remove(tmp);
@@ -344,7 +337,7 @@ int Backup::copyFile(const QString &source, const QString &target, QList<Pending
     return 0;
 }
 
-int Backup::copyTree(const QString &source, const QString &target, QList<Pending> *staged)
+int Backup::copyTree(const QString &source, const QString &target)
 {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isDir()) {
@@ -379,8 +372,7 @@ int Backup::copyTree(const QString &source, const QString &target, QList<Pending
                 VYR_ERROR << "cannot create folder" << to;
                 return CopyFailed;
             }
-            const int r = copyTree(fi.absoluteFilePath(), to, staged);
-            if (r != 0)
+            if (copyTree(fi.absoluteFilePath(), to) != 0)
                 return CopyFailed;
             continue;
         }
@@ -389,12 +381,65 @@ int Backup::copyTree(const QString &source, const QString &target, QList<Pending
             continue;
         }
         if (isCopied(name)) {
-            if (staged && FileUtils::isRealDir(QFileInfo(to))) {
+            if (copyFile(fi.absoluteFilePath(), to) != 0)
+                return CopyFailed;
+        } else {
+            VYR_DEBUG << "skipping" << name;
+            emit progress(fi.size());
+        }
+    }
+    return Done;
+}
+
+int Backup::stageTree(const QString &source, const QString &staging, const QString &target, QList<Pending> *staged,
+                      QStringList *folders)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isDir()) {
+        VYR_ERROR << "source folder" << source << "does not exist";
+        return SourceMissing;
+    }
+    if (!sourceInfo.isReadable() || !sourceInfo.isExecutable()) {
+        VYR_ERROR << "cannot list" << source;
+        return CopyFailed;
+    }
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &fi : entries) {
+        const QString name = fi.fileName();
+        const QString to = target + QLatin1Char('/') + name;
+        const QString into = staging + QLatin1Char('/') + name;
+        if (fi.isSymLink()) {
+            VYR_DEBUG << "skipping link" << name;
+            continue;
+        }
+        if (fi.isDir()) {
+            const QFileInfo ti(to);
+            if (ti.isSymLink() || (ti.exists() && !ti.isDir())) {
+                VYR_ERROR << "target is no folder" << to;
+                return CopyFailed;
+            }
+            if (!QDir().mkdir(into)) {
+                VYR_ERROR << "cannot create folder" << into;
+                return CopyFailed;
+            }
+            folders->append(to);
+            if (stageTree(fi.absoluteFilePath(), into, to, staged, folders) != 0)
+                return CopyFailed;
+            continue;
+        }
+        if (!fi.isFile()) {
+            VYR_DEBUG << "skipping" << name;
+            continue;
+        }
+        if (isCopied(name)) {
+            if (FileUtils::isRealDir(QFileInfo(to))) {
                 VYR_ERROR << "target is a folder" << to;
                 return CopyFailed;
             }
-            if (copyFile(fi.absoluteFilePath(), to, staged) != 0)
+            if (copyFile(fi.absoluteFilePath(), to, into) != 0)
                 return CopyFailed;
+            staged->append({into, to});
         } else {
             VYR_DEBUG << "skipping" << name;
             emit progress(fi.size());
@@ -405,7 +450,7 @@ int Backup::copyTree(const QString &source, const QString &target, QList<Pending
 
 int Backup::toFolder(const QString &source, const QString &target)
 {
-    return copyTree(source, target, nullptr);
+    return copyTree(source, target);
 }
 
 int Backup::folderToFolder(const QString &source, const QString &target, const QString &vaultName, qint64 total,
@@ -445,7 +490,7 @@ int Backup::folderToFolder(const QString &source, const QString &target, const Q
     return r;
 }
 
-int Backup::folderToFolder(const QString &source, const QString &target)
+int Backup::folderToFolder(const QString &source, const QString &target, const StagedCheck &accept)
 {
     if (!QFileInfo(source).isDir()) {
         VYR_ERROR << "source folder" << source << "does not exist";
@@ -455,19 +500,47 @@ int Backup::folderToFolder(const QString &source, const QString &target)
         VYR_ERROR << "cannot create folder" << target;
         return CopyFailed;
     }
+    // Hidden (the repair and the views pass it by) and on the target's own
+    // file system, so that every copy is put in place by a rename. One left
+    // by a restore that was cut off goes first.
+    static const QRegularExpression stale(QStringLiteral("^\\.restore-[0-9a-f]{32}$"));
+    for (const QFileInfo &fi : QDir(target).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!fi.isSymLink() && stale.match(fi.fileName()).hasMatch())
+            QDir(fi.absoluteFilePath()).removeRecursively();
+    }
+    const QString staging = target + QStringLiteral("/.restore-") + FileUtils::uuidToHex(QUuid::createUuid());
+    if (!QDir().mkdir(staging)) {
+        VYR_ERROR << "cannot create folder" << staging;
+        return CopyFailed;
+    }
+    auto dropStaging = [&staging]() { QDir(staging).removeRecursively(); };
     QList<Pending> staged;
-    const int r = copyTree(source, target, &staged);
+    QStringList folders;
+    int r = stageTree(source, staging, target, &staged, &folders);
     if (r != 0) {
-        dropStaged(staged);
+        dropStaging();
         return r;
+    }
+    if (accept && !accept(staging)) {
+        VYR_ERROR << "the copy of" << source << "was not accepted; nothing was replaced";
+        dropStaging();
+        return NotAccepted;
     }
     // One write-out of the whole file system instead of a flush per file:
     // no target is replaced before every new file is on the disk, and the
     // renames then find no data left to write.
     if (!PlatformFiles::syncFileSystem(target)) {
         VYR_ERROR << "cannot write the copied files out to" << target << PlatformFiles::lastErrorText();
-        dropStaged(staged);
+        dropStaging();
         return CopyFailed;
+    }
+    for (const QString &folder : qAsConst(folders)) {
+        const QFileInfo fi(folder);
+        if (fi.isSymLink() || (!fi.isDir() && !QDir().mkdir(folder))) {
+            VYR_ERROR << "cannot create folder" << folder;
+            dropStaging();
+            return CopyFailed;
+        }
     }
     // Each rename frees the old file's blocks, which can wait on the disk
     // (discard); several at once overlap those waits. The order among the
@@ -480,11 +553,11 @@ int Backup::folderToFolder(const QString &source, const QString &target)
         if (::rename(QFile::encodeName(p.temporary).constData(), QFile::encodeName(p.target).constData()) != 0) {
             const QString why = PlatformFiles::lastErrorText();
             VYR_ERROR << "cannot replace" << p.target << why;
-            QFile::remove(p.temporary);
             failed[size_t(i)] = 1;
         }
     });
     const bool anyFailed = std::find(failed.begin(), failed.end(), 1) != failed.end();
+    dropStaging();
     // The renames themselves made durable.
     if (!PlatformFiles::syncFileSystem(target))
         VYR_ERROR << "cannot write the renames out in" << target << PlatformFiles::lastErrorText();

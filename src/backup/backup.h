@@ -9,6 +9,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 class VYRVault;
 
 // Copies a vault folder into a dated backup folder with its "vaultinfo.dat",
@@ -26,7 +28,8 @@ public:
         HeaderNotWritable = 2,
         CopyFailed = 3,
         NothingToBackup = 4,
-        NoBackupFolder = 5
+        NoBackupFolder = 5,
+        NotAccepted = 6
     };
 
     explicit Backup(QObject *parent);
@@ -36,12 +39,14 @@ public:
     // target folder is then removed again).
     int folderToFolder(const QString &source, const QString &target, const QString &vaultName,
                        qint64 total, VYRKey key);
-    // The restore form: every file is first copied beside its target and
-    // only when the whole tree was copied and written out to the disk are
-    // the targets replaced (rename over each), so a failure leaves the
-    // target folder as it was. 0, 1 source missing, 3 a file could not be
-    // copied.
-    int folderToFolder(const QString &source, const QString &target);
+    // The restore form: the tree is first copied into a staging folder
+    // inside the target, `accept` (when given) is asked about that copy,
+    // and only when the whole tree was copied, accepted and written out to
+    // the disk are the targets replaced (rename over each), so a failure
+    // leaves the target folder as it was. 0, 1 source missing, 3 a file
+    // could not be copied, 6 the copy was not accepted.
+    typedef std::function<bool(const QString &stagingFolder)> StagedCheck;
+    int folderToFolder(const QString &source, const QString &target, const StagedCheck &accept = StagedCheck());
     // Copies the tree; 0, 1 source missing, 3 a file could not be copied.
     int toFolder(const QString &source, const QString &target);
     // One file (kernel-side copy where possible) into a new file beside the
@@ -88,9 +93,14 @@ private:
         QString temporary;
         QString target;
     };
-    int copyTree(const QString &source, const QString &target, QList<Pending> *staged);
-    int copyFile(const QString &source, const QString &target, QList<Pending> *staged);
-    static void dropStaged(const QList<Pending> &staged);
+    int copyTree(const QString &source, const QString &target);
+    // Copies the tree below `staging`; *staged pairs each copy with the
+    // file it is to replace, *folders lists the target folders it needs.
+    int stageTree(const QString &source, const QString &staging, const QString &target, QList<Pending> *staged,
+                  QStringList *folders);
+    // Into a new file: `written` (the staged copy), or one beside the target
+    // renamed over it when complete.
+    int copyFile(const QString &source, const QString &target, const QString &written = QString());
 };
 
 // Reads "vaultinfo.dat" of a backup folder: 0, 1 cannot open, 2 wrong

@@ -58,6 +58,7 @@ private slots:
     void failedRestoreLeavesTargetAsItWas();
     void restoreOntoAFolderFailsBeforeReplacing();
     void restoreLeavesNoTemporaries();
+    void stagedCopyRefusedLeavesTargetAsItWas();
     void contentCopyFallsBackForAPipe();
     void backupVaultSavesFirstAndMakesDistinctFolders();
     void pruningOnlyAfterSuccess();
@@ -442,6 +443,39 @@ void TestBackup::restoreLeavesNoTemporaries()
     for (const QByteArray &bytes : after)
         expected += bytes.size();
     QCOMPARE(sum, expected);
+}
+
+// The restore copies into a hidden staging folder inside the target; the
+// check sees the whole copy there, and a refusal leaves the target as it
+// was: not a file replaced, not a folder made, no staging folder left.
+void TestBackup::stagedCopyRefusedLeavesTargetAsItWas()
+{
+    TempFolder tmp;
+    QVERIFY(tmp.writeFile("bk/index.dat", "new index"));
+    QVERIFY(tmp.writeFile("bk/zz/fedcba9876543210fedcba9876543210", "new data"));
+    QVERIFY(tmp.writeFile("vault/index.dat", "old index"));
+    // left by a restore that was cut off
+    QVERIFY(tmp.writeFile("vault/.restore-0123456789abcdef0123456789abcdef/index.dat", "stale"));
+    const QString vault = tmp.filePath("vault");
+    Backup b(nullptr);
+    QString seen;
+    QMap<QString, QByteArray> staged;
+    auto refuse = [&](const QString &staging) {
+        seen = staging;
+        staged = BackupFixture::snapshot(staging);
+        return false;
+    };
+    QCOMPARE(b.folderToFolder(tmp.filePath("bk"), vault, refuse), int(Backup::NotAccepted));
+    QCOMPARE(QFileInfo(seen).absolutePath(), vault);
+    QVERIFY(QFileInfo(seen).fileName().startsWith(".restore-"));
+    QCOMPARE(staged, BackupFixture::snapshot(tmp.filePath("bk")));
+    QCOMPARE(QDir(vault).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"index.dat"});
+    QCOMPARE(readFile(vault + "/index.dat"), QByteArray("old index"));
+
+    QCOMPARE(b.folderToFolder(tmp.filePath("bk"), vault, [](const QString &) { return true; }), 0);
+    QCOMPARE(QDir(vault).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"index.dat", "zz"}));
+    QCOMPARE(BackupFixture::snapshot(vault), BackupFixture::snapshot(tmp.filePath("bk")));
 }
 
 void TestBackup::contentCopyFallsBackForAPipe()
