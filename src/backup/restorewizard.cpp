@@ -5,6 +5,7 @@
 #include "backupresources.h"
 
 #include "backup.h"
+#include "backupcheck.h"
 #include "fileutils.h"
 #include "programvalues.h"
 #include "vaultinfo.h"
@@ -25,6 +26,7 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     , ui(new Ui::RestoreWizard)
     , vaultKey(VYRKey::fromHex(QString()))
     , restoreKey(VYRKey::fromHex(QString()))
+    , m_typedKey(VYRKey::fromHex(QString()))
 {
     initBackupResources();
     ui->setupUi(this);
@@ -45,6 +47,9 @@ RestoreWizard::RestoreWizard(QWidget *parent)
         if (!ui->restoreTreeWidget->selectedItems().isEmpty())
             ui->btnRestoreSelectedItem->setEnabled(true);
     });
+    connect(ui->cboTargetVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RestoreWizard::targetVaultChanged);
+    ui->cboTargetVault->hide();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 - Restore Wizard").arg(QStringLiteral("VYR Quillbox\u2122 lite")));
@@ -148,6 +153,7 @@ void RestoreWizard::on_btnIntroNext_clicked()
         findUnlistedBackups();
         ui->btnRestoreSelectedItem->setEnabled(false);
     }
+    ui->label_14->setText(tr("There are no other backup files available."));
     ui->stackedWidget->setCurrentIndex(ui->restoreTreeWidget->topLevelItemCount() > 0 ? SelectPage : NoBackupPage);
 }
 
@@ -157,28 +163,107 @@ void RestoreWizard::restoreItemClicked(QTreeWidgetItem *item, int)
         ui->btnRestoreSelectedItem->setEnabled(true);
 }
 
+namespace {
+QString confirmText()
+{
+    return RestoreWizard::tr("By clicking 'Restore' you will replace all data in the selected vault with data from "
+                             "the backup.\n\nClick 'Back' if any changes are needed before proceeding.");
+}
+} // namespace
+
 void RestoreWizard::showConfirmPage()
 {
-    // The vault that will be overwritten, fixed now and named on the page.
+    // The vault that will be overwritten, named on the page: a listed
+    // backup's own vault, or for an unlisted one the vault the user picks
+    // here (none is taken unasked).
     VYRFileSystem *root = VYRFileSystem::instance();
-    VYRVault *target = nullptr;
+    m_target = nullptr;
     if (unlisted) {
-        if (root->getChildCount() > 0)
-            target = qobject_cast<VYRVault *>(root->childAt(0));
+        const QSignalBlocker quiet(ui->cboTargetVault);
+        ui->cboTargetVault->clear();
+        ui->cboTargetVault->addItem(tr("Select the vault to replace"));
+        for (VYRItem *child : root->getChildren()) {
+            if (auto *v = qobject_cast<VYRVault *>(child))
+                ui->cboTargetVault->addItem(QIcon(QStringLiteral(":/res/vault.png")), v->getName(), v->getId());
+        }
+        ui->cboTargetVault->setCurrentIndex(0);
+        ui->cboTargetVault->setVisible(ui->cboTargetVault->count() > 1);
+        targetVaultChanged(0);
     } else {
-        target = qobject_cast<VYRVault *>(root->childByName(vaultName));
-    }
-    m_target = target;
-    const QString base = tr("By clicking 'Restore' you will replace all data in the selected vault with data from the "
-                            "backup.\n\nClick 'Back' if any changes are needed before proceeding.");
-    if (target) {
-        ui->label_5->setText(base + QStringLiteral("\n\n") + tr("Vault to be replaced: %1").arg(target->getName()));
-        ui->btnRestore->setEnabled(true);
-    } else {
-        ui->label_5->setText(tr("There is no vault to restore this backup into."));
-        ui->btnRestore->setEnabled(false);
+        ui->cboTargetVault->hide();
+        m_target = qobject_cast<VYRVault *>(root->childByName(vaultName));
+        if (m_target) {
+            ui->label_5->setText(confirmText() + QStringLiteral("\n\n") + tr("Vault to be replaced: %1").arg(m_target->getName()));
+            ui->btnRestore->setEnabled(true);
+        } else {
+            ui->label_5->setText(tr("The vault to restore was not found."));
+            ui->btnRestore->setEnabled(false);
+        }
     }
     ui->stackedWidget->setCurrentIndex(ConfirmPage);
+}
+
+void RestoreWizard::targetVaultChanged(int index)
+{
+    if (!unlisted)
+        return;
+    m_target = nullptr;
+    const QUuid id = ui->cboTargetVault->itemData(index).toUuid();
+    if (index > 0 && !id.isNull()) {
+        for (VYRItem *child : VYRFileSystem::instance()->getChildren()) {
+            auto *v = qobject_cast<VYRVault *>(child);
+            if (v && v->getId() == id)
+                m_target = v;
+        }
+    }
+    if (m_target) {
+        ui->label_5->setText(confirmText() + QStringLiteral("\n\n") + tr("Vault to be replaced: %1").arg(m_target->getName()));
+    } else if (ui->cboTargetVault->count() > 1) {
+        ui->label_5->setText(confirmText() + QStringLiteral("\n\n") + tr("Choose the vault to be replaced:"));
+    } else {
+        ui->label_5->setText(tr("There is no vault to restore this backup into.") + QLatin1Char(' ')
+                             + tr("Create or add a vault first."));
+    }
+    ui->btnRestore->setEnabled(m_target != nullptr);
+}
+
+QString RestoreWizard::problemText(int problem, const QString &detail)
+{
+    switch (problem) {
+    case BackupCheck::VersionFile:
+        return tr("Its version file \"version.dat\" is missing or damaged.");
+    case BackupCheck::KeyFile:
+        return tr("Its key file \"keychain.dat\" is missing or damaged, or does not hold the vault's key.");
+    case BackupCheck::Index:
+        if (detail == QLatin1String("index.dat") || detail == QLatin1String("/"))
+            return tr("Its index \"index.dat\" cannot be read.");
+        return tr("The index of the folder \"%1\" cannot be read.").arg(detail);
+    case BackupCheck::DataMissing:
+        return tr("The data file of \"%1\" is missing.").arg(detail);
+    case BackupCheck::DataLength:
+        return tr("The data file of \"%1\" does not have the length its index gives.").arg(detail);
+    case BackupCheck::DataDamaged:
+        return tr("The data file of \"%1\" cannot be read with the backup's key.").arg(detail);
+    default:
+        return tr("Its information file \"vaultinfo.dat\" is missing or damaged.");
+    }
+}
+
+void RestoreWizard::refuseDamaged(const QString &what)
+{
+    VYR_ERROR << "backup" << backupPath << "refused:" << what;
+    // Back on the list: another backup may be whole.
+    showSelectPageUnchosen();
+    showMessage(tr("The backup is damaged and cannot be restored.") + QStringLiteral("\n\n") + what
+                + QStringLiteral("\n\n") + tr("The vault was left as it was."));
+}
+
+void RestoreWizard::showFailurePage(const QString &text)
+{
+    // The error page, whose buttons go back or close the wizard.
+    ui->label_14->setText(text);
+    ui->stackedWidget->setCurrentIndex(NoBackupPage);
+    showMessage(text);
 }
 
 void RestoreWizard::on_btnRestoreSelectedItem_clicked()
@@ -187,6 +272,12 @@ void RestoreWizard::on_btnRestoreSelectedItem_clicked()
     if (!row)
         return;
     backupPath = row->data(0, Qt::UserRole).toString();
+    m_typed = false;
+    // Its information file unreadable: damaged, whatever password is typed.
+    if (readHeader(backupPath, nullptr, nullptr, nullptr, nullptr) != 0) {
+        refuseDamaged(problemText(-1, QString()));
+        return;
+    }
     int result;
     if (unlisted) {
         vaultName = row->text(0);
@@ -214,8 +305,11 @@ void RestoreWizard::on_ledPassword_textEdited(QString text)
 void RestoreWizard::on_btnPasswordNext_clicked()
 {
     const VYRKey typed(ui->ledPassword->text());
-    if (Backup::checkKey(backupPath, typed, &restoreKey) == 0)
+    if (Backup::checkKey(backupPath, typed, &restoreKey) == 0) {
+        m_typedKey = typed;
+        m_typed = true;
         showConfirmPage();
+    }
     else
         ui->stackedWidget->setCurrentIndex(WrongPasswordPage);
 }
@@ -307,12 +401,30 @@ void RestoreWizard::restore()
 
     // The copy replaces files only when the whole backup was copied; until
     // then the vault stays in the tree and the list, its saves held off.
+    // The copy is checked with the key before it replaces anything: its
+    // key file must hold the key as the program wrapped it (with the
+    // password of now or of the backup's time, or as the vault's own key
+    // file holds it).
+    QList<VYRKey> passwords{passwordKey};
+    if (m_typed)
+        passwords << m_typedKey;
+    QList<QByteArray> wrappedForms{BackupCheck::keyFileEntry(vault->getKeyChainFileName())};
+    VYRKey wrapped = VYRKey::fromHex(QString());
+    if (readHeader(backupPath, nullptr, nullptr, nullptr, &wrapped) == 0)
+        wrappedForms << wrapped.bytes;
+    BackupCheck::Result checked;
+    const VYRKey key = restoreKey;
+    auto accept = [&](const QString &staging) {
+        checked = BackupCheck::check(staging, key, passwords, wrappedForms);
+        return checked.problem == BackupCheck::Fine;
+    };
+
     m_busy = true;
     int r;
     try {
         vault->waitForSave(60000);
         VYRItemTryLocker hold(vault, true, 20000);
-        r = backup->folderToFolder(backupPath, vaultPath);
+        r = backup->folderToFolder(backupPath, vaultPath, accept);
         // Unloaded before the hold ends: a heartbeat save waiting for it must
         // not write the stale tree over the restored index.
         if (r == 0)
@@ -322,6 +434,10 @@ void RestoreWizard::restore()
         r = Backup::CopyFailed;
     }
     m_busy = false;
+    if (r == Backup::NotAccepted) {
+        refuseDamaged(problemText(checked.problem, checked.detail));
+        return;
+    }
     if (r != 0) {
         VYR_ERROR << "restore of" << backupPath << "failed with" << r;
         ui->stackedWidget->setCurrentIndex(ConfirmPage);
@@ -356,8 +472,8 @@ void RestoreWizard::restore()
         if (loaded >= 1) {
             // The vault keeps its list entry: it is found again and can be repaired.
             VYR_ERROR << "the restored vault" << vaultName << "could not be loaded:" << loaded;
-            showMessage(tr("The backup was copied, but the restored vault could not be loaded. Try repairing the vault."));
             emit fileSystemChanged(root);
+            showFailurePage(tr("The backup was copied, but the restored vault could not be loaded. Try repairing the vault."));
             return;
         }
         restored->setName(vaultName);
@@ -365,12 +481,12 @@ void RestoreWizard::restore()
         vaultList.clear(); // its records may be gone with the entry
         root->addVaultItem(restored);
         if (restored->isLoaded() && restored->save() >= 1) {
-            showMessage(tr("Unable to write vault structure. This program cannot continue."));
+            showFailurePage(tr("Unable to write vault structure. This program cannot continue."));
             return;
         }
     } catch (const VYRException &e) {
         VYR_ERROR << "restore failed:" << e.message();
-        showMessage(QString::fromUtf8(e.what()));
+        showFailurePage(QString::fromUtf8(e.what()));
         return;
     }
     ui->stackedWidget->setCurrentIndex(DonePage);

@@ -70,6 +70,8 @@ public slots:
     void on_btnRestoreErrorCancel_clicked();
     void on_btnRestoreErrorBack_clicked();
     void on_ledPassword_textEdited(QString text);
+    // The vault an unlisted backup is to replace, as the user picked it.
+    void targetVaultChanged(int index);
     // While the copy runs: the wizard closes once the restore has ended.
     void reject() override;
 
@@ -77,6 +79,10 @@ private:
     void restore();
     void showConfirmPage();
     void showSelectPageUnchosen();
+    void showFailurePage(const QString &text);
+    // Tells the user what is wrong with the chosen backup.
+    void refuseDamaged(const QString &what);
+    static QString problemText(int problem, const QString &detail);
     void showMessage(const QString &text);
     void cancel();
     // The vault folder's sync state files: a sync after the restore must
@@ -95,6 +101,9 @@ private:
     VYRKey restoreKey;
     QList<VaultInfo *> vaultList;
     QPointer<VYRVault> m_target;
+    // The key of the password typed for the chosen backup, if one was.
+    VYRKey m_typedKey;
+    bool m_typed = false;
     bool m_busy = false;
     // Rejected (a lock) while the copy ran.
     bool m_rejected = false;

@@ -11,6 +11,7 @@
 #include "vyrfilesystem.h"
 #include "vyrsync.h"
 #include "vyrvault.h"
+#include "vaultfixture.h"
 #include "commandfixture.h"
 #include "windowfixture.h"
 
@@ -19,8 +20,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
+#include <QMessageBox>
+#include <QRandomGenerator>
 #include <QElapsedTimer>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
@@ -167,6 +172,9 @@ private slots:
     void restoreWizardCloses_data();
     void restoreWizardCloses();
     void lockDuringRestoreCopy();
+    void damagedBackupRefused_data();
+    void unlistedBackupReplacesOnlyThePickedVault();
+    void damagedBackupRefused();
     void restoreItemCloses_data();
     void restoreItemCloses();
     void lockDuringRevisionCopy();
@@ -408,6 +416,259 @@ void TestRealDialogs::lockDuringRestoreCopy()
     QVERIFY(c.window->login(WindowFixture::defaultPassword()));
     QVERIFY(first()->childByName("backed up.txt"));
     QVERIFY(!first()->childByName("later"));
+}
+
+namespace {
+
+// Every file (hidden ones too) and folder below `folder` with its bytes.
+QMap<QString, QByteArray> folderState(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo fi(path);
+        out.insert(QDir(folder).relativeFilePath(path), fi.isDir() ? QByteArray("<folder>") : TestSupport::readFile(path));
+    }
+    return out;
+}
+
+QByteArray randomBytes(qint64 n)
+{
+    QByteArray b(int(n), Qt::Uninitialized);
+    for (char &c : b)
+        c = char(QRandomGenerator::global()->bounded(256));
+    return b;
+}
+
+// The data files (two hex digits, then 32) below a backup folder.
+QStringList dataFilesIn(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFileInfo(path).fileName().length() == 32 && !path.contains("/idx/"))
+            out << path;
+    }
+    return out;
+}
+
+} // namespace
+
+void TestRealDialogs::damagedBackupRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("told"); // in the box, besides "damaged"
+    QTest::newRow("index cut to 40 bytes") << "cut index" << "index.dat";
+    QTest::newRow("folder index cut to 40 bytes") << "cut folder index" << "Docs";
+    QTest::newRow("random data files") << "random data" << "cannot be read with the backup's key";
+    QTest::newRow("missing data files") << "missing data" << "is missing";
+    QTest::newRow("data file cut short") << "short data" << "length";
+    QTest::newRow("random key file") << "random key file" << "keychain.dat";
+    QTest::newRow("empty vaultinfo.dat") << "empty info" << "vaultinfo.dat";
+}
+
+// A damaged backup through the real wizard: refused with what is wrong,
+// the wizard closes from the backup list, and the vault folder is byte for
+// byte as it was; after a restart every file still deciphers.
+void TestRealDialogs::damagedBackupRefused()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, told);
+    MainWindow *w = window();
+    QVERIFY(addFile("a.txt", "first file"));
+    QVERIFY(addFile("b.txt", QByteArray(70000, 'b')));
+    m_presenter->accept([](QDialog *d) { static_cast<QInputDialog *>(d)->setTextValue(QStringLiteral("Docs")); });
+    showVault();
+    w->on_actionNew_Folder_triggered();
+    QVERIFY(first()->childByName("Docs"));
+    const QString inDocs = pc().filePath("src/c.txt");
+    QVERIFY(TestSupport::writeFile(inDocs, "in a folder"));
+    QVERIFY(w->encryptItems(first()->getPath() + "/Docs", {inDocs}));
+    m_presenter->clickStandard(QMessageBox::Ok);
+    w->backupVault(first());
+    QCOMPARE(m_presenter->asked.last().text, QStringLiteral("Backup completed successfully."));
+    const QStringList dated = QDir(Backup::vaultBackupFolder(backupRoot, first()->getId()))
+                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(dated.size(), 1);
+    const QString backup = Backup::vaultBackupFolder(backupRoot, first()->getId()) + "/" + dated.first();
+
+    const QStringList data = dataFilesIn(backup);
+    QCOMPARE(data.size(), 3);
+    auto cut = [](const QString &path, qint64 size) {
+        QFile f(path);
+        return f.resize(size);
+    };
+    if (damage == "cut index") {
+        QVERIFY(cut(backup + "/index.dat", 40));
+    } else if (damage == "cut folder index") {
+        auto *docs = qobject_cast<VYRItemContainer *>(first()->childByName("Docs"));
+        const QString index = backup + "/" + QDir(first()->getPhysicalPath()).relativeFilePath(docs->getIndexFilePhysicalName(false));
+        QVERIFY2(QFileInfo::exists(index), qPrintable(index));
+        QVERIFY(cut(index, 40));
+    } else if (damage == "random data") {
+        for (const QString &path : data)
+            QVERIFY(TestSupport::writeFile(path, randomBytes(QFileInfo(path).size())));
+    } else if (damage == "missing data") {
+        for (const QString &path : data)
+            QVERIFY(QFile::remove(path));
+    } else if (damage == "short data") {
+        QVERIFY(cut(data.first(), QFileInfo(data.first()).size() - 1));
+    } else if (damage == "random key file") {
+        QVERIFY(TestSupport::writeFile(backup + "/keychain.dat",
+                                       randomBytes(QFileInfo(backup + "/keychain.dat").size())));
+    } else if (damage == "empty info") {
+        QVERIFY(TestSupport::writeFile(backup + "/vaultinfo.dat", QByteArray()));
+    }
+    // nothing left unsaved: the folder as it stands is the vault
+    QTRY_VERIFY(!first()->isModified() && !first()->isSaving());
+    const QString vaultFolder = first()->getPhysicalPath();
+    const QMap<QString, QByteArray> before = folderState(vaultFolder);
+
+    m_presenter->real = QStringList{"RestoreWizard"};
+    QPointer<RestoreWizard> seen;
+    QString boxText;
+    int pageAfter = -1;
+    ModalCloser closer({[&seen](QWidget *d) {
+                            seen = qobject_cast<RestoreWizard *>(d);
+                            QVERIFY(seen);
+                            seen->findChild<QComboBox *>("cboListVault")->setCurrentIndex(1);
+                            buttonNamed(d, "btnIntroNext")->click();
+                            auto *list = d->findChild<QTreeWidget *>("restoreTreeWidget");
+                            list->setCurrentItem(list->topLevelItem(0));
+                            seen->restoreItemClicked(list->topLevelItem(0), 0);
+                            buttonNamed(d, "btnRestoreSelectedItem")->click();
+                            if (seen->currentPage() == RestoreWizard::ConfirmPage)
+                                buttonNamed(d, "btnRestore")->click();
+                        },
+                        [&boxText](QWidget *d) {
+                            auto *box = qobject_cast<QMessageBox *>(d);
+                            QVERIFY(box);
+                            boxText = box->text();
+                            box->button(QMessageBox::Ok)->click();
+                        },
+                        [&pageAfter](QWidget *d) {
+                            auto *wizard = qobject_cast<RestoreWizard *>(d);
+                            QVERIFY(wizard);
+                            pageAfter = wizard->currentPage();
+                            // a page with a button that closes it
+                            QAbstractButton *cancel = buttonNamed(d, "btnSelectVaultCancel");
+                            QVERIFY(cancel && cancel->isVisible());
+                            cancel->click();
+                        }});
+    w->on_actionRestore_Vault_triggered();
+    QVERIFY(closer.finished());
+    QVERIFY(!closer.timedOut);
+    QCOMPARE(closer.met, (QStringList{"RestoreWizard", "QMessageBox", "RestoreWizard"}));
+    QTRY_VERIFY(!seen);
+    QVERIFY2(boxText.contains("damaged"), qPrintable(boxText));
+    QVERIFY2(boxText.contains(told), qPrintable(boxText));
+    QVERIFY2(boxText.contains("left as it was"), qPrintable(boxText));
+    QCOMPARE(pageAfter, int(RestoreWizard::SelectPage));
+
+    QCOMPARE(folderState(vaultFolder), before);
+    QVERIFY(first());
+    QVERIFY(first()->isLoaded());
+    // a new start reads every file as it was
+    QCOMPARE(c.window->start(), 0);
+    QVERIFY(c.window->login(WindowFixture::defaultPassword()));
+    QVERIFY(first());
+    QTRY_VERIFY(first()->isLoaded());
+    const QMap<QString, QByteArray> expected{{"a.txt", "first file"}, {"b.txt", QByteArray(70000, 'b')},
+                                             {"Docs/c.txt", "in a folder"}};
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        auto *file = qobject_cast<VYRFile *>(first()->findItem("/" + it.key()));
+        QVERIFY2(file, qPrintable(it.key()));
+        const QString out = pc().filePath("out/" + it.key().section('/', -1));
+        QDir().mkpath(pc().filePath("out"));
+        QCOMPARE(FileCipher::decryptFile(file->getFullPhysicalFileName(), out, first()->getCipherId(), first()->key()), 0);
+        QCOMPARE(TestSupport::readFile(out), it.value());
+    }
+}
+
+// The backup of a vault no longer listed: the confirm page names no vault
+// until the user picks one, and only the picked vault is replaced; the
+// first vault of the list stays byte for byte.
+void TestRealDialogs::unlistedBackupReplacesOnlyThePickedVault()
+{
+    MainWindow *w = window();
+    VYRFileSystem *root = VYRFileSystem::instance();
+    QVERIFY(addFile("drive.txt", "the drive's own"));
+    auto *second = VaultFixture::createVault(root, pc().filePath("second"), "Second", VYRKey(), 2, 3, passwordKey);
+    QVERIFY(second);
+    root->addVaultItem(second);
+    auto *gone = VaultFixture::createVault(root, pc().filePath("gone"), "Gone", VYRKey(), 2, 3, passwordKey);
+    QVERIFY(gone);
+    root->addVaultItem(gone);
+    const QString source = pc().filePath("src/wanted.txt");
+    QVERIFY(TestSupport::writeFile(source, "wanted back"));
+    QVERIFY(w->encryptItems(gone->getPath(), {source}));
+    m_presenter->clickStandard(QMessageBox::Ok);
+    w->backupVault(gone);
+    QCOMPARE(m_presenter->asked.last().text, QStringLiteral("Backup completed successfully."));
+    // disconnected: its backup is an unlisted one now
+    root->removeVaultItem("Gone");
+    root->deleteChild("Gone");
+    w->updateView(root);
+    QTRY_VERIFY(!first()->isModified() && !first()->isSaving());
+    const QMap<QString, QByteArray> drive = folderState(first()->getPhysicalPath());
+
+    m_presenter->real = QStringList{"RestoreWizard"};
+    QPointer<RestoreWizard> seen;
+    QString named, unnamed;
+    bool restoreOffUnpicked = false;
+    QStringList choices;
+    ModalCloser closer({[&](QWidget *d) {
+        seen = qobject_cast<RestoreWizard *>(d);
+        QVERIFY(seen);
+        auto *vaults = d->findChild<QComboBox *>("cboListVault");
+        vaults->setCurrentIndex(vaults->count() - 1);
+        QCOMPARE(vaults->currentText(), QStringLiteral("Other unlisted vault"));
+        buttonNamed(d, "btnIntroNext")->click();
+        auto *list = d->findChild<QTreeWidget *>("restoreTreeWidget");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Gone"));
+        list->setCurrentItem(list->topLevelItem(0));
+        seen->restoreItemClicked(list->topLevelItem(0), 0);
+        buttonNamed(d, "btnRestoreSelectedItem")->click();
+        QCOMPARE(seen->currentPage(), int(RestoreWizard::ConfirmPage));
+        auto *target = d->findChild<QComboBox *>("cboTargetVault");
+        QVERIFY(target && target->isVisible());
+        for (int i = 0; i < target->count(); ++i)
+            choices << target->itemText(i);
+        unnamed = d->findChild<QLabel *>("label_5")->text();
+        restoreOffUnpicked = !buttonNamed(d, "btnRestore")->isEnabled() && seen->targetVaultName().isEmpty();
+        target->setCurrentIndex(target->findText("Second"));
+        named = d->findChild<QLabel *>("label_5")->text();
+        QCOMPARE(seen->targetVaultName(), QStringLiteral("Second"));
+        buttonNamed(d, "btnRestore")->click();
+        QCOMPARE(seen->currentPage(), int(RestoreWizard::DonePage));
+        buttonNamed(d, "btnClose")->click();
+    }});
+    w->on_actionRestore_Vault_triggered();
+    QVERIFY(closer.finished());
+    QVERIFY(!closer.timedOut);
+    QTRY_VERIFY(!seen);
+    QCOMPARE(choices, (QStringList{"Select the vault to replace", "Flash Drive", "Second"}));
+    QVERIFY(restoreOffUnpicked);
+    QVERIFY2(!unnamed.contains("Vault to be replaced"), qPrintable(unnamed));
+    QVERIFY2(named.contains("Vault to be replaced: Second"), qPrintable(named));
+
+    QCOMPARE(folderState(first()->getPhysicalPath()), drive);
+    QVERIFY(first()->childByName("drive.txt"));
+    auto *restored = qobject_cast<VYRVault *>(root->childByName("Second"));
+    QVERIFY(restored);
+    QCOMPARE(restored->getPhysicalPath(), pc().filePath("second"));
+    QVERIFY(restored->childByName("wanted.txt"));
+    QCOMPARE(c.window->start(), 0);
+    QVERIFY(c.window->login(WindowFixture::defaultPassword()));
+    QVERIFY(first()->childByName("drive.txt"));
+    auto *again = qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName("Second"));
+    QVERIFY(again);
+    QTRY_VERIFY(again->isLoaded());
+    QVERIFY(again->childByName("wanted.txt"));
 }
 
 // ---- Show previous versions

@@ -379,9 +379,19 @@ void TestBackupDialogs::wizardAsksForOldPassword()
     QTest::keyClicks(edit, "earlier");
     click(w, "btnPasswordNext");
     QCOMPARE(w->currentPage(), int(RestoreWizard::ConfirmPage));
-    // Unlisted: the target is the vault named on the page.
+    // Unlisted: no vault until the user picks one, then the page names it.
+    QVERIFY(w->targetVaultName().isEmpty());
+    QVERIFY(!child<QPushButton>(w, "btnRestore")->isEnabled());
+    QVERIFY(!labelText(w, "label_5").contains("Mine"));
+    auto *target = child<QComboBox>(w, "cboTargetVault");
+    QCOMPARE(target->count(), 2);
+    target->setCurrentIndex(1);
     QCOMPARE(w->targetVaultName(), QStringLiteral("Mine"));
-    QVERIFY(labelText(w, "label_5").contains("Mine"));
+    QVERIFY(labelText(w, "label_5").contains("Vault to be replaced: Mine"));
+    QVERIFY(child<QPushButton>(w, "btnRestore")->isEnabled());
+    target->setCurrentIndex(0);
+    QVERIFY(w->targetVaultName().isEmpty());
+    QVERIFY(!child<QPushButton>(w, "btnRestore")->isEnabled());
     click(w, "btnRestoreBack");
     QCOMPARE(w->currentPage(), int(RestoreWizard::SelectPage));
     QVERIFY(!child<QPushButton>(w, "btnRestoreSelectedItem")->isEnabled());
@@ -437,6 +447,8 @@ void TestBackupDialogs::wizardUnlistedWithoutVault()
     click(w, "btnRestoreSelectedItem");
     QCOMPARE(w->currentPage(), int(RestoreWizard::ConfirmPage));
     QVERIFY(labelText(w, "label_5").contains("no vault"));
+    QVERIFY(labelText(w, "label_5").contains("Create or add a vault first."));
+    QVERIFY(child<QComboBox>(w, "cboTargetVault")->isHidden());
     QVERIFY(!child<QPushButton>(w, "btnRestore")->isEnabled());
     w->on_btnRestore_clicked();
     QCOMPARE(w->currentPage(), int(RestoreWizard::ConfirmPage));

@@ -61,6 +61,15 @@ const Fixture &fixture()
                          QStringLiteral("/"));
     Backup b(nullptr);
     b.backupVault(f.vault, backupRoot, false, 5, 0);
+    // The backup of a vault no longer listed ("Old laptop").
+    VYRFileSystem other;
+    VYRVault *gone = VaultFixture::createVault(&other, base + QStringLiteral("/Old laptop"), QStringLiteral("Old laptop"),
+                                               VaultFixture::testKey(), 2, 3, passwordKey);
+    if (gone) {
+        addFile(gone, gone, QStringLiteral("letters.odt"), QByteArray(9000, 'l'));
+        gone->save();
+        b.backupVault(gone, backupRoot, false, 5, 0);
+    }
     return f;
 }
 
@@ -73,14 +82,14 @@ QWidget *vaultProperty(int tab)
     return d;
 }
 
-QWidget *wizardPage(int page)
+QWidget *wizardPage(int page, const QString &entry = QStringLiteral("Personal"))
 {
     fixture();
     auto *w = new RestoreWizard(nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->loadVaultList();
     auto *combo = w->findChild<QComboBox *>(QStringLiteral("cboListVault"));
-    const int index = combo->findText(QStringLiteral("Personal"));
+    const int index = combo->findText(entry);
     if (page >= 1 && index > 0) {
         combo->setCurrentIndex(index);
         w->on_btnIntroNext_clicked();
@@ -117,6 +126,9 @@ Screens::Registrar wizard1("backup_restorewizard_1_select", [] { return wizardPa
 Screens::Registrar wizard2("backup_restorewizard_2_password", [] { return wizardPage(2); });
 Screens::Registrar wizard3("backup_restorewizard_3_wrongpassword", [] { return wizardPage(3); });
 Screens::Registrar wizard4("backup_restorewizard_4_confirm", [] { return wizardPage(4); });
+// An unlisted backup: the vault it is to replace is picked on the page.
+Screens::Registrar wizard4unlisted("backup_restorewizard_4_confirm_unlisted",
+                                   [] { return wizardPage(4, QStringLiteral("Other unlisted vault")); });
 Screens::Registrar wizard5("backup_restorewizard_5_progress", [] { return wizardPage(5); });
 Screens::Registrar wizard6("backup_restorewizard_6_nobackup", [] { return wizardPage(6); });
 Screens::Registrar wizard7("backup_restorewizard_7_done", [] { return wizardPage(7); });
