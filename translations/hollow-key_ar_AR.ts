@@ -1496,6 +1496,58 @@ Click &apos;Back&apos; if any changes are needed before proceeding.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>تعذرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>اختر الخزنة التي سيتم استبدالها</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>اختر الخزنة التي سيتم استبدالها:</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>أنشئ خزنة أو أضفها أولاً.</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>ملف الإصدار &quot;version.dat&quot; مفقود أو تالف.</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>ملف المفتاح &quot;keychain.dat&quot; مفقود أو تالف، أو لا يحتوي على مفتاح الخزنة.</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>لا يمكن قراءة الفهرس &quot;index.dat&quot;.</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>لا يمكن قراءة فهرس المجلد &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>ملف بيانات &quot;%1&quot; مفقود.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>ملف بيانات &quot;%1&quot; ليس بالطول الذي يذكره الفهرس.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>لا يمكن قراءة ملف بيانات &quot;%1&quot; بمفتاح النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>ملف المعلومات &quot;vaultinfo.dat&quot; مفقود أو تالف.</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>النسخة الاحتياطية تالفة ولا يمكن استعادتها.</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>تُركت الخزنة كما كانت.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>تتعذر قراءة أحد مجلدات الخزنة. لم يتم إصلاح الخزنة ولم يتم تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>تعذّر استرداد: %1 من الأسماء، %2 من أوقات التعديل، %3 من المجلدات الفارغة.</translation>
     </message>
 </context>
 <context>

@@ -1496,6 +1496,58 @@ Klicken Sie auf „Zurück“, wenn Sie vorher noch etwas ändern möchten.</tra
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Die Tresorstruktur kann nicht geschrieben werden. Das Programm kann nicht fortgesetzt werden.</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>Zu ersetzenden Tresor auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>Wählen Sie den zu ersetzenden Tresor:</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>Erstellen oder fügen Sie zuerst einen Tresor hinzu.</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>Die Versionsdatei &quot;version.dat&quot; fehlt oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>Die Schlüsseldatei &quot;keychain.dat&quot; fehlt, ist beschädigt oder enthält nicht den Schlüssel des Tresors.</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>Der Index &quot;index.dat&quot; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>Der Index des Ordners &quot;%1&quot; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>Die Datendatei von &quot;%1&quot; fehlt.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>Die Datendatei von &quot;%1&quot; hat nicht die Länge, die ihr Index angibt.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>Die Datendatei von &quot;%1&quot; kann mit dem Schlüssel der Sicherung nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>Die Informationsdatei &quot;vaultinfo.dat&quot; fehlt oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>Die Sicherung ist beschädigt und kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>Der Tresor wurde unverändert gelassen.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>Ein Ordner des Tresors kann nicht gelesen werden. Der Tresor wurde nicht repariert, und es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>Nicht wiederhergestellt werden konnten: %1 Namen, %2 Änderungszeiten, %3 leere Ordner.</translation>
     </message>
 </context>
 <context>

@@ -1496,6 +1496,58 @@ Haga clic en «Atrás» si necesita hacer algún cambio antes de continuar.</tra
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>No se puede escribir la estructura de la caja fuerte. El programa no puede continuar.</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>Seleccione la bóveda que se va a reemplazar</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>Elija la bóveda que se va a reemplazar:</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>Cree o añada primero una bóveda.</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>Su archivo de versión &quot;version.dat&quot; falta o está dañado.</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>Su archivo de clave &quot;keychain.dat&quot; falta, está dañado o no contiene la clave de la bóveda.</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>No se puede leer su índice &quot;index.dat&quot;.</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>No se puede leer el índice de la carpeta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>Falta el archivo de datos de &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>El archivo de datos de &quot;%1&quot; no tiene la longitud que indica su índice.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>El archivo de datos de &quot;%1&quot; no se puede leer con la clave de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>Su archivo de información &quot;vaultinfo.dat&quot; falta o está dañado.</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>La copia de seguridad está dañada y no se puede restaurar.</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>La bóveda se ha dejado como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>No se puede leer una carpeta de la caja fuerte. La caja fuerte no se ha reparado y no se ha modificado nada.</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>No se pudieron recuperar: %1 nombres, %2 fechas de modificación, %3 carpetas vacías.</translation>
     </message>
 </context>
 <context>

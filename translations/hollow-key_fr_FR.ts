@@ -1496,6 +1496,58 @@ Cliquez sur « Précédent » si des modifications sont nécessaires avant de co
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossible d&apos;écrire la structure du coffre-fort. Le programme ne peut pas continuer.</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>Sélectionnez le coffre à remplacer</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>Choisissez le coffre à remplacer :</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>Créez ou ajoutez d&apos;abord un coffre.</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>Son fichier de version &quot;version.dat&quot; est absent ou endommagé.</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>Son fichier de clé &quot;keychain.dat&quot; est absent, endommagé ou ne contient pas la clé du coffre.</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>Son index &quot;index.dat&quot; ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>L&apos;index du dossier &quot;%1&quot; ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>Le fichier de données de &quot;%1&quot; est absent.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>Le fichier de données de &quot;%1&quot; n&apos;a pas la longueur indiquée par son index.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>Le fichier de données de &quot;%1&quot; ne peut pas être lu avec la clé de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>Son fichier d&apos;informations &quot;vaultinfo.dat&quot; est absent ou endommagé.</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>La sauvegarde est endommagée et ne peut pas être restaurée.</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>Le coffre a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>Un dossier du coffre-fort ne peut pas être lu. Le coffre-fort n&apos;a pas été réparé et rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>Impossible de récupérer : %1 noms, %2 dates de modification, %3 dossiers vides.</translation>
     </message>
 </context>
 <context>

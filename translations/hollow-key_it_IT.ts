@@ -1496,6 +1496,58 @@ Fare clic su &quot;Indietro&quot; se è necessario apportare modifiche prima di 
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>Selezionare la cassaforte da sostituire</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>Scegliere la cassaforte da sostituire:</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>Creare o aggiungere prima una cassaforte.</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>Il file di versione &quot;version.dat&quot; manca o è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>Il file della chiave &quot;keychain.dat&quot; manca, è danneggiato o non contiene la chiave della cassaforte.</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>Impossibile leggere l&apos;indice &quot;index.dat&quot;.</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>Impossibile leggere l&apos;indice della cartella &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>Il file di dati di &quot;%1&quot; manca.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>Il file di dati di &quot;%1&quot; non ha la lunghezza indicata dal suo indice.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>Il file di dati di &quot;%1&quot; non può essere letto con la chiave del backup.</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>Il file di informazioni &quot;vaultinfo.dat&quot; manca o è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>Il backup è danneggiato e non può essere ripristinato.</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>La cassaforte è stata lasciata com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ Se si continua, non sarà più possibile recuperare questo file.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>Impossibile leggere una cartella della cassaforte. La cassaforte non è stata riparata e non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>Non è stato possibile recuperare: %1 nomi, %2 orari di modifica, %3 cartelle vuote.</translation>
     </message>
 </context>
 <context>

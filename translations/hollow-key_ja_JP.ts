@@ -1496,6 +1496,58 @@ Click &apos;Back&apos; if any changes are needed before proceeding.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>保管庫の構造を書き込めません。プログラムを続行できません。</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>置き換えるボールトを選択</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>置き換えるボールトを選んでください:</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>先にボールトを作成または追加してください。</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>バージョンファイル &quot;version.dat&quot; がないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>キーファイル &quot;keychain.dat&quot; がないか、破損しているか、ボールトのキーを含んでいません。</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>インデックス &quot;index.dat&quot; を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>フォルダー &quot;%1&quot; のインデックスを読み取れません。</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>&quot;%1&quot; のデータファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>&quot;%1&quot; のデータファイルの長さがインデックスの値と一致しません。</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>&quot;%1&quot; のデータファイルをバックアップのキーで読み取れません。</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>情報ファイル &quot;vaultinfo.dat&quot; がないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>バックアップが破損しているため、復元できません。</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>ボールトは元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>保管庫のフォルダーを読み取れません。保管庫は修復されず、何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>復元できなかったもの: 名前 %1 件、更新日時 %2 件、空のフォルダー %3 件。</translation>
     </message>
 </context>
 <context>

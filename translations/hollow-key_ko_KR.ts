@@ -1496,6 +1496,58 @@ Click &apos;Back&apos; if any changes are needed before proceeding.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>보관함 구조를 쓸 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>바꿀 금고 선택</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>바꿀 금고를 선택하십시오:</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>먼저 금고를 만들거나 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>버전 파일 &quot;version.dat&quot;이(가) 없거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>키 파일 &quot;keychain.dat&quot;이(가) 없거나 손상되었거나 금고의 키를 담고 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>색인 &quot;index.dat&quot;을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>폴더 &quot;%1&quot;의 색인을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>&quot;%1&quot;의 데이터 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>&quot;%1&quot;의 데이터 파일 길이가 색인에 기록된 길이와 다릅니다.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>&quot;%1&quot;의 데이터 파일을 백업의 키로 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>정보 파일 &quot;vaultinfo.dat&quot;이(가) 없거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>백업이 손상되어 복원할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>금고는 그대로 남아 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>보관함의 폴더를 읽을 수 없습니다. 보관함이 복구되지 않았으며 아무것도 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>복구하지 못한 항목: 이름 %1개, 수정 시간 %2개, 빈 폴더 %3개.</translation>
     </message>
 </context>
 <context>

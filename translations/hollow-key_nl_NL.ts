@@ -1496,6 +1496,58 @@ Klik op &apos;Vorige&apos; als er nog iets moet worden gewijzigd voordat u verde
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Kan de kluisstructuur niet schrijven. Dit programma kan niet doorgaan.</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>Selecteer de kluis die vervangen wordt</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>Kies de kluis die vervangen wordt:</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>Maak of voeg eerst een kluis toe.</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>Het versiebestand &quot;version.dat&quot; ontbreekt of is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>Het sleutelbestand &quot;keychain.dat&quot; ontbreekt, is beschadigd of bevat de sleutel van de kluis niet.</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>De index &quot;index.dat&quot; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>De index van de map &quot;%1&quot; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>Het gegevensbestand van &quot;%1&quot; ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>Het gegevensbestand van &quot;%1&quot; heeft niet de lengte die de index opgeeft.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>Het gegevensbestand van &quot;%1&quot; kan niet worden gelezen met de sleutel van de back-up.</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>Het informatiebestand &quot;vaultinfo.dat&quot; ontbreekt of is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>De back-up is beschadigd en kan niet worden teruggezet.</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>De kluis is gelaten zoals hij was.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ Als u doorgaat, kunt u dit bestand niet meer herstellen.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>Een map van de kluis kan niet worden gelezen. De kluis is niet gerepareerd en er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>Kon niet worden hersteld: %1 namen, %2 wijzigingstijden, %3 lege mappen.</translation>
     </message>
 </context>
 <context>

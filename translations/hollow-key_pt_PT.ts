@@ -1496,6 +1496,58 @@ Clique em &apos;Anterior&apos; se for necessário alterar algo antes de continua
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Não é possível escrever a estrutura do cofre. Este programa não pode continuar.</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>Selecione o cofre a substituir</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>Escolha o cofre a substituir:</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>Crie ou adicione primeiro um cofre.</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>O ficheiro de versão &quot;version.dat&quot; está em falta ou danificado.</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>O ficheiro de chave &quot;keychain.dat&quot; está em falta, danificado ou não contém a chave do cofre.</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>Não é possível ler o índice &quot;index.dat&quot;.</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>Não é possível ler o índice da pasta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>O ficheiro de dados de &quot;%1&quot; está em falta.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>O ficheiro de dados de &quot;%1&quot; não tem o comprimento indicado pelo índice.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>O ficheiro de dados de &quot;%1&quot; não pode ser lido com a chave da cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>O ficheiro de informação &quot;vaultinfo.dat&quot; está em falta ou danificado.</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>A cópia de segurança está danificada e não pode ser restaurada.</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>O cofre foi deixado como estava.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>Não é possível ler uma pasta do cofre. O cofre não foi reparado e nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>Não foi possível recuperar: %1 nomes, %2 datas de modificação, %3 pastas vazias.</translation>
     </message>
 </context>
 <context>

@@ -1496,6 +1496,58 @@ Klicka på &apos;Tillbaka&apos; om något behöver ändras innan du fortsätter.
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Det gick inte att skriva valvets struktur. Programmet kan inte fortsätta.</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>Välj valvet som ska ersättas</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>Välj valvet som ska ersättas:</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>Skapa eller lägg till ett valv först.</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>Versionsfilen &quot;version.dat&quot; saknas eller är skadad.</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>Nyckelfilen &quot;keychain.dat&quot; saknas, är skadad eller innehåller inte valvets nyckel.</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>Indexet &quot;index.dat&quot; kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>Indexet för mappen &quot;%1&quot; kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>Datafilen för &quot;%1&quot; saknas.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>Datafilen för &quot;%1&quot; har inte den längd som indexet anger.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>Datafilen för &quot;%1&quot; kan inte läsas med säkerhetskopians nyckel.</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>Informationsfilen &quot;vaultinfo.dat&quot; saknas eller är skadad.</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>Säkerhetskopian är skadad och kan inte återställas.</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>Valvet lämnades som det var.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ Om du fortsätter kan du inte återställa filen.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>En mapp i valvet kan inte läsas. Valvet reparerades inte och ingenting ändrades.</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>Kunde inte återställas: %1 namn, %2 ändringstider, %3 tomma mappar.</translation>
     </message>
 </context>
 <context>

@@ -1496,6 +1496,58 @@ Dowam etmezden öň bir zady üýtgetmeli bolsa, &apos;Yza&apos; düwmesine basy
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Seýfiň gurluşyny ýazyp bolmady. Bu programma dowam edip bilmeýär.</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>Çalşyryljak gaznany saýlaň</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>Çalşyryljak gaznany saýlaň:</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>Ilki bilen gazna dörediň ýa-da goşuň.</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>&quot;version.dat&quot; wersiýa faýly ýok ýa-da zeper ýetipdir.</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>&quot;keychain.dat&quot; açar faýly ýok, zeper ýetipdir ýa-da gaznanyň açaryny saklamaýar.</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>&quot;index.dat&quot; indeksini okap bolmaýar.</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>&quot;%1&quot; bukjasynyň indeksini okap bolmaýar.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>&quot;%1&quot; üçin maglumat faýly ýok.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>&quot;%1&quot; üçin maglumat faýlynyň uzynlygy indeksdäki bilen gabat gelmeýär.</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>&quot;%1&quot; üçin maglumat faýlyny ätiýaçlyk nusganyň açary bilen okap bolmaýar.</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>&quot;vaultinfo.dat&quot; maglumat faýly ýok ýa-da zeper ýetipdir.</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>Ätiýaçlyk nusga zeper ýetipdir we ony dikeldip bolmaýar.</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>Gazna öňküsi ýaly galdyryldy.</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ Dowam etseňiz, bu faýly dikeldip bilmersiňiz.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>Seýfiň bir bukjasyny okap bolmaýar. Seýf abatlanmady we hiç zat üýtgedilmedi.</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>Dikeldip bolmady: %1 at, %2 üýtgetme wagty, %3 boş bukja.</translation>
     </message>
 </context>
 <context>

@@ -1496,6 +1496,58 @@ Click &apos;Back&apos; if any changes are needed before proceeding.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>无法写入保险库结构。本程序无法继续运行。</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>选择要替换的保险库</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>请选择要替换的保险库：</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>请先创建或添加一个保险库。</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>其版本文件 &quot;version.dat&quot; 缺失或已损坏。</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>其密钥文件 &quot;keychain.dat&quot; 缺失、已损坏或不包含保险库的密钥。</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>无法读取其索引 &quot;index.dat&quot;。</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>无法读取文件夹 &quot;%1&quot; 的索引。</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>&quot;%1&quot; 的数据文件缺失。</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>&quot;%1&quot; 的数据文件长度与其索引所记录的不符。</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>无法用备份的密钥读取 &quot;%1&quot; 的数据文件。</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>其信息文件 &quot;vaultinfo.dat&quot; 缺失或已损坏。</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>备份已损坏，无法还原。</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>保险库保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>无法读取保险库中的某个文件夹。保险库未修复，也未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>无法恢复：%1 个名称、%2 个修改时间、%3 个空文件夹。</translation>
     </message>
 </context>
 <context>

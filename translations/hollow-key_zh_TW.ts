@@ -1496,6 +1496,58 @@ Click &apos;Back&apos; if any changes are needed before proceeding.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>無法寫入保險庫結構。本程式無法繼續執行。</translation>
     </message>
+    <message>
+        <source>Select the vault to replace</source>
+        <translation>選擇要取代的保險庫</translation>
+    </message>
+    <message>
+        <source>Choose the vault to be replaced:</source>
+        <translation>請選擇要取代的保險庫：</translation>
+    </message>
+    <message>
+        <source>Create or add a vault first.</source>
+        <translation>請先建立或新增一個保險庫。</translation>
+    </message>
+    <message>
+        <source>Its version file &quot;version.dat&quot; is missing or damaged.</source>
+        <translation>其版本檔案 &quot;version.dat&quot; 遺失或已損毀。</translation>
+    </message>
+    <message>
+        <source>Its key file &quot;keychain.dat&quot; is missing or damaged, or does not hold the vault&apos;s key.</source>
+        <translation>其金鑰檔案 &quot;keychain.dat&quot; 遺失、已損毀或不包含保險庫的金鑰。</translation>
+    </message>
+    <message>
+        <source>Its index &quot;index.dat&quot; cannot be read.</source>
+        <translation>無法讀取其索引 &quot;index.dat&quot;。</translation>
+    </message>
+    <message>
+        <source>The index of the folder &quot;%1&quot; cannot be read.</source>
+        <translation>無法讀取資料夾 &quot;%1&quot; 的索引。</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; is missing.</source>
+        <translation>&quot;%1&quot; 的資料檔案遺失。</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; does not have the length its index gives.</source>
+        <translation>&quot;%1&quot; 的資料檔案長度與其索引所記錄的不符。</translation>
+    </message>
+    <message>
+        <source>The data file of &quot;%1&quot; cannot be read with the backup&apos;s key.</source>
+        <translation>無法用備份的金鑰讀取 &quot;%1&quot; 的資料檔案。</translation>
+    </message>
+    <message>
+        <source>Its information file &quot;vaultinfo.dat&quot; is missing or damaged.</source>
+        <translation>其資訊檔案 &quot;vaultinfo.dat&quot; 遺失或已損毀。</translation>
+    </message>
+    <message>
+        <source>The backup is damaged and cannot be restored.</source>
+        <translation>備份已損毀，無法還原。</translation>
+    </message>
+    <message>
+        <source>The vault was left as it was.</source>
+        <translation>保險庫保持原樣。</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -2000,6 +2052,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>A folder of the vault cannot be read. The vault was not repaired and nothing was changed.</source>
         <translation>無法讀取保險庫中的某個資料夾。保險庫未修復，也未做任何變更。</translation>
+    </message>
+    <message>
+        <source>Could not be recovered: %1 names, %2 modification times, %3 empty folders.</source>
+        <translation>無法復原：%1 個名稱、%2 個修改時間、%3 個空資料夾。</translation>
     </message>
 </context>
 <context>
