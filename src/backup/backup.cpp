@@ -337,7 +337,7 @@ int Backup::copyFile(const QString &source, const QString &target, const QString
     return 0;
 }
 
-int Backup::copyTree(const QString &source, const QString &target)
+int Backup::copyTree(const QString &source, const QString &target, Staging *staging)
 {
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isDir()) {
@@ -349,7 +349,7 @@ int Backup::copyTree(const QString &source, const QString &target)
         return CopyFailed;
     }
     const QFileInfo targetInfo(target);
-    if (!targetInfo.isDir() && (targetInfo.isSymLink() || !QDir().mkpath(target))) {
+    if (!staging && !targetInfo.isDir() && (targetInfo.isSymLink() || !QDir().mkpath(target))) {
         VYR_ERROR << "cannot create folder" << target;
         return CopyFailed;
     }
@@ -358,6 +358,8 @@ int Backup::copyTree(const QString &source, const QString &target)
     for (const QFileInfo &fi : entries) {
         const QString name = fi.fileName();
         const QString to = target + QLatin1Char('/') + name;
+        // Staged: written below the staging folder, the target left alone.
+        const QString into = staging ? staging->folder + QLatin1Char('/') + name : QString();
         if (fi.isSymLink()) {
             VYR_DEBUG << "skipping link" << name;
             continue;
@@ -368,11 +370,20 @@ int Backup::copyTree(const QString &source, const QString &target)
                 VYR_ERROR << "target is no folder" << to;
                 return CopyFailed;
             }
-            if (!ti.exists() && !QDir().mkpath(to)) {
-                VYR_ERROR << "cannot create folder" << to;
+            const QString made = staging ? into : to;
+            if ((staging || !ti.exists()) && !QDir().mkpath(made)) {
+                VYR_ERROR << "cannot create folder" << made;
                 return CopyFailed;
             }
-            if (copyTree(fi.absoluteFilePath(), to) != 0)
+            int r;
+            if (staging) {
+                staging->folders.append(to);
+                Staging below{into, staging->files, staging->folders};
+                r = copyTree(fi.absoluteFilePath(), to, &below);
+            } else {
+                r = copyTree(fi.absoluteFilePath(), to, nullptr);
+            }
+            if (r != 0)
                 return CopyFailed;
             continue;
         }
@@ -381,65 +392,14 @@ int Backup::copyTree(const QString &source, const QString &target)
             continue;
         }
         if (isCopied(name)) {
-            if (copyFile(fi.absoluteFilePath(), to) != 0)
-                return CopyFailed;
-        } else {
-            VYR_DEBUG << "skipping" << name;
-            emit progress(fi.size());
-        }
-    }
-    return Done;
-}
-
-int Backup::stageTree(const QString &source, const QString &staging, const QString &target, QList<Pending> *staged,
-                      QStringList *folders)
-{
-    const QFileInfo sourceInfo(source);
-    if (!sourceInfo.isDir()) {
-        VYR_ERROR << "source folder" << source << "does not exist";
-        return SourceMissing;
-    }
-    if (!sourceInfo.isReadable() || !sourceInfo.isExecutable()) {
-        VYR_ERROR << "cannot list" << source;
-        return CopyFailed;
-    }
-    const QFileInfoList entries =
-        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &fi : entries) {
-        const QString name = fi.fileName();
-        const QString to = target + QLatin1Char('/') + name;
-        const QString into = staging + QLatin1Char('/') + name;
-        if (fi.isSymLink()) {
-            VYR_DEBUG << "skipping link" << name;
-            continue;
-        }
-        if (fi.isDir()) {
-            const QFileInfo ti(to);
-            if (ti.isSymLink() || (ti.exists() && !ti.isDir())) {
-                VYR_ERROR << "target is no folder" << to;
-                return CopyFailed;
-            }
-            if (!QDir().mkdir(into)) {
-                VYR_ERROR << "cannot create folder" << into;
-                return CopyFailed;
-            }
-            folders->append(to);
-            if (stageTree(fi.absoluteFilePath(), into, to, staged, folders) != 0)
-                return CopyFailed;
-            continue;
-        }
-        if (!fi.isFile()) {
-            VYR_DEBUG << "skipping" << name;
-            continue;
-        }
-        if (isCopied(name)) {
-            if (FileUtils::isRealDir(QFileInfo(to))) {
+            if (staging && FileUtils::isRealDir(QFileInfo(to))) {
                 VYR_ERROR << "target is a folder" << to;
                 return CopyFailed;
             }
             if (copyFile(fi.absoluteFilePath(), to, into) != 0)
                 return CopyFailed;
-            staged->append({into, to});
+            if (staging)
+                staging->files.append({into, to});
         } else {
             VYR_DEBUG << "skipping" << name;
             emit progress(fi.size());
@@ -450,7 +410,7 @@ int Backup::stageTree(const QString &source, const QString &staging, const QStri
 
 int Backup::toFolder(const QString &source, const QString &target)
 {
-    return copyTree(source, target);
+    return copyTree(source, target, nullptr);
 }
 
 int Backup::folderToFolder(const QString &source, const QString &target, const QString &vaultName, qint64 total,
@@ -516,7 +476,8 @@ int Backup::folderToFolder(const QString &source, const QString &target, const S
     auto dropStaging = [&staging]() { QDir(staging).removeRecursively(); };
     QList<Pending> staged;
     QStringList folders;
-    int r = stageTree(source, staging, target, &staged, &folders);
+    Staging into{staging, staged, folders};
+    int r = copyTree(source, target, &into);
     if (r != 0) {
         dropStaging();
         return r;

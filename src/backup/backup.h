@@ -93,11 +93,17 @@ private:
         QString temporary;
         QString target;
     };
-    int copyTree(const QString &source, const QString &target);
-    // Copies the tree below `staging`; *staged pairs each copy with the
-    // file it is to replace, *folders lists the target folders it needs.
-    int stageTree(const QString &source, const QString &staging, const QString &target, QList<Pending> *staged,
-                  QStringList *folders);
+    // Where a staged copy goes: files pairs each copy with the file it is
+    // to replace, folders lists the target folders it needs.
+    struct Staging
+    {
+        QString folder;
+        QList<Pending> &files;
+        QStringList &folders;
+    };
+    // Copies the tree; with `staging`, below its folder, and the target is
+    // only looked at.
+    int copyTree(const QString &source, const QString &target, Staging *staging);
     // Into a new file: `written` (the staged copy), or one beside the target
     // renamed over it when complete.
     int copyFile(const QString &source, const QString &target, const QString &written = QString());
