@@ -180,6 +180,10 @@ public:
 
     // ---- opening vault files (mainwindow_open.cpp) ----
     void openFileInEditor(VYRItem *file);
+    // Answers the watcher's failures to take a copy back with its box
+    // (init calls it; a test window that makes its own watcher too).
+    void connectFileWatcher();
+    void fileWatcherFailed(const QString &message);
     // Where a vault file is decrypted for editing.
     QString editCopyPath(VYRItem *file);
     // Opens a PC file in the desktop's application for its type; tests put in their own.

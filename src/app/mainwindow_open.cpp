@@ -32,6 +32,21 @@ QString MainWindow::editCopyPath(VYRItem *file)
     return tempPath + QLatin1Char('/') + vault->getId().toString() + QLatin1Char('/') + file->getFullPath_imp();
 }
 
+void MainWindow::connectFileWatcher()
+{
+    if (!fileWatcher)
+        return;
+    connect(fileWatcher, &VYRFileWatcher::takeBackFailed, this, &MainWindow::fileWatcherFailed,
+            Qt::UniqueConnection);
+}
+
+void MainWindow::fileWatcherFailed(const QString &message)
+{
+    // No parent window, as ever: the lock does not close it.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("FileWatcher error"), message, QMessageBox::Ok);
+    presenter()->exec(&box);
+}
+
 void MainWindow::openFileInEditor(VYRItem *item)
 {
     auto *file = qobject_cast<VYRFile *>(item);

@@ -62,6 +62,7 @@ int MainWindow::init()
     history.clear();
     historyIndex = 0;
     fileWatcher = new VYRFileWatcher;
+    connectFileWatcher();
     languageCodes = languageCodeList;
 
     const StartupOptions options = StartupOptions::parse(QCoreApplication::arguments());

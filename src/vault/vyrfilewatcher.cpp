@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -212,11 +211,11 @@ void VYRFileWatcher::takeBack(const QString &path)
 
     if (!failure.isEmpty()) {
         const QPointer<VYRFileWatcher> alive(this);
-        QMessageBox::warning(nullptr, QStringLiteral("FileWatcher error"), failure, QMessageBox::Ok);
+        emit takeBackFailed(failure);
         if (!alive)
             return;
     }
-    it = m_files.find(path); // the box ran an event loop
+    it = m_files.find(path); // the receiver may have run an event loop
     if (it == m_files.end())
         return;
     // A failure is reported once per change of the copy, not once per

@@ -44,6 +44,11 @@ public:
 public slots:
     void on_fileChanged(const QString &path);
 
+signals:
+    // A changed copy could not be taken back (the text says why); the copy
+    // stays watched. The receiver may run an event loop.
+    void takeBackFailed(const QString &message);
+
 private:
     struct Watched
     {

@@ -40,6 +40,7 @@ struct BrowseWindow
         QDir().mkpath(window->settingsPath);
         window->fileWatcher = new VYRFileWatcher(window.get());
         window->fileWatcher->setTempPath(tempPath);
+        window->connectFileWatcher();
         window->wireViews();
         window->loggedIn = true;
         window->form()->centralStackedWidget->setCurrentIndex(1);

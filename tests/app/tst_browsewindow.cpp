@@ -73,6 +73,7 @@ private slots:
     void programFoldersRefused();
     void localCopyOntoItselfSkipped();
     void openEditAndTakeBack();
+    void takeBackFailureShownInItsBox();
     void newFolderAsksFirstWithoutLock();
     void renameAsksOnlyForLastExtension();
     void moveDeleteAndRemoveFolder();
@@ -598,6 +599,48 @@ void TestBrowseWindow::openEditAndTakeBack()
     MainWindow::openExternally = previous;
     QVERIFY(!QFile::exists(copy) || !w->fileWatcher->contains(copy));
     QVERIFY(f.askedTexts().constLast().contains("can not find any editors"));
+}
+
+// The watcher only reports; the window shows the box it always showed:
+// "FileWatcher error", the reason, OK, no parent window.
+void TestBrowseWindow::takeBackFailureShownInItsBox()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"gone.txt"});
+    QVERIFY(w->encryptItems("V", {pc + "/gone.txt"}));
+    VYRItem *item = v->childByName("gone.txt");
+    QVERIFY(item);
+    auto *previous = MainWindow::openExternally;
+    MainWindow::openExternally = &fakeOpen;
+    w->openFileInEditor(item);
+    MainWindow::openExternally = previous;
+    const QString copy = w->editCopyPath(item);
+    QVERIFY(w->fileWatcher->contains(copy));
+
+    v->deleteChild("gone.txt");
+    QVERIFY(TestSupport::writeFile(copy, "edited after the item went"));
+    QFile(copy).setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime);
+    QWidget *parent = w;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    f.presenter->answer([&](QDialog *d) {
+        parent = d->parentWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(d))
+            icon = box->icon();
+        d->accept();
+        return d->result();
+    });
+    w->fileWatcher->on_fileChanged(copy);
+    QCOMPARE(f.presenter->asked.size(), 1);
+    const ScriptedPresenter::Asked &box = f.presenter->asked.first();
+    QCOMPARE(box.kind, QString("box"));
+    QCOMPARE(box.title, QString("FileWatcher error"));
+    QVERIFY(box.text.contains("no longer exists"));
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QCOMPARE(parent, nullptr);
+    QCOMPARE(icon, QMessageBox::Warning);
+    QVERIFY(w->fileWatcher->contains(copy));
 }
 
 void TestBrowseWindow::newFolderAsksFirstWithoutLock()

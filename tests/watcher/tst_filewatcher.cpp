@@ -4,11 +4,8 @@
 #include "vyrfilewatcher.h"
 #include "vyrlogging.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -33,25 +30,15 @@ private:
     qint64 m_start;
 };
 
-// Answers every message box that comes up and remembers what it said.
-class BoxCatcher : public QObject
+// Remembers every failure the watcher reports.
+class FailureCatcher : public QObject
 {
 public:
-    BoxCatcher()
+    explicit FailureCatcher(VYRFileWatcher *watcher)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this]() {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen.append(box->windowTitle() + QLatin1Char('|') + box->text());
-            box->button(QMessageBox::Ok)->click();
-        });
-        m_timer.start(10);
+        connect(watcher, &VYRFileWatcher::takeBackFailed, this, [this](const QString &text) { seen.append(text); });
     }
     QStringList seen;
-
-private:
-    QTimer m_timer;
 };
 
 bool writeInPlace(const QString &path, const QByteArray &content)
@@ -355,11 +342,11 @@ void TestFileWatcher::itemReloadedOrDeleted()
     QTRY_COMPARE(content(reloaded), QByteArray("after the reload\n"));
 
     // Deleted: reported, nothing written, the copy still watched.
-    BoxCatcher boxes;
+    FailureCatcher failures(m_watcher.get());
     qobject_cast<VYRItemContainer *>(m_vault->findItem(QStringLiteral("/docs")))->deleteChild(QStringLiteral("Notes.txt"));
     QVERIFY(writeInPlace(copy, "after the deletion\n"));
-    QTRY_COMPARE(boxes.seen.size(), 1);
-    QVERIFY(boxes.seen.first().startsWith(QStringLiteral("FileWatcher error|")));
+    QTRY_COMPARE(failures.seen.size(), 1);
+    QVERIFY(failures.seen.first().contains(QStringLiteral("no longer exists")));
     QVERIFY(m_watcher->contains(copy));
 }
 
@@ -379,7 +366,7 @@ void TestFileWatcher::replacedItemFollowedAfterReload()
     auto *reloaded = qobject_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/docs/Notes.txt")));
     QVERIFY(reloaded);
     QCOMPARE(content(reloaded), QByteArray("added over it\n"));
-    BoxCatcher boxes;
+    FailureCatcher failures(m_watcher.get());
     QVERIFY(writeInPlace(copy, "edited after the reload\n"));
     QTRY_COMPARE(content(reloaded), QByteArray("edited after the reload\n"));
     // and again, through the id that taking it back gave it
@@ -389,7 +376,7 @@ void TestFileWatcher::replacedItemFollowedAfterReload()
     QVERIFY(reloaded);
     QVERIFY(writeAndRename(copy, "and edited once more\n"));
     QTRY_COMPARE(content(reloaded), QByteArray("and edited once more\n"));
-    QCOMPARE(boxes.seen, QStringList());
+    QCOMPARE(failures.seen, QStringList());
 }
 
 void TestFileWatcher::failureShownAndWatchKept()
@@ -400,10 +387,10 @@ void TestFileWatcher::failureShownAndWatchKept()
     const QString aside = folder + QStringLiteral(".aside");
     QVERIFY(QDir().rename(folder, aside));
     QVERIFY(writeFile(folder, "in the way"));
-    BoxCatcher boxes;
+    FailureCatcher failures(m_watcher.get());
     QVERIFY(writeInPlace(copy, "while the vault is away\n"));
-    QTRY_COMPARE(boxes.seen.size(), 1);
-    QVERIFY(boxes.seen.first().startsWith(QStringLiteral("FileWatcher error|")));
+    QTRY_COMPARE(failures.seen.size(), 1);
+    QVERIFY(!failures.seen.first().isEmpty());
     QVERIFY(m_watcher->contains(copy));
     // Not dated as if the new content were in.
     QCOMPARE(m_file->getDateModified().date(), QDate(2021, 3, 4));
@@ -412,7 +399,7 @@ void TestFileWatcher::failureShownAndWatchKept()
     QVERIFY(QDir().rename(aside, folder));
     QVERIFY(writeInPlace(copy, "the vault is back\n"));
     QTRY_COMPARE(content(m_file), QByteArray("the vault is back\n"));
-    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(failures.seen.size(), 1);
 }
 
 QTEST_MAIN(TestFileWatcher)
