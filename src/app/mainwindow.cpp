@@ -20,6 +20,7 @@
 #include "vyrsearchmodel.h"
 #include "vyrsettings.h"
 #include "vyrvault.h"
+#include "vyrassertui.h"
 #include "windowpresenter.h"
 
 #include <QAbstractButton>
@@ -45,6 +46,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new MainWindowForm), m_presenter(new WindowPresenter)
 {
     initAppResources();
+    // The internal checks' box: shown by the layers below, which have no widgets.
+    AssertMessageBoxUi::install();
     ui->setupUi(this);
     setupForm();
     setWindowTitle(productTitle());

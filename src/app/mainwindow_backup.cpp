@@ -8,6 +8,7 @@
 #include "programvalues.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
+#include "badgeicons.h"
 #include "utils.h"
 #include "vyrassert.h"
 #include "vyrexception.h"
@@ -166,6 +167,6 @@ void MainWindow::changeArchiveIcon(int total)
 {
     VYR_DEBUG << "set archive count" << total;
     archiveCount += total;
-    Utils::setArchiveIcon(ui->actionArchive, archiveCount);
+    BadgeIcons::setArchiveIcon(ui->actionArchive, archiveCount);
     ui->actionArchive->setEnabled(archiveCount > 0);
 }

@@ -2,6 +2,7 @@
 
 #include "mainwindowform.h"
 
+#include "badgeicons.h"
 #include "utils.h"
 #include "vyrassert.h"
 #include "vyrfilesystem.h"
@@ -210,7 +211,7 @@ uint MainWindow::pendingSyncCount(const QList<VYRItem *> &selection, VYRItemCont
 void MainWindow::updateSyncIcon()
 {
     const uint count = pendingSyncCount(selectedItems(), VYRFileSystemModel::instance(this)->getRoot());
-    Utils::setSyncIcon(ui->actionSynchronize, int(count));
+    BadgeIcons::setSyncIcon(ui->actionSynchronize, int(count));
     // A display only.
     ui->actionSynchronize->setEnabled(false);
 }

@@ -1,19 +1,16 @@
 #include "utils.h"
 
 #include "fileutils.h"
-#include "iconprovider.h"
 #include "platformfiles.h"
 #include "vyrlogging.h"
 #include "windowsutils.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHostInfo>
-#include <QIcon>
 #include <QThread>
 
 bool Utils::expandDirTree(const QStringList &paths, QList<VYRFileSystemEntry> &out,
@@ -111,35 +108,6 @@ Qt::MouseButtons Utils::getMouseButtons()
 bool Utils::isNetworkPath(const QString &path)
 {
     return path.size() >= 3 && path.startsWith(QLatin1String("//"));
-}
-
-namespace {
-void setBadgeIcon(QAction *action, int count, const QString &image, const QString &busyTip, const QString &idleTip)
-{
-    if (!action)
-        return;
-    if (count != 0) {
-        action->setIcon(IconProvider::iconWithCount(image, count));
-        action->setToolTip(busyTip.arg(count));
-    } else {
-        action->setIcon(QIcon(IconProvider::pixmap(image)));
-        action->setToolTip(idleTip);
-    }
-}
-} // namespace
-
-void Utils::setArchiveIcon(QAction *action, int count)
-{
-    setBadgeIcon(action, count, QStringLiteral(":/res/cabinet_32.png"),
-                 QCoreApplication::translate("Utils", "Versioning need to update the info of %1 file(s)."),
-                 QCoreApplication::translate("Utils", "Versioning info is up to date."));
-}
-
-void Utils::setSyncIcon(QAction *action, int count)
-{
-    setBadgeIcon(action, count, QStringLiteral(":/res/refresh_32.png"),
-                 QCoreApplication::translate("Utils", "There are %1 file(s) to be synchronized."),
-                 QCoreApplication::translate("Utils", "Start synchronizing files now."));
 }
 
 void Utils::setVaultFolderIcon(const QString &folder)

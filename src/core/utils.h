@@ -9,11 +9,10 @@
 #include <QStringList>
 #include <Qt>
 
-class QAction;
 class DriveInfo;
 
-// General helpers: folder-tree expansion, disk space, host name, badge
-// icons and a waiting loop. Static only.
+// General helpers: folder-tree expansion, disk space, host name, the vault
+// folder's icon and a waiting loop. Static only.
 class Utils
 {
 public:
@@ -41,8 +40,6 @@ public:
 
     static bool isNetworkPath(const QString &path);
 
-    static void setArchiveIcon(QAction *action, int count);
-    static void setSyncIcon(QAction *action, int count);
     static void setVaultFolderIcon(const QString &folder);
 
     // Waits the given time while the calling thread's events keep running.

@@ -1,7 +1,6 @@
 #include "vyrassert.h"
 
 #include "httphelper.h"
-#include "vyrassertui.h"
 #include "vyrlogging.h"
 
 #include <QCoreApplication>
@@ -20,6 +19,7 @@ struct ReportSettings
     QString supportAddress = QStringLiteral("support@orvelle.example");
     QString language;
     AssertUi *ui = nullptr;
+    AssertUi *defaultUi = nullptr;
 };
 
 ReportSettings &settings()
@@ -90,9 +90,14 @@ void ProblemReport::setUi(AssertUi *ui)
     settings().ui = ui;
 }
 
+void ProblemReport::setDefaultUi(AssertUi *ui)
+{
+    settings().defaultUi = ui;
+}
+
 AssertUi *ProblemReport::ui()
 {
-    return settings().ui ? settings().ui : AssertMessageBoxUi::defaultUi();
+    return settings().ui ? settings().ui : settings().defaultUi;
 }
 
 QString ProblemReport::messageText(const char *file, int line, const char *function,

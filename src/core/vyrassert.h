@@ -8,9 +8,9 @@
 // with exit code 0. Returns 0.
 int assertFailed(const char *file, int line, const char *function, const char *condition);
 
-// What the handler shows. Unless another is installed, the message boxes
-// of vyrassertui.h are used; a program without widgets gets no questions
-// and sends nothing.
+// What the handler shows. A program with widgets makes the message boxes
+// of the dialogs layer its default (AssertMessageBoxUi::install); without
+// one the handler asks nothing and sends nothing.
 class AssertUi
 {
 public:
@@ -38,6 +38,8 @@ public:
     static QString language();
     // Installs what the handler shows (not owned); null restores the default.
     static void setUi(AssertUi *ui);
+    // What is shown while none is installed (not owned); null shows nothing.
+    static void setDefaultUi(AssertUi *ui);
     static AssertUi *ui();
 
     // The message box text for a failure.

@@ -1,7 +1,7 @@
 #include "localfileiconprovider.h"
 
 #include "iconprovider.h"
-#include "platformresources.h"
+#include "modelresources.h"
 
 #include <QApplication>
 #include <QFile>
@@ -42,7 +42,7 @@ TypeIcon typeIcon(QFileIconProvider::IconType type)
 
 LocalFileIconProvider::LocalFileIconProvider()
 {
-    initPlatformResources();
+    initModelResources();
 }
 
 QIcon LocalFileIconProvider::icon(IconType type) const

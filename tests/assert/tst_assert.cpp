@@ -93,6 +93,7 @@ void TestAssert::init()
 void TestAssert::cleanup()
 {
     ProblemReport::setUi(nullptr);
+    ProblemReport::setDefaultUi(nullptr);
 }
 
 void TestAssert::errorStreamLine()
@@ -223,6 +224,9 @@ void TestAssert::messageBoxAndCancel()
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     ProblemReport::setHost(QStringLiteral("127.0.0.1:%1").arg(server.serverPort()));
+    // The layers below the widgets show nothing of their own.
+    QVERIFY(ProblemReport::ui() == nullptr);
+    AssertMessageBoxUi::install();
     QVERIFY(ProblemReport::ui() == AssertMessageBoxUi::defaultUi());
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -3,8 +3,6 @@
 #include "windowsutils.h"
 #include "testsupport.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QHostInfo>
 #include <QtTest>
 
@@ -28,7 +26,6 @@ private slots:
     void isNetworkPath_data();
     void isNetworkPath();
     void mouseButtons();
-    void badgeIcons();
     void delayKeepsEventsRunning();
     void delayInPoolThread();
 };
@@ -233,26 +230,6 @@ void TestUtils::mouseButtons()
     s_buttons = Qt::NoButton;
     QCOMPARE(Utils::getMouseButtons(), Qt::MouseButtons(Qt::NoButton));
     WindowsUtils::setMouseButtonsSource(nullptr);
-}
-
-void TestUtils::badgeIcons()
-{
-    QAction action(nullptr);
-    Utils::setArchiveIcon(&action, 3);
-    QCOMPARE(action.toolTip(), QStringLiteral("Versioning need to update the info of 3 file(s)."));
-    QVERIFY(!action.icon().isNull());
-    const QImage badged = action.icon().pixmap(32, 32).toImage();
-    Utils::setArchiveIcon(&action, 0);
-    QCOMPARE(action.toolTip(), QStringLiteral("Versioning info is up to date."));
-    QVERIFY(!action.icon().isNull());
-    QVERIFY(action.icon().pixmap(32, 32).toImage() != badged);
-
-    Utils::setSyncIcon(&action, 1200);
-    QCOMPARE(action.toolTip(), QStringLiteral("There are 1200 file(s) to be synchronized."));
-    QVERIFY(!action.icon().isNull());
-    Utils::setSyncIcon(&action, 0);
-    QCOMPARE(action.toolTip(), QStringLiteral("Start synchronizing files now."));
-    QVERIFY(!action.icon().isNull());
 }
 
 void TestUtils::delayKeepsEventsRunning()

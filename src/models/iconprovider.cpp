@@ -1,6 +1,6 @@
 #include "iconprovider.h"
 
-#include "platformresources.h"
+#include "modelresources.h"
 #include "vyrlogging.h"
 
 #include <QFile>
@@ -26,7 +26,7 @@ QString bundledTypeIcon(const QString &name)
 IconProvider::IconProvider()
     : m_provider(new QFileIconProvider)
 {
-    initPlatformResources();
+    initModelResources();
 }
 
 IconProvider::~IconProvider()

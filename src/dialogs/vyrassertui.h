@@ -17,9 +17,10 @@ public:
     void sendingFinished() override;
     void showResult(const QString &title, const QString &text) override;
 
-    // The process-wide instance the handler uses when none is installed and
-    // the program has widgets; null otherwise.
+    // The process-wide instance; null without a widget application.
     static AssertUi *defaultUi();
+    // Makes it the handler's default (the main window does so).
+    static void install();
 
 private:
     QProgressDialog *m_progress = nullptr;

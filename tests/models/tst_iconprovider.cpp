@@ -1,4 +1,5 @@
 #include "iconprovider.h"
+#include "platformresources.h"
 #include "testsupport.h"
 
 #include <QPixmapCache>
@@ -45,6 +46,7 @@ QString saveImage(const QString &path, int w, int h, QColor left, QColor right)
 void TestIconProvider::initTestCase()
 {
     QVERIFY(m_tmp.isValid());
+    initPlatformResources(); // ":/res/vault.ico", an icon of several sizes
     m_halves = saveImage(m_tmp.filePath("halves.png"), 32, 32, Qt::red, Qt::blue);
     m_green = saveImage(m_tmp.filePath("green.png"), 32, 32, Qt::green, Qt::green);
     m_redDot = saveImage(m_tmp.filePath("dot.png"), 8, 8, Qt::red, Qt::red);

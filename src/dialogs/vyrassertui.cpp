@@ -19,6 +19,11 @@ AssertUi *AssertMessageBoxUi::defaultUi()
     return &ui;
 }
 
+void AssertMessageBoxUi::install()
+{
+    ProblemReport::setDefaultUi(defaultUi());
+}
+
 bool AssertMessageBoxUi::askToReport(const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok | QMessageBox::Cancel);
