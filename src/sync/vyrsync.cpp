@@ -12,6 +12,7 @@
 #include "vyrhash.h"
 #include "vyritemcontainer.h"
 #include "vyrlogging.h"
+#include "vyrpathwalk.h"
 #include "vyrvault.h"
 #include "windowsutils.h"
 
@@ -472,20 +473,10 @@ VYRItem *VYRSync::getVaultItem(VYRVault *vault, QString path)
 {
     if (path == QLatin1String("/"))
         return vault;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    VYRItemContainer *container = vault;
-    VYRItem *item = nullptr;
-    for (int i = 1; i < parts.size(); ++i) {
-        item = container->childByName(parts.at(i));
-        if (!item)
-            return nullptr;
-        if (i < parts.size() - 1) {
-            if (item->getType() != VYRItemType::Folder)
-                return nullptr;
-            container = static_cast<VYRItemContainer *>(item);
-        }
-    }
-    return item;
+    const QStringList names = VYRPathWalk::vaultNames(path);
+    if (names.isEmpty())
+        return nullptr;
+    return VYRPathWalk(VYRPathWalk::Folder, VYRPathWalk::AnyItem).from(vault, names);
 }
 
 VYRItemContainer *VYRSync::getVaultFolder(VYRVault *vault, QString path)
@@ -494,16 +485,8 @@ VYRItemContainer *VYRSync::getVaultFolder(VYRVault *vault, QString path)
         return vault;
     if (path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    const QStringList parts = path.split(QLatin1Char('/'));
-    VYRItemContainer *container = vault;
-    for (int i = 1; i < parts.size(); ++i) {
-        VYRItem *item = container->childByName(parts.at(i));
-        auto *next = qobject_cast<VYRItemContainer *>(item);
-        if (!next)
-            return nullptr;
-        container = next;
-    }
-    return container;
+    return static_cast<VYRItemContainer *>(
+        VYRPathWalk(VYRPathWalk::Container, VYRPathWalk::Container).from(vault, VYRPathWalk::vaultNames(path)));
 }
 
 // ---------------------------------------------------------------- listing

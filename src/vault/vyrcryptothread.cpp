@@ -276,25 +276,7 @@ int VYRCryptoThread::runFile()
 
 VYRItem *VYRCryptoThread::itemAtPath(const QString &path)
 {
-    // Tree paths as the root resolves them: a leading "Vaults" is skipped
-    // unless a vault bears that name.
-    VYRFileSystem *root = VYRFileSystem::instance();
-    VYRItemTryLocker locker(root, false, 20000);
-    if (path.isEmpty())
-        return root;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    VYRItemContainer *current = root;
-    for (int i = 0; i < parts.size(); ++i) {
-        VYRItem *child = current->childByName(parts.at(i));
-        if (!child && i == 0 && parts.at(i) == QLatin1String("Vaults") && parts.size() > 1)
-            continue;
-        if (!child || i == parts.size() - 1)
-            return child;
-        current = qobject_cast<VYRItemContainer *>(child);
-        if (!current)
-            return nullptr;
-    }
-    return nullptr;
+    return VYRFileSystem::instance()->getItemByPath(path);
 }
 
 namespace {

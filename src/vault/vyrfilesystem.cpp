@@ -9,6 +9,7 @@
 #include "vyrexception.h"
 #include "vyrfile.h"
 #include "vyrlogging.h"
+#include "vyrpathwalk.h"
 #include "vyrstickmanager.h"
 #include "vyrvault.h"
 
@@ -607,27 +608,11 @@ int VYRFileSystem::getVaultInfo(const QString &versionFile, QUuid *id, QString *
 
 VYRItem *VYRFileSystem::getItemByPath(const QString &path)
 {
-    VYRItemTryLocker locker(this, false, 20000);
-    if (path.isEmpty())
-        return this;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    VYRItemContainer *current = this;
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString &part = parts.at(i);
-        const bool last = i == parts.size() - 1;
-        VYRItem *child = current->childByName(part);
-        if (!child && i == 0 && part == QLatin1String("Vaults")) {
-            if (last)
-                return this;
-            continue;
-        }
-        if (last || !child)
-            return child;
-        current = qobject_cast<VYRItemContainer *>(child);
-        if (!current)
-            return nullptr;
-    }
-    return nullptr;
+    // Tree paths: a leading "Vaults" is the root itself unless a vault bears that name.
+    const QStringList names = path.isEmpty() ? QStringList() : path.split(QLatin1Char('/'));
+    return VYRPathWalk(VYRPathWalk::Container, VYRPathWalk::AnyItem)
+        .skippingFirst(QStringLiteral("Vaults"))
+        .read(this, names);
 }
 
 bool VYRFileSystem::itemExists(const QString &path)

@@ -8,6 +8,7 @@
 #include "vyrfilesystem.h"
 #include "vyrindexfile.h"
 #include "vyrlogging.h"
+#include "vyrpathwalk.h"
 #include "vyrvault.h"
 #include "vyrhash.h"
 
@@ -770,52 +771,18 @@ VYRItem *VYRItemContainer::childAt_imp(int index)
     return index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
 }
 
-namespace {
-// The parts of a path below a container: an empty first part is skipped,
-// and "/" (or nothing) leaves no part.
-QStringList pathParts(const QString &path)
-{
-    QStringList parts = path.split(QLatin1Char('/'));
-    if (!parts.isEmpty() && parts.first().isEmpty())
-        parts.removeFirst();
-    if (parts.size() == 1 && parts.first().isEmpty())
-        parts.clear();
-    return parts;
-}
-} // namespace
-
 VYRItem *VYRItemContainer::findItem(const QString &path)
 {
-    VYRItemTryLocker locker(this, false, 20000);
-    const QStringList parts = pathParts(path);
-    VYRItemContainer *current = this;
-    for (int i = 0; i < parts.size(); ++i) {
-        VYRItem *item = current->childByName(parts.at(i));
-        if (!item)
-            return nullptr;
-        if (i == parts.size() - 1)
-            return item;
-        if (item->getType() != VYRItemType::Folder)
-            return nullptr;
-        current = static_cast<VYRItemContainer *>(item);
-    }
-    return current;
+    return VYRPathWalk(VYRPathWalk::Folder, VYRPathWalk::AnyItem).read(this, VYRPathWalk::containerNames(path));
 }
 
 VYRItemContainer *VYRItemContainer::findContainerByPath(const QString &path)
 {
-    VYRItemTryLocker locker(this, false, 20000);
     QString p = path;
     if (p.endsWith(QLatin1Char('/')))
         p.chop(1);
-    VYRItemContainer *current = this;
-    for (const QString &part : pathParts(p)) {
-        VYRItem *item = current->childByName(part);
-        if (!item || item->getType() != VYRItemType::Folder)
-            return nullptr;
-        current = static_cast<VYRItemContainer *>(item);
-    }
-    return current;
+    return static_cast<VYRItemContainer *>(
+        VYRPathWalk(VYRPathWalk::Folder, VYRPathWalk::Folder).read(this, VYRPathWalk::containerNames(p)));
 }
 
 QString VYRItemContainer::uniqueName(const QString &name)

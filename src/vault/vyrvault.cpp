@@ -4,6 +4,7 @@
 #include "vyrexception.h"
 #include "vyrindexfile.h"
 #include "vyrlogging.h"
+#include "vyrpathwalk.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -837,39 +838,15 @@ VYRItem *VYRVault::getItem(VYRItemTryLocker **locker, const QString &path, bool 
                            bool lockChildren)
 {
     *locker = nullptr;
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        try {
-            if (path == QLatin1String("/")) {
-                *locker = new VYRItemTryLocker(this, write, 5, lockChildren);
-                return this;
-            }
-            VYRItemTryLocker walk(this, write, 5);
-            const QStringList parts = path.split(QLatin1Char('/'));
-            VYRItem *current = nullptr;
-            VYRItemContainer *container = this;
-            for (int i = 1; i < parts.size(); ++i) {
-                current = container->childByName(parts.at(i));
-                if (!current)
-                    return nullptr;
-                if (i < parts.size() - 1) {
-                    if (current->getType() != VYRItemType::Folder)
-                        return nullptr;
-                    container = static_cast<VYRItemContainer *>(current);
-                }
-            }
-            *locker = new VYRItemTryLocker(current, write, 5, lockChildren);
-            return current;
-        } catch (const VYRException &e) {
-            if (e.code() != VYRException::ItemLocked)
-                throw;
-            VYR_DEBUG << "getItem is waiting for VYRItem to unlock.";
-            QThread::msleep(5);
-            if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
-                throw VYRException(VYRException::ItemLocked);
-        }
+    QStringList names;
+    if (path != QLatin1String("/")) {
+        names = VYRPathWalk::vaultNames(path);
+        // A path with nothing after its first part names no item.
+        if (names.isEmpty())
+            throw VYRException(VYRException::InvalidPointer);
     }
+    return VYRPathWalk(VYRPathWalk::Folder, VYRPathWalk::AnyItem)
+        .locked(this, names, write, timeoutMs, lockChildren, locker);
 }
 
 VYRItemContainer *VYRVault::getContainerByPath(const QString &path)
@@ -877,19 +854,11 @@ VYRItemContainer *VYRVault::getContainerByPath(const QString &path)
     QString p = path;
     if (p.size() >= 2 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
-    QStringList parts = p.split(QLatin1Char('/'));
-    parts.removeFirst();
-    if (parts.isEmpty() || (parts.size() == 1 && parts.first().isEmpty()))
-        return this;
-    VYRItemContainer *current = this;
-    for (const QString &part : qAsConst(parts)) {
-        VYRItem *item = current->childByName(part);
-        auto *c = qobject_cast<VYRItemContainer *>(item);
-        if (!c)
-            return nullptr;
-        current = c;
-    }
-    return current;
+    QStringList names = VYRPathWalk::vaultNames(p);
+    if (names.size() == 1 && names.first().isEmpty())
+        names.clear();
+    return static_cast<VYRItemContainer *>(
+        VYRPathWalk(VYRPathWalk::Container, VYRPathWalk::Container).from(this, names));
 }
 
 bool VYRVault::removeItemByPath(const QString &path)
