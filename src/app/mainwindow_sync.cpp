@@ -50,6 +50,7 @@ void MainWindow::syncVaults(QList<VYRVault *> &vaultList)
     connect(this, &MainWindow::syncProgress, &dialog, &VYRSyncProgressDialog::updateProgress);
     connect(sync.get(), &VYRSync::syncProgress, this, &MainWindow::updateSyncProgress);
     connect(sync.get(), &VYRSync::syncItemRemove, this, &MainWindow::syncItemRemove);
+    connect(sync.get(), &VYRSync::syncKeptTwice, &dialog, &VYRSyncProgressDialog::addKeptTwice);
     connect(this, &MainWindow::on_Cancel, sync.get(), &VYRSync::Cancel);
 
     QList<QPointer<VYRVault>> vaults;

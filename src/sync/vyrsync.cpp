@@ -616,7 +616,8 @@ int VYRSync::getFolderInfo(QString prefix, SyncEntryList *vaultList, SyncDiskLis
             e.path = path;
             e.modified = child->getDateModified();
             e.size = child->getSize_imp();
-            e.hash = child->getHash();
+            // As the file is now: a stored hash is not renewed when the content changes.
+            e.hash = VYRHash::item(name, e.size, e.modified);
             e.isFolder = false;
             vaultList->insert(path, e);
         }
@@ -636,14 +637,42 @@ uint VYRSync::toTime32(const QDateTime &time)
     return uint(secs);
 }
 
+quint32 VYRSync::stateValue(quint32 vaultHash, quint32 diskHash)
+{
+    auto fold = [](quint32 h) { return (h >> 16) ^ (h & 0xffffu); };
+    const quint32 value = (fold(vaultHash) << 16) | fold(diskHash);
+    return value == 0 ? 1 : value;
+}
+
+bool VYRSync::changedSince(quint32 value, quint32 hash, bool vaultSide)
+{
+    if (value == 0)
+        return false;
+    const quint32 now = stateValue(vaultSide ? hash : 0, vaultSide ? 0 : hash);
+    return vaultSide ? (now >> 16) != (value >> 16) : (now & 0xffffu) != (value & 0xffffu);
+}
+
+QString VYRSync::conflictName(const QString &name, const QDateTime &when, int n)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const bool hasExt = dot > 0;
+    const QString base = hasExt ? name.left(dot) : name;
+    const QString ext = hasExt ? name.mid(dot) : QString();
+    QString mark = QStringLiteral(" (conflict ") + when.toString(QStringLiteral("yyyy-MM-dd hh-mm"));
+    if (n > 1)
+        mark += QLatin1Char(' ') + QString::number(n);
+    return base + mark + QLatin1Char(')') + ext;
+}
+
 bool VYRSync::compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDBList &state,
                       SyncScanResult *result, const std::function<bool()> &cancelled)
 {
-    QSet<QString> stateFolded;
+    QHash<QString, quint32> stateFolded;
     stateFolded.reserve(state.size());
     for (auto it = state.constBegin(); it != state.constEnd(); ++it)
-        stateFolded.insert(it.key().toLower());
+        stateFolded.insert(it.key().toLower(), it.value());
     auto inState = [&](const QString &p) { return state.contains(p) || stateFolded.contains(p.toLower()); };
+    auto seen = [&](const QString &p) { return state.contains(p) ? state.value(p) : stateFolded.value(p.toLower()); };
 
     for (auto it = vaultList.constBegin(); it != vaultList.constEnd(); ++it) {
         if (cancelled && cancelled())
@@ -658,9 +687,15 @@ bool VYRSync::compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDB
         if (!key.isEmpty()) {
             const SyncEntry d = *disk.find(key);
             if (!v.isFolder && !d.isFolder) {
+                const quint32 last = seen(v.path);
                 const uint vt = toTime32(v.modified);
                 const uint dt = toTime32(d.modified);
-                if (dt > vt) {
+                // By the hashes, not the times: edits within one second count too.
+                const bool sameEdit = v.size == d.size && v.modified == d.modified;
+                if (!sameEdit && changedSince(last, v.hash, true) && changedSince(last, d.hash, false)) {
+                    VYR_DEBUG << d.path << "changed on both sides" << "v=" << vt << "d=" << dt;
+                    result->conflicts.insert(v.path, d);
+                } else if (dt > vt) {
                     VYR_DEBUG << d.path << "newer on disk" << "v=" << vt << "d=" << dt;
                     result->toVault.insert(d.path, d);
                 } else if (vt > dt) {
@@ -685,7 +720,7 @@ bool VYRSync::compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDB
             result->toVault.insert(it.key(), it.value());
     }
     result->total = uint(result->toDisk.size() + result->toVault.size() + result->delFromDisk.size()
-                         + result->delFromVault.size());
+                         + result->delFromVault.size() + result->conflicts.size());
     return true;
 }
 
@@ -926,6 +961,97 @@ int VYRSync::encryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPa
     return 0;
 }
 
+// ---------------------------------------------------------------- both sides changed
+
+namespace {
+QString joined(const QString &parent, const QString &name)
+{
+    return parent.isEmpty() ? name : parent + QLatin1Char('/') + name;
+}
+
+// What a run saw of each side of its files, by lower-case relative path.
+struct SeenHashes
+{
+    QHash<QString, quint32> vault;
+    QHash<QString, quint32> disk;
+
+    void noteVault(const QString &path, VYRItem *item)
+    {
+        if (item && item->getType() == VYRItemType::File)
+            vault.insert(path.toLower(), VYRHash::item(item->getName(), item->getSize_imp(), item->getDateModified()));
+    }
+    void noteDisk(const QString &path, const QString &file)
+    {
+        const QFileInfo fi(file);
+        if (fi.isFile())
+            disk.insert(path.toLower(), VYRHash::item(fi.fileName(), fi.size(), fi.lastModified()));
+    }
+    quint32 value(const QString &path) const
+    {
+        const QString k = path.toLower();
+        if (!vault.contains(k) || !disk.contains(k))
+            return 0;
+        return VYRSync::stateValue(vault.value(k), disk.value(k));
+    }
+};
+
+// A file changed on both sides since the last run (v in the vault, d on the
+// PC): the later change keeps the name on both sides and the other version
+// is kept beside it on both sides under its conflict name. Returns the
+// conflict name's path relative to the vault folder of the peer; throws
+// VYRException, or returns an empty text, when it could not be done (what
+// was not done is reported).
+QString keepBothVersions(VYRVault *vault, const QString &vaultPrefix, const QString &localRoot, TargetTree &diskTree,
+                         const SyncEntry &v, const SyncEntry &d, const QDateTime &now, SeenHashes *seen)
+{
+    const QString localPrefix = withSlash(localRoot);
+    const QString vaultPath = vaultPrefix + v.path;
+    const QString diskPath = localPrefix + d.path;
+    const QString vaultParent = parentOf(v.path);
+    const QString diskParent = parentOf(d.path);
+    VYRItemTryLocker lock(vault, true, -1);
+    VYRItemContainer *folder = VYRSync::getVaultFolder(vault, vaultPrefix + vaultParent);
+    VYRItem *item = VYRSync::getVaultItem(vault, vaultPath);
+    const QFileInfo diskFile(diskPath);
+    if (!folder || !item || item->getType() != VYRItemType::File || !diskFile.isFile() || diskFile.isSymLink()
+        || !VYRSync::isSafeDiskPath(localRoot, d.path)) {
+        vault->reportSyncProgress(QStringLiteral("Skipped %1: changed on both sides, not a file on both").arg(d.path));
+        return QString();
+    }
+    QString name;
+    for (int n = 1;; ++n) {
+        name = VYRSync::conflictName(item->getName(), now, n);
+        if (!folder->childByName(name) && !QFileInfo::exists(localPrefix + joined(diskParent, name)))
+            break;
+    }
+    const QString vaultCopy = joined(vaultParent, name);
+    const QString diskCopy = joined(diskParent, name);
+    if (!VYRSync::isSafeDiskPath(localRoot, diskCopy)) {
+        vault->reportSyncProgress(QStringLiteral("Skipped %1: not a folder of %2").arg(diskCopy, localRoot));
+        return QString();
+    }
+    if (d.modified > v.modified) {
+        // The PC's change is the later one: the vault's version moves aside.
+        folder->renameItem_imp(item->getName(), name);
+        VYRSync::encryptVaultItem(vault, vaultPath, diskPath);
+        VYRSync::decryptVaultItem(vault, vaultPrefix + vaultCopy, diskTree, diskCopy);
+    } else {
+        if (!QFile::rename(diskPath, localPrefix + diskCopy)) {
+            vault->reportSyncProgress(QStringLiteral("Skipped %1: cannot be renamed").arg(diskPath));
+            return QString();
+        }
+        VYRSync::decryptVaultItem(vault, vaultPath, diskTree, d.path);
+        VYRSync::encryptVaultItem(vault, vaultPrefix + vaultCopy, localPrefix + diskCopy);
+    }
+    vault->reportSyncProgress(QStringLiteral("Changed on both sides: %1 kept twice, as %2").arg(vaultPath, name));
+    seen->noteVault(v.path, VYRSync::getVaultItem(vault, vaultPath));
+    seen->noteVault(vaultCopy, VYRSync::getVaultItem(vault, vaultPrefix + vaultCopy));
+    seen->noteDisk(v.path, diskPath);
+    seen->noteDisk(vaultCopy, localPrefix + diskCopy);
+    return vaultCopy;
+}
+} // namespace
+
 // ---------------------------------------------------------------- run
 
 bool VYRSync::refusedBeforeRun(VYRVault *vault, const SyncPeer &peer, bool report) const
@@ -967,7 +1093,11 @@ int VYRSync::syncFolders(VYRVault *vault)
     qint64 allTotal = 0;
     QStringList allFromVault;
     QStringList allFromDisk;
+    QStringList allKeptTwice;
+    const QDateTime now = QDateTime::currentDateTime();
     auto handOver = [&] {
+        if (!allKeptTwice.isEmpty())
+            emit syncKeptTwice(vault, allKeptTwice);
         if (anyPeerEnded)
             emit syncItemRemove(vault, allTotal, allFromVault, allFromDisk);
         else
@@ -1013,10 +1143,22 @@ int VYRSync::syncFolders(VYRVault *vault)
         TargetTree diskTree;
         diskTree.setRoot(localRoot);
 
+        // What the run sees of each file, renewed where it copies one.
+        SeenHashes seen;
+        for (auto it = vaultList.constBegin(); it != vaultList.constEnd(); ++it) {
+            if (!it.value().isFolder)
+                seen.vault.insert(it.key().toLower(), it.value().hash);
+        }
+        for (auto it = disk.entries().constBegin(); it != disk.entries().constEnd(); ++it) {
+            if (!it.value().isFolder)
+                seen.disk.insert(it.key().toLower(), it.value().hash);
+        }
+        const SyncDBList lastState = state;
+
         SyncScanResult r;
         compare(vaultList, disk, state, &r);
         qint64 total = 0;
-        for (const SyncEntryList *l : {&r.toDisk, &r.toVault, &r.delFromDisk, &r.delFromVault}) {
+        for (const SyncEntryList *l : {&r.toDisk, &r.toVault, &r.delFromDisk, &r.delFromVault, &r.conflicts}) {
             // A vault folder's size is that of its contents, counted with them.
             for (auto it = l->constBegin(); it != l->constEnd(); ++it)
                 total += it.value().isFolder ? 0 : it.value().size;
@@ -1105,6 +1247,8 @@ int VYRSync::syncFolders(VYRVault *vault)
                     // The folder may have gone on the PC while this file is new in the vault.
                     // A folder gone on the PC while this file is new in the vault is made again.
                     ok = decryptVaultItem(vault, vaultPath, diskTree, e.path) == 0 && QFileInfo(diskPath).isFile();
+                    if (ok)
+                        seen.noteDisk(e.path, diskPath);
                 } catch (const VYRException &ex) {
                     VYR_ERROR << "copy to disk failed" << diskPath << ex.what();
                     vault->reportSyncProgress(QString::fromUtf8(ex.what()));
@@ -1158,6 +1302,8 @@ int VYRSync::syncFolders(VYRVault *vault)
                     if (encryptVaultItem(vault, vaultPath, diskPath) == 0) {
                         VYRItem *item = getVaultItem(vault, vaultPath);
                         ok = item && item->getType() == VYRItemType::File && item->getSize_imp() == source.size();
+                        if (ok)
+                            seen.noteVault(p, item);
                     }
                 }
             } catch (const VYRException &ex) {
@@ -1166,6 +1312,34 @@ int VYRSync::syncFolders(VYRVault *vault)
             }
             if (ok)
                 vaultList.insert(p, e);
+            Utils::delay(0);
+        }
+
+        // Changed on both sides: both versions kept. One not handled keeps
+        // what the last run saw, so the next run finds it again.
+        QSet<QString> keepLastSeen;
+        QStringList conflictPaths = r.conflicts.keys();
+        std::sort(conflictPaths.begin(), conflictPaths.end());
+        for (const QString &p : qAsConst(conflictPaths)) {
+            if (cancelledSince(generation))
+                return 1;
+            const SyncEntry d = r.conflicts.value(p);
+            QString copy;
+            try {
+                copy = keepBothVersions(vault, vaultPrefix, localRoot, diskTree, vaultList.value(p), d, now, &seen);
+            } catch (const VYRException &ex) {
+                VYR_ERROR << "keeping both versions failed" << p << ex.what();
+                vault->reportSyncProgress(QString::fromUtf8(ex.what()));
+            }
+            if (copy.isEmpty()) {
+                keepLastSeen.insert(p);
+            } else {
+                SyncEntry kept;
+                kept.path = copy;
+                vaultList.insert(copy, kept);
+                allKeptTwice.append(vaultPrefix + p);
+            }
+            progress(d.size);
             Utils::delay(0);
         }
 
@@ -1199,12 +1373,22 @@ int VYRSync::syncFolders(VYRVault *vault)
         allFromVault += fromVault;
         allFromDisk += fromDisk;
 
-        // Sub-trees left out as unchanged are still on both sides.
+        // Sub-trees left out as unchanged are still on both sides, as the
+        // last run saw them.
+        QHash<QString, quint32> lastFolded;
+        for (auto it = lastState.constBegin(); it != lastState.constEnd(); ++it)
+            lastFolded.insert(it.key().toLower(), it.value());
         state.clear();
-        for (auto it = vaultList.constBegin(); it != vaultList.constEnd(); ++it)
-            state.insert(it.key(), 0);
+        for (auto it = vaultList.constBegin(); it != vaultList.constEnd(); ++it) {
+            quint32 value = 0;
+            if (keepLastSeen.contains(it.key()))
+                value = lastFolded.value(it.key().toLower());
+            else if (!it.value().isFolder)
+                value = seen.value(it.key());
+            state.insert(it.key(), value);
+        }
         for (const QString &p : disk.prunedPaths())
-            state.insert(p, 0);
+            state.insert(p, lastFolded.value(p.toLower()));
         if (writeSyncDBList(vault->fileInVault(syncStateFileName(peer.id)), vault, state) != 0) {
             const QString text = translate("Failed to write sync state file");
             VYR_ERROR << text;

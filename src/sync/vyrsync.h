@@ -32,8 +32,10 @@ struct SyncPeer
     QString vaultFolder;
 };
 
-// The paths that existed on both sides when a peer's last run ended; only
-// the keys count.
+// The paths that existed on both sides when a peer's last run ended. A
+// file's value says what the run saw of it on each side (stateValue), so
+// that the next run knows which side changed it since; 0 says nothing
+// (folders, and states written before the value was used).
 typedef QHash<QString, quint32> SyncDBList;
 
 // One listed item of a scan.
@@ -90,6 +92,9 @@ struct SyncScanResult
     SyncEntryList toVault;
     SyncEntryList delFromDisk;
     SyncEntryList delFromVault;
+    // Files changed on both sides since the last run: the PC's entries, by
+    // the vault's path. Both versions are kept.
+    SyncEntryList conflicts;
 };
 
 // Folder synchronisation of vaults with PC folders: the peer list and state
@@ -157,6 +162,18 @@ public:
                         SyncScanResult *result, const std::function<bool()> &cancelled = {});
     // Seconds since 1970 as an unsigned 32-bit number (4294967295 outside).
     static uint toTime32(const QDateTime &time);
+    // A file's state value: the vault side's hash folded into the high 16
+    // bits, the PC side's into the low 16 (each side is compared with its
+    // own record: a PC folder whose file system keeps coarser times hashes
+    // otherwise than the vault after a copy). Never 0.
+    static quint32 stateValue(quint32 vaultHash, quint32 diskHash);
+    // Whether the side's hash differs from what the state saw; false when
+    // the state saw nothing.
+    static bool changedSince(quint32 value, quint32 hash, bool vaultSide);
+    // The name of the other side's version kept beside a file changed on
+    // both sides: "name (conflict yyyy-MM-dd hh-mm).ext", then with " 2",
+    // " 3" ... inside the brackets for n above 1.
+    static QString conflictName(const QString &name, const QDateTime &when, int n = 1);
 
     // The last scan's result of a vault, and the status lines built from it.
     static void setSyncScanResult(VYRVault *vault, const SyncScanResult &result);
@@ -170,6 +187,9 @@ public:
 signals:
     void syncProgress(int value);
     void syncItemRemove(VYRVault *vault, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
+    // The vault paths of the files changed on both sides that the run kept
+    // twice; emitted before syncItemRemove.
+    void syncKeptTwice(VYRVault *vault, QStringList paths);
 
 public slots:
     void Cancel();

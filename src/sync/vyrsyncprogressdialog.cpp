@@ -118,6 +118,12 @@ void VYRSyncProgressDialog::progressComplete()
     close();
 }
 
+void VYRSyncProgressDialog::addKeptTwice(VYRVault *, QStringList paths)
+{
+    m_keptTwice += paths;
+    setCompletionNote(tr("Changed on both sides, both versions kept: %1").arg(m_keptTwice.join(QStringLiteral(", "))));
+}
+
 bool VYRSyncProgressDialog::askDelete(const QString &path, bool *remember)
 {
     QMessageBox box(QMessageBox::Question, productTitle() + tr(" - File Deletion Verification"),

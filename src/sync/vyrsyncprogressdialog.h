@@ -35,6 +35,9 @@ public slots:
     void progressComplete();
     void updateProgress(int value);
     void syncRemoveItem(VYRVault *v, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
+    // Files a run kept twice, changed on both sides: named under the
+    // completion line.
+    void addKeptTwice(VYRVault *v, QStringList paths);
     void on_btnCancel_clicked();
 
 private:
@@ -47,6 +50,7 @@ private:
     Ui::VYRSyncProgressDialog *ui;
     int m_vaultCount;
     int m_completedCount = 0;
+    QStringList m_keptTwice;
 };
 
 #endif // VYRSYNCPROGRESSDIALOG_H

@@ -115,6 +115,7 @@ private slots:
     void rememberedChoice();
     void deletionsCarriedOut();
     void folderDeletedOnlyWhenEmpty();
+    void completionNamesFilesKeptTwice();
     void repairMode();
     void cancelAndDestructor();
     void statusDialog();
@@ -249,6 +250,18 @@ void TestSyncDialogs::folderDeletedOnlyWhenEmpty()
     QVERIFY(!w.item(QStringLiteral("F/a.txt")));
     QVERIFY(w.item(QStringLiteral("F/new.txt")));
     QCOMPARE(scanTotalAfter(w), 0u);
+}
+
+// Files kept twice by the run are named under the completion line.
+void TestSyncDialogs::completionNamesFilesKeptTwice()
+{
+    VYRSyncProgressDialog d(nullptr, 1);
+    d.show();
+    d.addKeptTwice(nullptr, {QStringLiteral("/Notes/n.txt"), QStringLiteral("/b.txt")});
+    BoxAnswerer answers({}, QStringLiteral("OK"));
+    d.progressComplete();
+    QCOMPARE(answers.asked, QStringList{"Synchronization completed successfully.\n"
+                                        "Changed on both sides, both versions kept: /Notes/n.txt, /b.txt"});
 }
 
 void TestSyncDialogs::repairMode()

@@ -4,6 +4,7 @@
 #include "targettree.h"
 #include "vyrexception.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -54,6 +55,17 @@ QStringList strings(const QVariant &v)
     return v.toStringList();
 }
 
+// The paths of a tree that carry a conflict mark.
+QStringList conflictCopies(const QStringList &tree)
+{
+    QStringList out;
+    for (const QString &p : tree) {
+        if (p.contains(QStringLiteral(" (conflict ")))
+            out.append(p);
+    }
+    return out;
+}
+
 } // namespace
 
 class TestSyncRun : public QObject
@@ -79,6 +91,8 @@ private slots:
     void storedPeerRefusedBeforeRun();
     void cancelStopsOnlyThisRun();
     void peersOfAVaultHandedOverOnce();
+    void changedOnBothSidesKeepsBoth_data();
+    void changedOnBothSidesKeepsBoth();
 };
 
 void TestSyncRun::noPeers()
@@ -495,6 +509,69 @@ void TestSyncRun::peersOfAVaultHandedOverOnce()
     QCOMPARE(strings(r.removes[0][2]), (QStringList{"/A/a.txt", "/B/b.txt"}));
     QCOMPARE(r.removes[0][1].toLongLong(), 2);
     QCOMPARE(done.count(), 0); // that comes with the confirmation
+}
+
+// A file changed on both sides since the last run is not overwritten: the
+// later change keeps the name on both sides, the other is kept beside it on
+// both sides. The hashes tell, so edits within one second count too.
+void TestSyncRun::changedOnBothSidesKeepsBoth_data()
+{
+    QTest::addColumn<QDateTime>("vaultTime");
+    QTest::addColumn<QDateTime>("pcTime");
+    QTest::addColumn<bool>("pcKeepsName");
+    QTest::newRow("later in the vault") << stamp(300, 100) << stamp(200, 100) << false;
+    QTest::newRow("later on the PC") << stamp(200, 100) << stamp(300, 100) << true;
+    QTest::newRow("same second, PC later") << stamp(300, 100) << stamp(300, 900) << true;
+    QTest::newRow("same second, vault later") << stamp(300, 800) << stamp(300, 200) << false;
+}
+
+void TestSyncRun::changedOnBothSidesKeepsBoth()
+{
+    QFETCH(QDateTime, vaultTime);
+    QFETCH(QDateTime, pcTime);
+    QFETCH(bool, pcKeepsName);
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    QVERIFY(w.pcFile(QStringLiteral("Notes/n.txt"), "as synchronised", stamp(0, 10)));
+    VYRSync sync;
+    QCOMPARE(run(w, sync).result, 0);
+    QCOMPARE(w.vaultContent(QStringLiteral("Notes/n.txt")), QByteArray("as synchronised"));
+
+    QVERIFY(w.vaultFile(QStringLiteral("Notes/n.txt"), "edited in the vault", vaultTime));
+    QVERIFY(w.pcFile(QStringLiteral("Notes/n.txt"), "edited on the PC", pcTime));
+    QCOMPARE(scanTotal(w), 1u);
+    QSignalSpy kept(&sync, &VYRSync::syncKeptTwice);
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    QCOMPARE(kept.count(), 1);
+    QCOMPARE(strings(kept[0][1]), QStringList{"/Notes/n.txt"});
+    QCOMPARE(r.removes.size(), 1);
+    QVERIFY(strings(r.removes[0][2]).isEmpty());
+    QVERIFY(strings(r.removes[0][3]).isEmpty());
+
+    const QStringList copies = conflictCopies(w.pcTree());
+    QCOMPARE(copies.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Notes/n \\(conflict \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d\\)\\.txt$"))
+                 .match(copies.first()).hasMatch(), qPrintable(copies.first()));
+    QCOMPARE(w.vaultTree(), w.pcTree());
+    const QByteArray named = pcKeepsName ? "edited on the PC" : "edited in the vault";
+    const QByteArray beside = pcKeepsName ? "edited in the vault" : "edited on the PC";
+    QCOMPARE(TestSupport::readFile(w.pcPath(QStringLiteral("Notes/n.txt"))), named);
+    QCOMPARE(w.vaultContent(QStringLiteral("Notes/n.txt")), named);
+    QCOMPARE(TestSupport::readFile(w.pcPath(copies.first())), beside);
+    QCOMPARE(w.vaultContent(copies.first()), beside);
+
+    // Settled: nothing left to do, nothing kept twice again.
+    QCOMPARE(scanTotal(w), 0u);
+    QSignalSpy again(&sync, &VYRSync::syncKeptTwice);
+    QCOMPARE(run(w, sync).removes[0][1].toLongLong(), 0);
+    QCOMPARE(again.count(), 0);
+    // An edit on one side alone is copied over as before.
+    QVERIFY(w.pcFile(QStringLiteral("Notes/n.txt"), "once more on the PC", stamp(400, 5)));
+    QCOMPARE(run(w, sync).result, 0);
+    QCOMPARE(w.vaultContent(QStringLiteral("Notes/n.txt")), QByteArray("once more on the PC"));
+    QCOMPARE(again.count(), 0);
+    QCOMPARE(conflictCopies(w.vaultTree()).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSyncRun)
