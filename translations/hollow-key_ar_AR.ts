@@ -1838,6 +1838,10 @@ You will not be able to recover this file if you continue.
         <source>Done</source>
         <translation>تم</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>تم تغييرها على الجانبين، وتم الاحتفاظ بالنسختين: %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

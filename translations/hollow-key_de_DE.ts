@@ -1838,6 +1838,10 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>Auf beiden Seiten geändert, beide Fassungen behalten: %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

@@ -1838,6 +1838,10 @@ Si continúa, no podrá recuperar este archivo.
         <source>Done</source>
         <translation>Finalizado</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>Modificados en ambos lados, se conservan ambas versiones: %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

@@ -1838,6 +1838,10 @@ Si vous continuez, vous ne pourrez plus récupérer ce fichier.
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>Modifiés des deux côtés, les deux versions sont conservées : %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

@@ -1838,6 +1838,10 @@ Se si continua, non sarà più possibile recuperare questo file.
         <source>Done</source>
         <translation>Fine</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>Modificati su entrambi i lati, conservate entrambe le versioni: %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

@@ -1838,6 +1838,10 @@ You will not be able to recover this file if you continue.
         <source>Done</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>両方で変更されたため、両方の版を保持しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

@@ -1838,6 +1838,10 @@ You will not be able to recover this file if you continue.
         <source>Done</source>
         <translation>완료</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>양쪽에서 변경되어 두 버전을 모두 보관했습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

@@ -1838,6 +1838,10 @@ Als u doorgaat, kunt u dit bestand niet meer herstellen.
         <source>Done</source>
         <translation>Gereed</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>Aan beide kanten gewijzigd, beide versies bewaard: %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

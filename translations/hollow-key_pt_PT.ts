@@ -1838,6 +1838,10 @@ Se continuar, não poderá recuperar este ficheiro.
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>Alterados em ambos os lados, ambas as versões mantidas: %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

@@ -1838,6 +1838,10 @@ Om du fortsätter kan du inte återställa filen.
         <source>Done</source>
         <translation>Klar</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>Ändrade på båda sidor, båda versionerna sparade: %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

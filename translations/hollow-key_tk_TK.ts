@@ -1838,6 +1838,10 @@ Dowam etseňiz, bu faýly dikeldip bilmersiňiz.
         <source>Done</source>
         <translation>Taýýar</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>Iki tarapda-da üýtgedildi, iki wersiýa-da saklandy: %1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>

@@ -1838,6 +1838,10 @@ You will not be able to recover this file if you continue.
         <source>Done</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <translation>兩側均已變更，已保留兩個版本：%1</translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncStatusDialog</name>
