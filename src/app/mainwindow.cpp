@@ -20,6 +20,7 @@
 #include "vyrsearchmodel.h"
 #include "vyrsettings.h"
 #include "vyrvault.h"
+#include "vaultsaves.h"
 #include "vyrassertui.h"
 #include "windowpresenter.h"
 
@@ -307,23 +308,15 @@ MainWindow::~MainWindow()
 }
 
 // Every vault holding changes is saved before its tree goes; background
-// tasks on the vaults end first.
+// tasks on the vaults end first. One whose save failed (the user was asked
+// at the close) keeps its tree until the process ends.
 void MainWindow::saveAndUnloadAtShutdown()
 {
     stopVaultTasks();
-    const QList<VYRItem *> children = VYRFileSystem::instance()->getChildren();
-    for (VYRItem *child : children) {
-        auto *vault = qobject_cast<VYRVault *>(child);
-        if (!vault || !vault->isLoaded())
-            continue;
-        try {
-            if (vault->isModified() && vault->save() != 0)
-                VYR_ERROR << "vault not saved at shutdown" << vault->getName();
-            vault->unload();
-        } catch (const VYRException &e) {
-            showException(e);
-        }
-    }
+    const QStringList failed =
+        showSaveFailures(VaultSaves::saveChanged(VYRFileSystem::instance(), [](VYRVault *v) { v->unload(); }));
+    if (!failed.isEmpty())
+        VYR_ERROR << "vaults not saved at shutdown" << failed;
     // The views are still laid out while the window goes: nothing they show
     // may point into an unloaded tree.
     VYRSearchModel::instance(this)->setResults({});

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "vaultsaves.h"
 #include "directionicons.h"
 #include "drivewatcher.h"
 #include "lockgeneration.h"
@@ -494,6 +495,8 @@ private:
     void rejectChildMessageBoxes();
     QStringList saveAndUnloadVaults(bool disconnectSignals);
     QStringList saveChangedVaults();
+    // Shows the exceptions of failed saves; the names of the vaults not saved.
+    QStringList showSaveFailures(const QList<VaultSaves::Failure> &failures);
     void reportUnsavedVaults(const QStringList &names);
     // Background work on vault objects (scans); waited for before any goes.
     void startVaultTask(const std::function<void()> &task);

@@ -2,6 +2,7 @@
 
 #include "appvalues.h"
 #include "mainwindowform.h"
+#include "vaultsaves.h"
 #include "vyrexception.h"
 #include "vyrexpireddate.h"
 #include "vyrfilesystem.h"
@@ -106,33 +107,25 @@ QStringList MainWindow::saveAndUnloadVaults(bool disconnectSignals)
     // Builds walk the trees that the unload frees; a sync scan still running
     // would load a vault again. Background tasks end before anything goes.
     stopVaultTasks();
-    QStringList failed;
-    const QList<VYRItem *> children = VYRFileSystem::instance()->getChildren();
-    for (VYRItem *child : children) {
-        auto *vault = qobject_cast<VYRVault *>(child);
-        if (!vault || !vault->isLoaded())
-            continue;
-        try {
-            if (vault->isModified() && vault->save() != 0) {
-                VYR_ERROR << "vault not saved; it stays loaded" << vault->getName();
-                failed << vault->getName();
-                vault->setSaveNeeded();
-                continue;
-            }
-            vault->unload();
-            if (disconnectSignals) {
-                disconnect(vault, &VYRVault::vaultChanged, this, &MainWindow::vault_changed);
-                disconnect(vault, &VYRVault::vaultRefresh, this, &MainWindow::vault_refresh);
-                disconnect(vault, &VYRVault::itemSyncScan, this, &MainWindow::updateSyncIcon);
-                disconnect(vault, &VYRVault::itemArchiveScan, this, &MainWindow::changeArchiveIcon);
-                disconnect(vault, &VYRVault::vaultDamaged, this, &MainWindow::vault_damaged);
-            }
-        } catch (const VYRException &e) {
-            failed << vault->getName();
-            showException(e);
+    return showSaveFailures(VaultSaves::saveChanged(VYRFileSystem::instance(), [this, disconnectSignals](VYRVault *vault) {
+        vault->unload();
+        if (disconnectSignals) {
+            disconnect(vault, &VYRVault::vaultChanged, this, &MainWindow::vault_changed);
+            disconnect(vault, &VYRVault::vaultRefresh, this, &MainWindow::vault_refresh);
+            disconnect(vault, &VYRVault::itemSyncScan, this, &MainWindow::updateSyncIcon);
+            disconnect(vault, &VYRVault::itemArchiveScan, this, &MainWindow::changeArchiveIcon);
+            disconnect(vault, &VYRVault::vaultDamaged, this, &MainWindow::vault_damaged);
         }
+    }));
+}
+
+QStringList MainWindow::showSaveFailures(const QList<VaultSaves::Failure> &failures)
+{
+    for (const VaultSaves::Failure &f : failures) {
+        if (!f.error.isEmpty())
+            showWarning(windowTitle(), f.error);
     }
-    return failed;
+    return VaultSaves::names(failures);
 }
 
 void MainWindow::reportUnsavedVaults(const QStringList &names)
@@ -284,19 +277,5 @@ void MainWindow::closeEvent(QCloseEvent *event)
 // Saves every loaded vault that holds changes; the names of those that failed.
 QStringList MainWindow::saveChangedVaults()
 {
-    QStringList failed;
-    const QList<VYRItem *> children = VYRFileSystem::instance()->getChildren();
-    for (VYRItem *child : children) {
-        auto *vault = qobject_cast<VYRVault *>(child);
-        if (!vault || !vault->isLoaded())
-            continue;
-        try {
-            if (vault->isModified() && vault->save() != 0)
-                failed << vault->getName();
-        } catch (const VYRException &e) {
-            showException(e);
-            failed << vault->getName();
-        }
-    }
-    return failed;
+    return showSaveFailures(VaultSaves::saveChanged(VYRFileSystem::instance()));
 }
