@@ -3,6 +3,7 @@
 #include "atomicfile.h"
 #include "vyrciphers.h"
 #include "vyrcryptofile.h"
+#include "vyrexception.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,11 @@ bool VYRIndexFile::uncompress(const QByteArray &compressed, QByteArray *out)
         return false;
     }
     return true;
+}
+
+int VYRIndexFile::loadResult(int readResult)
+{
+    return readResult == VYRCryptoFile::HeaderOrKeyFailed ? VYRException::WrongKey : VYRException::GeneralError;
 }
 
 int VYRIndexFile::read(const QString &path, const QString &headerName, const VYRKey &key, int *cipherId,

@@ -25,6 +25,9 @@ public:
     // holds the plain record bytes and *cipherId, *tag the stored values.
     static int read(const QString &path, const QString &headerName, const VYRKey &key,
                     int *cipherId, quint32 *tag, QByteArray *records, QString *error = nullptr);
+    // What a load returns for a failed read: VYRException::WrongKey when the
+    // key does not open the file, else VYRException::GeneralError.
+    static int loadResult(int readResult);
     // Written to a temporary sibling, checked, flushed and renamed over the
     // old file: a failure at any point leaves the old file as it was.
     static int write(const QString &path, const QString &headerName, const VYRKey &key, int cipherId,

@@ -275,7 +275,7 @@ int VYRItemContainer::loadIndexLocked()
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not read index file. crypto read returned" << r << error;
         v->reportDamagedIndex(path, this);
-        return r == 4 ? 12 : 1;
+        return VYRIndexFile::loadResult(r);
     }
     QList<VYRItem *> items;
     try {

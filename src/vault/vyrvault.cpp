@@ -253,7 +253,7 @@ int VYRVault::loadIndexLocked()
     const int r = VYRIndexFile::read(path, QString(), m_key, &cipherId, &tag, &records, &error);
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not read index file. crypto read returned" << r << error;
-        return r == 4 ? 12 : 1;
+        return VYRIndexFile::loadResult(r);
     }
     m_cipherId.store(cipherId);
 
