@@ -50,6 +50,16 @@ bool fakeOpen(const QString &)
 {
     return true;
 }
+
+// Opens the item's copy as in an editor that starts without a word; the copy's path.
+QString openInFakeEditor(MainWindow *w, VYRItem *item)
+{
+    auto *previous = MainWindow::openExternally;
+    MainWindow::openExternally = &fakeOpen;
+    w->openFileInEditor(item);
+    MainWindow::openExternally = previous;
+    return w->editCopyPath(item);
+}
 } // namespace
 
 class TestBrowseWindow : public QObject
@@ -576,11 +586,7 @@ void TestBrowseWindow::openEditAndTakeBack()
     VYRItem *item = v->childByName("doc.txt");
     QVERIFY(item);
 
-    auto *previous = MainWindow::openExternally;
-    MainWindow::openExternally = &fakeOpen;
-    w->openFileInEditor(item);
-    MainWindow::openExternally = previous;
-    const QString copy = w->editCopyPath(item);
+    const QString copy = openInFakeEditor(w, item);
     QVERIFY(copy.startsWith(tempPath + "/" + v->getId().toString() + "/V/doc.txt"));
     QCOMPARE(TestSupport::readFile(copy), TestSupport::readFile(pc + "/doc.txt"));
     QVERIFY(w->fileWatcher->contains(copy));
@@ -593,6 +599,7 @@ void TestBrowseWindow::openEditAndTakeBack()
              QByteArray("edited in the application"));
 
     // Without an application for the type the copy does not stay.
+    auto *previous = MainWindow::openExternally;
     MainWindow::openExternally = [](const QString &) { return false; };
     f.presenter->clickButton("OK");
     w->openFileInEditor(v->childByName("doc.txt"));
@@ -612,11 +619,7 @@ void TestBrowseWindow::takeBackFailureShownInItsBox()
     QVERIFY(w->encryptItems("V", {pc + "/gone.txt"}));
     VYRItem *item = v->childByName("gone.txt");
     QVERIFY(item);
-    auto *previous = MainWindow::openExternally;
-    MainWindow::openExternally = &fakeOpen;
-    w->openFileInEditor(item);
-    MainWindow::openExternally = previous;
-    const QString copy = w->editCopyPath(item);
+    const QString copy = openInFakeEditor(w, item);
     QVERIFY(w->fileWatcher->contains(copy));
 
     v->deleteChild("gone.txt");
