@@ -2,6 +2,8 @@
 
 #include "mainwindowform.h"
 
+#include "fixedbackground.h"
+
 #include "appresources.h"
 #include "iconprovider.h"
 #include "instancetempfolder.h"
@@ -113,6 +115,22 @@ void MainWindow::setupForm()
     for (QAction *a : {ui->actionMoveBack, ui->actionMoveForward, ui->actionRestoreItem})
         m_directionIcons.add(a);
     m_directionIcons.apply(layoutDirection());
+
+    // The pages and the pictures behind the pane titles and the status line
+    // stay light whatever the desktop's theme: so does their text.
+    // (the labels on them carry style sheets of their own, which take the
+    // desktop's palette rather than their parent's)
+    const QList<QWidget *> fixedGrounds = {ui->loginScreenWidget, ui->viewScreenFrame,   ui->vyrViewHeaderFrame,
+                                           ui->comViewHeaderFrame, ui->statusBar,        ui->lblVaultPaneTitle,
+                                           ui->lblComputerPaneTitle, ui->lblStatusText};
+    for (QWidget *w : fixedGrounds)
+        FixedBackground::setDarkText(w, {QPalette::WindowText});
+    for (QToolButton *b : {ui->toolButtonComputer, ui->toolButtonDesktop, ui->toolButtonDocuments}) {
+        QPalette p = FixedBackground::withDarkText(b->palette(), {QPalette::ButtonText});
+        // the panel under the pointer too
+        p.setColor(QPalette::Button, QColor(239, 239, 239));
+        b->setPalette(p);
+    }
 
     ui->paneSplitter->setSizes({350, 250});
     ui->computerSplitter->setSizes({225, 575});

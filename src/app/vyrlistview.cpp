@@ -1,5 +1,6 @@
 #include "vyrlistview.h"
 
+#include "fixedbackground.h"
 #include "viewhelpers.h"
 
 #include <QItemSelectionModel>
@@ -21,9 +22,11 @@ void VYRListView::setModel(QAbstractItemModel *model)
     QListView::setModel(model);
     const bool plain = ViewHelpers::isModelClass(model, "VYRFileSystemModel")
         || ViewHelpers::isModelClass(model, "VYRFileSystemTreeModel") || ViewHelpers::isLocalModel(model);
-    QPalette pal = palette();
+    QPalette pal = FixedBackground::withDarkText(palette(), {QPalette::Text});
     pal.setBrush(QPalette::All, QPalette::Base, plain ? QColor(Qt::white) : QColor(245, 244, 237));
     setPalette(pal);
+    // the window's style sheet gives the viewport the desktop's palette of its own
+    viewport()->setPalette(pal);
 }
 
 QList<VYRItem *> VYRListView::selectedItems()

@@ -1,6 +1,7 @@
 #include "vyrsync.h"
 
 #include "atomicfile.h"
+#include "fixedbackground.h"
 #include "fileutils.h"
 #include "platformfiles.h"
 #include "targettree.h"
@@ -773,18 +774,21 @@ QList<QListWidgetItem *> VYRSync::getSyncStatusItems(VYRVault *vault)
             continue;
         auto *header = new QListWidgetItem(QCoreApplication::translate("VYRVault", g.header));
         header->setBackground(QBrush(Qt::white));
+        header->setForeground(FixedBackground::darkText());
         items.append(header);
         QStringList paths = g.list->keys();
         std::sort(paths.begin(), paths.end());
         for (const QString &p : qAsConst(paths)) {
             auto *item = new QListWidgetItem(p);
             item->setBackground(QBrush(g.colour));
+            item->setForeground(FixedBackground::darkText());
             items.append(item);
         }
     }
     if (items.isEmpty()) {
         auto *item = new QListWidgetItem(QCoreApplication::translate("VYRVault", "Vault is synchronized"));
         item->setBackground(QBrush(Qt::white));
+        item->setForeground(FixedBackground::darkText());
         items.append(item);
     }
     return items;

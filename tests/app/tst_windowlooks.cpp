@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 // How the window looks in another language: the direction icons right to
 // left, the login controls and the window's minimum grown to the texts.
 class TestWindowLooks : public QObject
@@ -17,9 +19,49 @@ private slots:
     void directionIconsMirroredRightToLeft();
     void loginControlsGrowToTheirTexts();
     void minimumKeepsBothPagesWhole();
+    void textReadsOnFixedBackgrounds_data();
+    void textReadsOnFixedBackgrounds();
+    void paneTitleDrawnDarkInDarkTheme();
 };
 
 namespace {
+
+// A dark desktop theme: light text on dark ground.
+struct DarkTheme
+{
+    QPalette saved = QApplication::palette();
+    DarkTheme()
+    {
+        QPalette p(QColor(53, 53, 53));
+        p.setColor(QPalette::Window, QColor(53, 53, 53));
+        p.setColor(QPalette::WindowText, QColor(238, 238, 238));
+        p.setColor(QPalette::Base, QColor(35, 35, 35));
+        p.setColor(QPalette::Text, QColor(238, 238, 238));
+        p.setColor(QPalette::Button, QColor(53, 53, 53));
+        p.setColor(QPalette::ButtonText, QColor(238, 238, 238));
+        QApplication::setPalette(p);
+    }
+    ~DarkTheme() { QApplication::setPalette(saved); }
+};
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor averageOf(const QString &picture)
+{
+    const QImage image = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    return image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+}
+
 QImage picture(const QIcon &icon)
 {
     return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -92,6 +134,82 @@ void TestWindowLooks::minimumKeepsBothPagesWhole()
                              static_cast<QWidget *>(ui->btnLogin)})
         QVERIFY2(page.contains(QRect(control->mapTo(ui->loginScreenWidget, QPoint()), control->size())),
                  control->objectName().toLatin1());
+}
+
+void TestWindowLooks::textReadsOnFixedBackgrounds_data()
+{
+    QTest::addColumn<QString>("what");
+    for (const char *what : {"vault pane title", "PC pane title", "status line", "status message", "Computer",
+                             "Desktop", "Documents", "vault list", "vault list disabled"})
+        QTest::newRow(what) << QString(what);
+}
+
+void TestWindowLooks::textReadsOnFixedBackgrounds()
+{
+    QFETCH(QString, what);
+    DarkTheme dark;
+    MainWindow w;
+    w.wireViews();
+    MainWindowForm *ui = w.form();
+    const QColor header = averageOf(QStringLiteral(":/res/header_bg.png"));
+    const QColor footer = averageOf(QStringLiteral(":/res/footer_bg.png"));
+    const QColor page = ui->viewScreenFrame->palette().color(QPalette::Window);
+    QCOMPARE(page, QColor(Qt::white));
+    QWidget *widget = nullptr;
+    QPalette::ColorRole role = QPalette::WindowText;
+    QPalette::ColorGroup group = QPalette::Active;
+    QColor ground;
+    if (what == "vault pane title") {
+        widget = ui->lblVaultPaneTitle;
+        ground = header;
+    } else if (what == "PC pane title") {
+        widget = ui->lblComputerPaneTitle;
+        ground = header;
+    } else if (what == "status line") {
+        widget = ui->lblStatusText;
+        ground = footer;
+    } else if (what == "status message") {
+        widget = ui->statusBar;
+        ground = footer;
+    } else if (what.startsWith("vault list")) {
+        widget = ui->listView;
+        role = QPalette::Text;
+        ground = ui->listView->viewport()->palette().color(QPalette::Base);
+        QCOMPARE(ground, QColor(Qt::white));
+        if (what.endsWith("disabled"))
+            group = QPalette::Disabled;
+    } else {
+        widget = what == "Computer" ? ui->toolButtonComputer : what == "Desktop" ? ui->toolButtonDesktop
+                                                                                 : ui->toolButtonDocuments;
+        role = QPalette::ButtonText;
+        ground = page;
+        // and on the panel under the pointer
+        QVERIFY(contrast(widget->palette().color(role), widget->palette().color(QPalette::Button)) >= 4.5);
+    }
+    const QColor text = widget->palette().color(group, role);
+    QVERIFY2(contrast(text, ground) >= (group == QPalette::Disabled ? 3.0 : 4.5),
+             qPrintable(QString("%1 on %2").arg(text.name(), ground.name())));
+}
+
+void TestWindowLooks::paneTitleDrawnDarkInDarkTheme()
+{
+    DarkTheme dark;
+    MainWindow w;
+    MainWindowForm *ui = w.form();
+    ui->centralStackedWidget->setCurrentIndex(1);
+    w.resize(900, 580);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // the title's letters are drawn: some pixels far darker than the picture
+    QWidget *header = ui->comViewHeaderFrame;
+    const QImage shot = header->grab(QRect(ui->lblComputerPaneTitle->mapTo(header, QPoint()),
+                                           ui->lblComputerPaneTitle->size()))
+                            .toImage();
+    int darkest = 255;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            darkest = qMin(darkest, qGray(shot.pixel(x, y)));
+    QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
 }
 
 QTEST_MAIN(TestWindowLooks)

@@ -1,12 +1,14 @@
 // vyrscreens <folder> [--lang CODE] [name-filter...]: writes <folder>/<screen>.png
 // for each registered screen (those whose names contain one of the filters,
 // if given), with the translation CODE (for example de_DE; ar_AR right to
-// left) when given. --list prints the names.
+// left) when given, under a dark palette with --dark (a dark desktop theme).
+// --list prints the names.
 
 #include "screens.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -28,6 +30,22 @@ int main(int argc, char **argv)
             out << s.name << '\n';
         return 0;
     }
+    if (args.removeAll(QStringLiteral("--dark")) > 0) {
+        QPalette dark(QColor(53, 53, 53));
+        dark.setColor(QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, QColor(238, 238, 238));
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+        dark.setColor(QPalette::Text, QColor(238, 238, 238));
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::ButtonText, QColor(238, 238, 238));
+        dark.setColor(QPalette::ToolTipBase, QColor(35, 35, 35));
+        dark.setColor(QPalette::ToolTipText, QColor(238, 238, 238));
+        dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+        dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+        QApplication::setPalette(dark);
+    }
     QString language = QStringLiteral("en_US");
     const int lang = args.indexOf(QStringLiteral("--lang"));
     if (lang >= 0) {
@@ -35,7 +53,7 @@ int main(int argc, char **argv)
         args.erase(args.begin() + lang, args.begin() + qMin(lang + 2, args.size()));
     }
     if (args.isEmpty() || language.isEmpty()) {
-        err << "usage: vyrscreens <folder> [--lang CODE] [name-filter...] | --list\n";
+        err << "usage: vyrscreens <folder> [--lang CODE] [--dark] [name-filter...] | --list\n";
         return 2;
     }
     if (!Screens::setLanguage(language)) {

@@ -317,6 +317,11 @@ void TestSyncDialogs::statusDialog()
     auto *l = d.findChild<QListWidget *>(QStringLiteral("listWidget"));
     QCOMPARE(l->item(1)->background().color(), QColor(200, 255, 200, 255));
     QCOMPARE(l->item(4)->background().color(), QColor(255, 230, 200, 255));
+    // every row's fixed background carries its own dark text, whatever the desktop's palette
+    for (int i = 0; i < l->count(); ++i) {
+        QVERIFY(l->item(i)->foreground().style() != Qt::NoBrush);
+        QVERIFY(qGray(l->item(i)->foreground().color().rgb()) < 80);
+    }
     auto *box = d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QCOMPARE(box->button(QDialogButtonBox::Retry)->text(), QStringLiteral("Refresh"));
     d.show();
