@@ -10,6 +10,7 @@
 #include "programvalues.h"
 #include "startupoptions.h"
 #include "vaultkeys.h"
+#include "viewhelpers.h"
 #include "vyrexception.h"
 #include "vyrexpireddate.h"
 #include "vyrfilesystem.h"
@@ -268,6 +269,15 @@ void MainWindow::wireViews()
     const int widths[] = {250, 0, 140, 140, 70, 70};
     for (int c : {0, 2, 3, 4, 5})
         ui->treeView->header()->resizeSection(c, widths[c]);
+    // Wide enough for every date and a large file's size in the view's font
+    // and language.
+    QList<QVariant> dates;
+    for (int month = 1; month <= 12; ++month)
+        dates << QDateTime(QDate(2026, month, 28), QTime(20, 58, 58));
+    const QList<QVariant> sizes{VYRFileSystemModel::sizeText(qint64(1) << 40, 1)};
+    for (int c : {2, 3})
+        ViewHelpers::fitColumn(ui->treeView, c, dates);
+    ViewHelpers::fitColumn(ui->treeView, 4, sizes);
     ui->treeView->sortByColumn(0, Qt::AscendingOrder);
     ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->treeView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu);
@@ -286,6 +296,8 @@ void MainWindow::wireViews()
     ui->fsTreeView->header()->resizeSection(0, 250);
     ui->fsTreeView->header()->resizeSection(3, 140);
     ui->fsTreeView->header()->resizeSection(4, 60);
+    ViewHelpers::fitColumn(ui->fsTreeView, 3, dates);
+    ViewHelpers::fitColumn(ui->fsTreeView, 4, sizes);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
     ui->fsTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->fsTreeView, &QWidget::customContextMenuRequested, this, &MainWindow::localShowContextMenu);

@@ -7,9 +7,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace ViewHelpers {
 
@@ -57,6 +61,21 @@ void paintEmptyView(QAbstractItemView *view)
 bool dragDistanceReached(const QPoint &pressed, const QPoint &now)
 {
     return (now - pressed).manhattanLength() >= QApplication::startDragDistance();
+}
+
+void fitColumn(QTreeView *view, int column, const QList<QVariant> &values)
+{
+    QHeaderView *header = view->header();
+    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegate());
+    // the delegate's text margins, as QStyledItemDelegate lays a cell out
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+    int width = header->sectionSizeHint(column);
+    for (const QVariant &v : values) {
+        const QString text = delegate ? delegate->displayText(v, view->locale()) : v.toString();
+        width = qMax(width, view->fontMetrics().horizontalAdvance(text) + margin);
+    }
+    if (header->sectionSize(column) < width)
+        header->resizeSection(column, width);
 }
 
 bool selectFocusedForKey(QAbstractItemView *view, QEvent *event)

@@ -9,6 +9,8 @@ class QAbstractItemView;
 class QEvent;
 class QMouseEvent;
 class QPoint;
+class QTreeView;
+class QVariant;
 class VYRItem;
 
 // What the three item views share.
@@ -26,6 +28,10 @@ void paintEmptyView(QAbstractItemView *view);
 
 // Whether a move from the press position has gone far enough for a drag.
 bool dragDistanceReached(const QPoint &pressed, const QPoint &now);
+
+// Widens a column of a details view, where needed, to the widest of these
+// cell values as its delegate shows them and to its header's text.
+void fitColumn(QTreeView *view, int column, const QList<QVariant> &values);
 
 // F2 or Delete on a row with the focus frame and nothing selected: the row
 // becomes the selection before the key's action is looked for, so that the

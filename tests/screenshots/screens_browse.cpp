@@ -37,6 +37,7 @@ VYRVault *browseVault()
         addFile(alpha, QStringLiteral("Annual tax return 2024.pdf"), 248213, 248725, 7);
         addFile(alpha, QStringLiteral("Amsterdam trip.jpg"), 3457600, 3458112, 8);
         addFile(alpha, QStringLiteral("address book.vcf"), 8432, 8944, 9);
+        addFile(alpha, QStringLiteral("Holiday film.mkv"), qint64(1) << 30, (qint64(1) << 30) + 512, 10);
     }
     if (VYRVault *work = threeLevelVault(base + QStringLiteral("/work"), QStringLiteral("Work")))
         VYRFileSystem::instance()->addVaultItem(work);

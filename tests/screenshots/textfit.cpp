@@ -1,6 +1,8 @@
 #include "textfit.h"
 
 #include <QAbstractScrollArea>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
@@ -82,6 +84,8 @@ public:
             placeholder(e);
         else if (auto *l = qobject_cast<QLabel *>(w))
             label(l);
+        else if (auto *v = qobject_cast<QTreeView *>(w); v && v->inherits("VYRTreeView"))
+            columns(v);
     }
 
     QStringList faults;
@@ -242,6 +246,33 @@ private:
             needed = l->fontMetrics().size(Qt::TextExpandTabs | (l->buddy() ? Qt::TextShowMnemonic : 0), l->text());
         }
         check(l, QString(), l->text(), needed, room, l->alignment());
+    }
+
+    // The cells of the window's details views: each shown column as wide as the
+    // widest of its shown cells as the view's delegate draws them (the
+    // stretching last column grows with the window and is left out).
+    void columns(QTreeView *view)
+    {
+        QHeaderView *header = view->header();
+        if (!view->model() || header->isHidden())
+            return;
+        int last = -1;
+        for (int v = header->count() - 1; v >= 0 && last < 0; --v) {
+            if (!header->isSectionHidden(header->logicalIndex(v)))
+                last = header->logicalIndex(v);
+        }
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c) || (c == last && header->stretchLastSection()))
+                continue;
+            const int needed = static_cast<QAbstractItemView *>(view)->sizeHintForColumn(c);
+            if (needed > header->sectionSize(c))
+                faults << QStringLiteral("%1 column %2 \"%3\" needs %4, has %5")
+                              .arg(pathOf(view, top))
+                              .arg(c)
+                              .arg(view->model()->headerData(c, Qt::Horizontal).toString())
+                              .arg(needed)
+                              .arg(header->sectionSize(c));
+        }
     }
 
     QWidget *top;

@@ -11,7 +11,8 @@ class QWidget;
 // shortens its text on purpose has the property "elides"), measured with
 // the widget's font, against the room that the widget's style leaves for
 // it, and against the part of the widget that its parents leave on screen
-// (a scroll area's contents count as shown: the user scrolls to them).
+// (a scroll area's contents count as shown: the user scrolls to them); and
+// the columns of the window's details views against their widest shown cells.
 namespace TextFit {
 
 // One line per cut text: the widget's path below `window`, the text and
