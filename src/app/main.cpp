@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     splash.close();
+    window.fitToScreen();
     window.show();
     return app.exec();
 }

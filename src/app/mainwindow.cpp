@@ -32,6 +32,7 @@
 #include <QFileIconProvider>
 #include <QLockFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QtConcurrent>
@@ -154,6 +155,18 @@ void MainWindow::fitToTexts()
     TextRoom::growToLayout(ui->loginScreenWidget);
     TextRoom::growToLayout(ui->viewScreenFrame);
     TextRoom::growToLayout(this);
+}
+
+void MainWindow::fitToScreen()
+{
+    // The form's size where the screen has room for it; on a smaller (or
+    // scaled) screen the window would reach past its edge, status line and all.
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    const QSize room = s->availableSize();
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room).expandedTo(minimumSize().boundedTo(room)));
 }
 
 void MainWindow::changeEvent(QEvent *event)

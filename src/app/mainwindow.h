@@ -108,8 +108,11 @@ public:
 
     // ---- start-up, settings, translations (mainwindow_startup.cpp) ----
     int init();
+    // Before the first show: no larger than the screen's free area.
+    void fitToScreen();
     void installTranslator(const QString &fileName);
     void setLanguage();
+    void showLanguageInBox();
     void setTempPath();
     void readSettings();
     void writeSettings();

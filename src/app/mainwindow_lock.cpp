@@ -85,6 +85,7 @@ void MainWindow::lock()
     ui->lblStatusText->clear();
     ui->lblStatusText->hide();
     ui->passwordHint->setVisible(!passwordHintText.isEmpty());
+    showLanguageInBox();
     ui->ledPassword->setFocus();
     VYRSearchIndex *index = VYRSearchIndex::instance();
     // ended before the next build begins: it emptied what that build added

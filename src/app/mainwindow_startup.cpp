@@ -84,6 +84,7 @@ int MainWindow::init()
         }
         QGuiApplication::setLayoutDirection(LanguageTable::isRightToLeft(currentLanguage) ? Qt::RightToLeft
                                                                                           : Qt::LeftToRight);
+        showLanguageInBox();
     }
 
     wireViews();
@@ -690,6 +691,13 @@ void MainWindow::retranslateForm()
     if (m_statusItem && ui->centralStackedWidget->currentIndex() == 1)
         updateVaultStats(m_statusItem);
     fitToTexts();
+}
+
+void MainWindow::showLanguageInBox()
+{
+    // the language in use, "[Select Language]" for one the box does not list
+    const QSignalBlocker quiet(ui->cboLanguage);
+    ui->cboLanguage->setCurrentIndex(languageCodes.indexOf(currentLanguage) + 1);
 }
 
 void MainWindow::setLanguage()

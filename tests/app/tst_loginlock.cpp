@@ -1,4 +1,5 @@
 #include "appvalues.h"
+#include "languagetable.h"
 #include "mainwindowform.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
@@ -65,6 +66,7 @@ private slots:
     void oneClickOneLogin();
     void hintAndKeypad();
     void languageBoxSwitchesLive();
+    void languageBoxKeptOverLock();
     void lockClosesBoxesAndSavesChanges();
     void lockWipesCopiesFolder();
     void failedSaveKeepsVault();
@@ -189,6 +191,36 @@ void TestLoginLock::languageBoxSwitchesLive()
     s->beginGroup("Settings");
     QCOMPARE(s->value("Language").toString(), QStringLiteral("en_US"));
     s->endGroup();
+}
+
+void TestLoginLock::languageBoxKeptOverLock()
+{
+    MainWindow *w = f->window();
+    QComboBox *box = w->form()->cboLanguage;
+    box->setCurrentIndex(6); // 日本語
+    QCOMPARE(currentLanguage, QStringLiteral("ja_JP"));
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    w->on_actionLock_triggered();
+    QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+    QCOMPARE(box->currentIndex(), 6);
+    QCOMPARE(box->currentText(), QString::fromUtf8("\u65e5\u672c\u8a9e"));
+    QCOMPARE(currentLanguage, QStringLiteral("ja_JP"));
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    w->on_actionLock_triggered();
+    QCOMPARE(box->currentIndex(), 6);
+
+    // A language chosen at the start ("-lang de_DE") is what the box shows
+    // after a lock, not "[Select Language]".
+    QCOMPARE(f->start(), 0);
+    w = f->window();
+    box = w->form()->cboLanguage;
+    w->languageForced = true;
+    currentLanguage = QStringLiteral("de_DE");
+    w->installTranslator(LanguageTable::resourcePath(currentLanguage));
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    w->on_actionLock_triggered();
+    QCOMPARE(box->currentText(), QStringLiteral("Deutsch"));
+    QCOMPARE(currentLanguage, QStringLiteral("de_DE"));
 }
 
 void TestLoginLock::lockClosesBoxesAndSavesChanges()

@@ -4,6 +4,7 @@
 #include "mainwindowform.h"
 #include "textroom.h"
 
+#include <QScreen>
 #include <QtTest>
 
 #include <cmath>
@@ -22,6 +23,7 @@ private slots:
     void textReadsOnFixedBackgrounds_data();
     void textReadsOnFixedBackgrounds();
     void paneTitleDrawnDarkInDarkTheme();
+    void startsWithinASmallScreen();
 };
 
 namespace {
@@ -210,6 +212,17 @@ void TestWindowLooks::paneTitleDrawnDarkInDarkTheme()
         for (int x = 0; x < shot.width(); ++x)
             darkest = qMin(darkest, qGray(shot.pixel(x, y)));
     QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+}
+
+void TestWindowLooks::startsWithinASmallScreen()
+{
+    MainWindow w;
+    QCOMPARE(w.size(), QSize(900, 580));
+    const QSize room = w.screen()->availableSize();
+    // the offscreen screen is narrower than the form's window, not lower
+    QVERIFY2(room.width() < 900 && room.height() >= 580, qPrintable(QString("%1x%2").arg(room.width()).arg(room.height())));
+    w.fitToScreen();
+    QCOMPARE(w.size(), QSize(room.width(), 580));
 }
 
 QTEST_MAIN(TestWindowLooks)
