@@ -4,7 +4,7 @@ set -e
 # Fonts: DejaVu for the Latin and Arabic texts, WenQuanYi Micro Hei for the
 # Chinese, Japanese and Korean ones (the text-fit test measures with them).
 PKGS="build-essential cmake pkg-config git ca-certificates openssl libssl-dev zlib1g-dev ccache \
-qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools \
+qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools qttranslations5-l10n \
 clang libclang-rt-14-dev xdg-utils fonts-dejavu-core fonts-wqy-microhei xauth xvfb xclip xdotool"
 missing=""
 for p in $PKGS; do

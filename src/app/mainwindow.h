@@ -113,6 +113,7 @@ public:
     void installTranslator(const QString &fileName);
     void setLanguage();
     void showLanguageInBox();
+    void installQtTranslation(const QString &code);
     void setTempPath();
     void readSettings();
     void writeSettings();
@@ -406,6 +407,8 @@ public:
     bool loggedIn = false;
     bool vaultEntered = false;
     QTranslator *translator = nullptr;
+    // Qt's own texts in the language of `translator`
+    QTranslator *m_qtTranslator = nullptr;
     bool confirmDeleteReset = false;
     QString passwordHintText;
     QPointer<VYRVault> selectedVault;

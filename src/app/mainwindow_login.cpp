@@ -125,6 +125,7 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
     if (currentLanguage != QLatin1String("en_US")) {
         if (translator)
             QCoreApplication::removeTranslator(translator);
+        installQtTranslation(QString());
         if (index == 0) {
             retranslateForm();
             currentLanguage.clear();

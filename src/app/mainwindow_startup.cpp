@@ -10,6 +10,7 @@
 #include "programvalues.h"
 #include "startupoptions.h"
 #include "vaultkeys.h"
+#include "qttranslation.h"
 #include "viewhelpers.h"
 #include "vyrexception.h"
 #include "vyrexpireddate.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QFileInfo>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -679,7 +681,27 @@ void MainWindow::installTranslator(const QString &fileName)
     translator->load(fileName);
     if (!QCoreApplication::installTranslator(translator))
         VYR_ERROR << "failed to install translator" << fileName;
+    installQtTranslation(QFileInfo(fileName).completeBaseName().section(QStringLiteral("hollow-key_"), 1));
     retranslateForm();
+}
+
+// Replaces Qt's own translation by that of the code; none for an empty code.
+void MainWindow::installQtTranslation(const QString &code)
+{
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
+    const QString file = QtTranslation::fileFor(code);
+    if (file.isEmpty())
+        return;
+    m_qtTranslator = new QTranslator(this);
+    if (!m_qtTranslator->load(file) || !QCoreApplication::installTranslator(m_qtTranslator)) {
+        VYR_ERROR << "failed to install Qt's translation" << file;
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
 }
 
 void MainWindow::retranslateForm()

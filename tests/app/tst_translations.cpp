@@ -1,7 +1,13 @@
 #include "appresources.h"
+#include "appvalues.h"
 #include "languagetable.h"
+#include "mainwindow.h"
+#include "mainwindowform.h"
+#include "qttranslation.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,6 +27,9 @@ class TestTranslations : public QObject
 private slots:
     void everyTextInEveryFile();
     void everyFileLoadsAndInstalls();
+    void qtFileFound_data();
+    void qtFileFound();
+    void qtTextsFollowTheLanguageBox();
 };
 
 static QString sourceDir()
@@ -84,6 +93,64 @@ void TestTranslations::everyFileLoadsAndInstalls()
         QVERIFY2(QCoreApplication::installTranslator(&t), qPrintable(code));
         QCoreApplication::removeTranslator(&t);
     }
+}
+
+void TestTranslations::qtFileFound_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("beside");  // in the folder beside the program
+    QTest::addColumn<QString>("expected"); // file name, empty for none
+    QTest::newRow("language file") << "de_DE" << "" << "qtbase_de.qm";
+    QTest::newRow("country file") << "zh_TW" << "" << "qtbase_zh_TW.qm";
+    QTest::newRow("another country's") << "pt_PT" << "" << "qtbase_pt_BR.qm";
+    QTest::newRow("right to left") << "ar_AR" << "" << "qtbase_ar.qm";
+    QTest::newRow("none for the language") << "tk_TK" << "" << "";
+    QTest::newRow("none for English") << "en_US" << "" << "";
+    QTest::newRow("beside the program first") << "de_DE" << "qtbase_de.qm" << "beside/qtbase_de.qm";
+}
+
+void TestTranslations::qtFileFound()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, beside);
+    QFETCH(QString, expected);
+    const QString qt = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(qt + "/qtbase_de.qm"), "Qt's translations (qttranslations5-l10n) are missing");
+    QTemporaryDir dir;
+    const QString besideFolder = dir.filePath("beside");
+    QVERIFY(QDir().mkpath(besideFolder));
+    if (!beside.isEmpty())
+        QVERIFY(QFile::copy(qt + "/" + beside, besideFolder + "/" + beside));
+    const QString found = QtTranslation::fileFor(code, {besideFolder, qt});
+    if (expected.isEmpty())
+        QCOMPARE(found, QString());
+    else if (expected.startsWith("beside/"))
+        QCOMPARE(found, dir.filePath(expected));
+    else
+        QCOMPARE(found, qt + "/" + expected);
+    // the program's own folders hold the second place
+    QCOMPARE(QtTranslation::folders().last(), qt);
+    QCOMPARE(QtTranslation::folders().first(), QCoreApplication::applicationDirPath() + "/translations");
+}
+
+void TestTranslations::qtTextsFollowTheLanguageBox()
+{
+    initAppResources();
+    auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    QCOMPARE(lookIn(), QStringLiteral("Look in:"));
+    MainWindow w;
+    w.languageCodes = LanguageTable::codes(); // as start-up takes them
+    QComboBox *box = w.form()->cboLanguage;
+    box->setCurrentIndex(1); // Deutsch
+    QCOMPARE(lookIn(), QStringLiteral("Suchen in:"));
+    box->setCurrentIndex(4); // Français
+    QVERIFY2(lookIn() != QLatin1String("Look in:") && lookIn() != QLatin1String("Suchen in:"), qPrintable(lookIn()));
+    box->setCurrentIndex(2); // English
+    QCOMPARE(lookIn(), QStringLiteral("Look in:"));
+    box->setCurrentIndex(6); // 日本語
+    QVERIFY(lookIn() != QLatin1String("Look in:"));
+    box->setCurrentIndex(2);
+    QCOMPARE(lookIn(), QStringLiteral("Look in:"));
 }
 
 QTEST_MAIN(TestTranslations)
