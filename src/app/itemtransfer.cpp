@@ -230,3 +230,16 @@ QStringList ItemTransfer::removeStored(const QList<SourceEntry> &snapshot)
     }
     return stayed;
 }
+
+QStringList ItemTransfer::takeMissing(QStringList *paths)
+{
+    QStringList present;
+    QStringList missing;
+    for (const QString &p : qAsConst(*paths)) {
+        const QFileInfo info(p);
+        // a link stays: what it leads to is told when it is stored
+        (info.exists() || info.isSymLink() ? present : missing) << p;
+    }
+    *paths = present;
+    return missing;
+}

@@ -54,6 +54,9 @@ public:
         QStringList foreign;
     };
     static Sources localSources(const QList<QUrl> &urls);
+    // Takes out of `paths` those that name nothing now (no file, folder or
+    // link) and returns them, in their order.
+    static QStringList takeMissing(QStringList *paths);
     // The absolute local path of a file URL; empty for any other URL.
     static QString absoluteLocalPath(const QUrl &url);
     // Files that the file manager cut: "cut" in "x-special/gnome-copied-files"

@@ -215,6 +215,8 @@ public:
     void dragItemsOut(QWidget *view, const QList<VYRItem *> &items);
     // The local files of dropped or pasted URLs; the others get a message.
     QStringList localDropSources(const QMimeData *data);
+    // At most ten lines of the list, then "and N more".
+    QString shortList(const QStringList &lines);
 
     // ---- vault commands (mainwindow_vaults.cpp) ----
     void newVault(int cipherId);

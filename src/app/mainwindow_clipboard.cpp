@@ -240,17 +240,22 @@ QStringList MainWindow::localDropSources(const QMimeData *data)
 {
     const ItemTransfer::Sources sources = ItemTransfer::localSources(ItemTransfer::fileUrls(data));
     if (!sources.foreign.isEmpty()) {
-        // A box of thousands of lines would reach past the screen.
-        const int shown = 10;
-        QStringList lines = sources.foreign.mid(0, shown);
-        if (sources.foreign.size() > shown)
-            lines << tr("and %1 more").arg(sources.foreign.size() - shown);
         showMessage(QMessageBox::Warning, productTitle(),
                     tr("Only files on this computer can be added to a vault. These were left out:\n%1")
-                        .arg(lines.join(QLatin1Char('\n'))),
+                        .arg(shortList(sources.foreign)),
                     {classText("OK")});
     }
     return sources.paths;
+}
+
+QString MainWindow::shortList(const QStringList &lines)
+{
+    // A box of thousands of lines would reach past the screen.
+    const int shown = 10;
+    QStringList out = lines.mid(0, shown);
+    if (lines.size() > shown)
+        out << tr("and %1 more").arg(lines.size() - shown);
+    return out.join(QLatin1Char('\n'));
 }
 
 void MainWindow::pasteFiles(const QMimeData *data, const QString &targetPath)
@@ -267,13 +272,24 @@ void MainWindow::pasteFiles(const QMimeData *data, const QString &targetPath)
         }
     }
     const bool move = ItemTransfer::isFileManagerCut(data);
-    const QStringList sources = localDropSources(data);
-    if (sources.isEmpty())
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    QStringList sources = localDropSources(data);
+    // Gone before the paste began: named in one message, not asked about
+    // one by one (thousands of answers would hold the window); what goes
+    // missing while the files are stored is still asked about.
+    const QStringList missing = ItemTransfer::takeMissing(&sources);
+    if (!missing.isEmpty() && !ticket.locked()) {
+        QStringList names;
+        for (const QString &m : missing)
+            names << QDir::toNativeSeparators(m);
+        showMessage(QMessageBox::Warning, productTitle(),
+                    tr("These files do not exist and were left out:\n%1").arg(shortList(names)), {classText("OK")});
+    }
+    if (sources.isEmpty() || ticket.locked())
         return;
     // What the encryption will store, so that a move deletes only that.
     const QList<ItemTransfer::SourceEntry> stored = move ? ItemTransfer::snapshotSources(sources)
                                                          : QList<ItemTransfer::SourceEntry>();
-    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
     const bool ok = encryptItems(targetPath, sources);
     QCoreApplication::processEvents();
     updateFolder(targetPath);

@@ -29,6 +29,9 @@ private slots:
     void pasteList_data();
     void pasteList();
     void tenThousandEntries();
+    void tenThousandMostlyMissing();
+    void goneDuringThePaste_data();
+    void goneDuringThePaste();
     void missingBoxRealExec_data();
     void missingBoxRealExec();
     void extractMissingBoxRealExec_data() { missingBoxRealExec_data(); }
@@ -178,17 +181,14 @@ void TstPasteLists::pasteList_data()
     const QString lf = "\n";
     const QStringList none;
     const QStringList dirAndA{"a.txt", "dir/one.txt", "dir/.hidden", "dir/.dot dir/.inner", "dir/sub/two.txt"};
-    QTest::newRow("missing, box closed") << "uri" << crlf
-                                         << QStringList{"file://$PC/a.txt", "file://$PC/gone.txt", "file://$PC/b.txt"}
-                                         << QStringList{""} << QStringList{"gone.txt does not exist"}
-                                         << QStringList{"a.txt", "b.txt"} << none;
-    QTest::newRow("missing, Try Again then Ignore")
-        << "uri" << crlf << QStringList{"file://$PC/a.txt", "file://$PC/gone.txt"}
-        << QStringList{"Try Again", "Ignore"} << QStringList{"gone.txt does not exist", "gone.txt does not exist"}
-        << QStringList{"a.txt"} << none;
-    QTest::newRow("missing, Cancel") << "uri" << crlf << QStringList{"file://$PC/a.txt", "file://$PC/gone.txt"}
-                                     << QStringList{"Cancel"} << QStringList{"gone.txt does not exist"} << none
-                                     << none;
+    // Missing when the paste begins: named in one message, the rest stored.
+    QTest::newRow("missing, box closed")
+        << "uri" << crlf
+        << QStringList{"file://$PC/a.txt", "file://$PC/gone.txt", "file://$PC/b.txt", "file://$PC/gone2.txt"}
+        << QStringList{""} << QStringList{"These files do not exist and were left out:\n"}
+        << QStringList{"a.txt", "b.txt"} << none;
+    QTest::newRow("all missing") << "uri" << crlf << QStringList{"file://$PC/gone.txt", "file://$PC/gone2.txt"}
+                                 << QStringList{"OK"} << QStringList{"/gone.txt\n"} << none << none;
     QTest::newRow("relative") << "uri" << crlf
                               << QStringList{"file:r2.txt", "file:../cwd/r2.txt", "file://$PC/a.txt"}
                               << QStringList{"OK"} << QStringList{"file:r2.txt\nfile:../cwd/r2.txt"}
@@ -237,7 +237,7 @@ void TstPasteLists::pasteList_data()
                                     << QStringList{"accept"} << QStringList{""} << dirAndA << dirAndA;
     QTest::newRow("GNOME, CRLF, relative and missing")
         << "gnome-cut" << crlf << QStringList{"file:r2.txt", "file://$PC/gone.txt", "file://$PC/b.txt"}
-        << QStringList{"OK", "", "accept"} << QStringList{"file:r2.txt", "gone.txt does not exist", ""}
+        << QStringList{"OK", "", "accept"} << QStringList{"file:r2.txt", "were left out:\n", ""}
         << QStringList{"b.txt"} << QStringList{"b.txt"};
 }
 
@@ -341,6 +341,79 @@ void TstPasteLists::tenThousandEntries()
     QCOMPARE(QDir(many).entryList(QDir::Files).size(), 1000);
 }
 
+void TstPasteLists::tenThousandMostlyMissing()
+{
+    // 10,000 entries of which 9,999 name nothing: one message naming ten of
+    // them and the count of the rest, and the one file is stored.
+    QStringList entries;
+    for (int i = 0; i < 9999; ++i)
+        entries << QString("file://$PC/gone/%1.txt").arg(i);
+    entries.insert(5000, "file://$PC/a.txt");
+    QApplication::clipboard()->setMimeData(clipboardData("uri", entries, "\r\n"));
+    PasteTarget::select(*f);
+    QVERIFY(f->window->updatePasteAction());
+    f->presenter->clickButton("OK");
+    f->window->on_actionPasteItem_triggered();
+    QCOMPARE(f->presenter->unanswered, 0);
+    const QStringList asked = f->askedTexts();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.at(0).startsWith("These files do not exist and were left out:\n" + pc + "/gone/0.txt\n" + pc
+                                   + "/gone/1.txt\n"));
+    QCOMPARE(asked.at(0).count('\n'), 1 + 10);
+    QVERIFY(asked.at(0).endsWith(pc + "/gone/9.txt\nand 9989 more"));
+    auto *target = qobject_cast<VYRItemContainer *>(at("V/F"));
+    QVERIFY(target);
+    QCOMPARE(target->getChildren().size(), 1);
+    QVERIFY(at("V/F/a.txt"));
+}
+
+void TstPasteLists::goneDuringThePaste_data()
+{
+    QTest::addColumn<QStringList>("answers"); // to the missing file's box
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("Try Again, then Ignore") << QStringList{"Try Again", "Ignore"} << QStringList{"a.txt", "z.txt"};
+    QTest::newRow("closed") << QStringList{""} << QStringList{"a.txt", "z.txt"};
+    QTest::newRow("Cancel") << QStringList{"Cancel"} << QStringList{"z.txt"};
+}
+
+void TstPasteLists::goneDuringThePaste()
+{
+    // A file that goes missing while the files are stored still gets its
+    // own box. z.txt is stored first (the last name first) and asks to be
+    // replaced; gone.txt goes while that question is open.
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, stored);
+    QVERIFY(TestSupport::writeFile(pc + "/z.txt", "z"));
+    QVERIFY(TestSupport::writeFile(pc + "/gone.txt", "soon gone"));
+    QVERIFY(f->window->encryptItems("V/F", {pc + "/z.txt"}));
+    QApplication::clipboard()->setMimeData(
+        clipboardData("uri", {"file://$PC/a.txt", "file://$PC/gone.txt", "file://$PC/z.txt"}, "\r\n"));
+    PasteTarget::select(*f);
+    QVERIFY(f->window->updatePasteAction());
+    const QString gone = pc + "/gone.txt";
+    f->presenter->onAsk = [gone](const ScriptedPresenter::Asked &) { QFile::remove(gone); };
+    f->presenter->clickButton(" Yes ");
+    for (const QString &a : answers) {
+        if (a.isEmpty())
+            f->presenter->reject();
+        else
+            f->presenter->clickButton(a);
+    }
+    f->window->on_actionPasteItem_triggered();
+    f->presenter->onAsk = nullptr;
+    const QStringList asked = f->askedTexts();
+    QCOMPARE(asked.size(), 1 + answers.size());
+    QVERIFY2(asked.at(0).contains("Would you like to replace the existing file?"), qPrintable(asked.at(0)));
+    for (int i = 1; i < asked.size(); ++i)
+        QVERIFY2(asked.at(i).contains("gone.txt does not exist"), qPrintable(asked.at(i)));
+    QCOMPARE(f->presenter->unanswered, 0);
+    auto *target = qobject_cast<VYRItemContainer *>(at("V/F"));
+    QVERIFY(target);
+    QCOMPARE(target->getChildren().size(), stored.size());
+    for (const QString &name : stored)
+        QVERIFY2(at("V/F/" + name), qPrintable(name));
+}
+
 void TstPasteLists::missingBoxRealExec_data()
 {
     QTest::addColumn<QString>("how");
@@ -371,21 +444,41 @@ void TstPasteLists::missingBoxRealExec()
     // The real presenter: the box runs its own exec().
     f->window->setPresenter(nullptr);
     f->presenter = nullptr;
-    QApplication::clipboard()->setMimeData(
-        clipboardData("uri", {"file://$PC/a.txt", "file://$PC/gone.txt", "file://$PC/b.txt"}, "\r\n"));
+    // missing.txt is missing from the start (one message); gone.txt goes
+    // while z.txt's replace question is open (its own box).
+    QVERIFY(TestSupport::writeFile(pc + "/z.txt", "z"));
+    QVERIFY(TestSupport::writeFile(pc + "/gone.txt", "soon gone"));
+    QVERIFY(f->window->encryptItems("V/F", {pc + "/z.txt"}));
+    QApplication::clipboard()->setMimeData(clipboardData(
+        "uri", {"file://$PC/a.txt", "file://$PC/missing.txt", "file://$PC/gone.txt", "file://$PC/z.txt"}, "\r\n"));
     PasteTarget::select(*f);
     QVERIFY(f->window->updatePasteAction());
+    const QString gone = pc + "/gone.txt";
+    const BoxCloser::Answer closeBy = answerBy(how);
     QStringList texts;
     {
-        BoxCloser closer(answerBy(how));
+        BoxCloser closer([&](QMessageBox *box) {
+            if (!box->text().contains("replace")) {
+                closeBy(box);
+                return;
+            }
+            QFile::remove(gone);
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == " Yes ")
+                    b->click();
+            }
+        });
         f->window->on_actionPasteItem_triggered();
         texts = closer.texts;
     }
-    QCOMPARE(texts.size(), 1);
-    QVERIFY(texts.value(0).contains("gone.txt does not exist"));
+    QCOMPARE(texts.size(), 3);
+    QVERIFY(texts.value(0).contains("were left out:\n" + pc + "/missing.txt"));
+    QVERIFY(texts.value(1).contains("replace"));
+    QVERIFY(texts.value(2).contains("gone.txt does not exist"));
     // Ignored: the other files are stored.
     QVERIFY(at("V/F/a.txt"));
-    QVERIFY(at("V/F/b.txt"));
+    QVERIFY(at("V/F/z.txt"));
+    QVERIFY(!at("V/F/gone.txt"));
 }
 
 void TstPasteLists::extractMissingBoxRealExec()

@@ -191,7 +191,8 @@ void TstPasteX11::missingBoxClosedByX()
         texts = closer.texts;
     }
     QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts.at(0).contains("gone.txt does not exist"), qPrintable(texts.at(0)));
+    // missing from the start: named in the one message
+    QVERIFY2(texts.at(0).contains("were left out:\n" + pc + "/gone.txt"), qPrintable(texts.at(0)));
     QVERIFY(at("V/F/a.txt"));
     QVERIFY(at("V/F/b.txt"));
     QVERIFY(QFileInfo::exists(pc + "/a.txt"));
