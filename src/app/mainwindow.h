@@ -179,7 +179,12 @@ public:
     bool copyLocalItems(const QStringList &paths, const QString &destFolder, bool move);
 
     // ---- item commands, delete and move (mainwindow_items.cpp) ----
-    bool confirmFileDelete();
+    // The delete question, naming what will go when names are given.
+    bool confirmFileDelete(const QStringList &names = QStringList());
+    // The item paths of these selected items of an export (all for none).
+    QStringList exportedNames(VYRPlainCopies *copies, const QList<int> &tops);
+    // A drag's copies renamed away though the target answered copy.
+    void exportedCopiesRenamed(VYRPlainCopies *copies, const QList<int> &tops);
     // Clears the clipboard when it holds the program's own items.
     void flushClipboard();
 

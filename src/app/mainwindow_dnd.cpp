@@ -260,14 +260,52 @@ void MainWindow::dragItemsOut(QWidget *view, const QList<VYRItem *> &items)
     // asking for the URLs or reading. A drop on the program's own views
     // never asks, so nothing is made then.
     const bool ownTarget = drag && drag->target();
-    if (result != Qt::MoveAction || ownTarget)
+    if (ownTarget)
         return;
+    if (result != Qt::MoveAction) {
+        // A target that answered copy may have moved the copy all the same
+        // (a file manager's own Copy/Move menu): renamed away, it counts as
+        // a move, as for a cut.
+        connect(copies, &VYRPlainCopies::copiesRenamedAway, this, [this, copies](const QList<int> &tops) {
+            if (copies)
+                exportedCopiesRenamed(copies, tops);
+        });
+        QList<int> already;
+        for (int i = 0; i < copies->tops().size(); ++i) {
+            if (copies->tops().at(i).awayTold)
+                already << i;
+        }
+        if (!already.isEmpty())
+            exportedCopiesRenamed(copies, already);
+        return;
+    }
     // Asked once, now: each item then goes once its copy was read or renamed
     // away, whether before the answer or after.
     const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
-    if (confirmFileDelete() && !ticket.locked() && copies)
+    if (confirmFileDelete(exportedNames(copies, {})) && !ticket.locked() && copies)
         copies->arm();
     unloadVaultsIfLocked();
+}
+
+QStringList MainWindow::exportedNames(VYRPlainCopies *copies, const QList<int> &tops)
+{
+    QStringList names;
+    for (int i = 0; i < copies->tops().size(); ++i) {
+        if (tops.isEmpty() || tops.contains(i))
+            names << copies->tops().at(i).itemPath;
+    }
+    return names;
+}
+
+void MainWindow::exportedCopiesRenamed(VYRPlainCopies *copies, const QList<int> &tops)
+{
+    if (isLocked())
+        return;
+    QPointer<VYRPlainCopies> guard(copies);
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    if (!confirmFileDelete(exportedNames(copies, tops)) || ticket.locked() || !guard)
+        return;
+    exportedCopiesMoved(copies, tops);
 }
 
 void MainWindow::exportedCopiesMoved(VYRPlainCopies *copies, const QList<int> &tops)

@@ -505,11 +505,13 @@ void MainWindow::moveItems(const QStringList &paths, QPointer<VYRItemContainer> 
     setCursor(Qt::ArrowCursor);
 }
 
-bool MainWindow::confirmFileDelete()
+bool MainWindow::confirmFileDelete(const QStringList &names)
 {
     if (VYRSettings::instance()->value(QStringLiteral("Settings/DoNotAsk"), false).toBool())
         return true;
     ConfirmFileDeleteDialog dialog(this);
+    if (!names.isEmpty())
+        dialog.setItemNames(shortList(names));
     dialog.setWindowTitle(tr("%1 - Confirm file delete").arg(productTitle()));
     if (execDialog(&dialog) != QDialog::Accepted)
         return false;

@@ -404,11 +404,20 @@ void VYRPlainCopies::noteMovedOut(const QString &path)
             ++m_tops[e.top].filesArrived;
         }
     }
-    for (Top &t : m_tops) {
-        if (t.made && t.copyPath == path)
+    QList<int> renamed;
+    for (int i = 0; i < m_tops.size(); ++i) {
+        Top &t = m_tops[i];
+        if (t.made && t.copyPath == path) {
             t.away = true;
+            if (m_kind == Drag && !t.awayTold && !m_wiped) {
+                t.awayTold = true;
+                renamed << i;
+            }
+        }
     }
     updateArrivals();
+    if (!renamed.isEmpty())
+        emit copiesRenamedAway(renamed);
 }
 
 void VYRPlainCopies::updateArrivals()

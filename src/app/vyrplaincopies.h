@@ -61,6 +61,7 @@ public:
         bool away = false;     // the copy itself was renamed out of the folder
         bool arrived = false;  // the copy is demonstrably elsewhere (see above)
         bool reported = false;
+        bool awayTold = false;
         int files = 0;         // files written below it (or itself)
         int filesArrived = 0;
     };
@@ -131,6 +132,9 @@ public slots:
 signals:
     // Selected items whose copies arrived elsewhere (only while armed).
     void copiesArrived(const QList<int> &tops);
+    // A drag's selected items whose copies themselves were renamed out of
+    // the folder, armed or not (a target that answered copy but moved).
+    void copiesRenamedAway(const QList<int> &tops);
     // The copies were made (see errors()); emitted once.
     void made();
 

@@ -16,6 +16,13 @@ ConfirmFileDeleteDialog::~ConfirmFileDeleteDialog()
     delete ui;
 }
 
+void ConfirmFileDeleteDialog::setItemNames(const QString &names)
+{
+    const QString question = tr("Are you sure you want to delete the file?");
+    ui->label->setText(names.isEmpty() ? question : question + QStringLiteral("\n\n") + names);
+    adjustSize();
+}
+
 bool ConfirmFileDeleteDialog::doNotAsk() const
 {
     return ui->chkDoNotAsk->isChecked();

@@ -16,6 +16,8 @@ public:
     ~ConfirmFileDeleteDialog() override;
 
     bool doNotAsk() const;
+    // The items that will be removed, one a line under the question.
+    void setItemNames(const QString &names);
     // Stores "DoNotAsk" = true and writes the settings file.
     void saveDoNotAsk();
 

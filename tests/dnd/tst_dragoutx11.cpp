@@ -10,6 +10,7 @@
 #include "vyrplaincopies.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QListView>
 #include <QTreeView>
 
@@ -146,6 +147,9 @@ void TstDragOutX11::dropOnAnotherProgram_data()
     QTest::newRow("details copy") << "details" << "V/a.txt" << "copy" << "read" << false;
     QTest::newRow("details move") << "details" << "V/a.txt" << "move" << "read" << true;
     QTest::newRow("details move renamed away") << "details" << "V/b.txt" << "move" << "rename:fm" << true;
+    // Told to copy, the target moved the copy (a file manager's own menu).
+    QTest::newRow("details copy renamed away") << "details" << "V/b.txt" << "copy" << "rename:fm" << true;
+    QTest::newRow("list copy folder renamed away") << "list" << "V/F" << "copy" << "rename:fm" << true;
     // A copy that merely vanished, unread, never counts.
     QTest::newRow("details move deleted unread") << "details" << "V/a.txt" << "move" << "delete" << false;
     QTest::newRow("list copy folder") << "list" << "V/F" << "copy" << "read" << false;
@@ -161,7 +165,12 @@ void TstDragOutX11::dropOnAnotherProgram()
     QFETCH(QString, action);
     QFETCH(QString, take);
     QFETCH(bool, removed);
-    f->presenter->accept(); // the removal's confirmation, if asked
+    QString question;
+    // the removal's confirmation, if asked
+    f->presenter->accept([&question](QDialog *d) {
+        if (auto *l = d->findChild<QLabel *>("label"))
+            question = l->text();
+    });
     const QString parent = item.section('/', 0, -2);
     QAbstractItemView *v = showIn(view, static_cast<VYRItemContainer *>(at(parent)));
     const QString name = item.section('/', -1);
@@ -207,6 +216,9 @@ void TstDragOutX11::dropOnAnotherProgram()
         for (const QString &k : expected)
             QVERIFY(!at(prefix + k));
         QCOMPARE(f->presenter->asked.size(), 1);
+        QCOMPARE(f->presenter->asked.at(0).className, QStringLiteral("ConfirmFileDeleteDialog"));
+        // the question names what it removes
+        QCOMPARE(question, "Are you sure you want to delete the file?\n\n" + item);
     } else {
         QTest::qWait(700);
         for (const QString &k : expected)
