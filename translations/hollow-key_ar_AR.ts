@@ -754,6 +754,12 @@ Please enter a new name</source>
         <source>and %1 more</source>
         <translation>و%1 أخرى</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>هذه الملفات غير موجودة وتم استبعادها:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -754,6 +754,12 @@ Geben Sie einen neuen Namen ein</translation>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>Diese Dateien existieren nicht und wurden ausgelassen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -754,6 +754,12 @@ Introduzca un nombre nuevo</translation>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>Estos archivos no existen y se han omitido:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -754,6 +754,12 @@ Saisissez un nouveau nom</translation>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>Ces fichiers n&apos;existent pas et ont été ignorés :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

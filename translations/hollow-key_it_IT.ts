@@ -754,6 +754,12 @@ Immettere un nuovo nome</translation>
         <source>and %1 more</source>
         <translation>e altri %1</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>Questi file non esistono e sono stati esclusi:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -754,6 +754,12 @@ Please enter a new name</source>
         <source>and %1 more</source>
         <translation>ほか %1 件</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>次のファイルは存在しないため、除外されました:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -754,6 +754,12 @@ Please enter a new name</source>
         <source>and %1 more</source>
         <translation>외 %1개</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>다음 파일은 존재하지 않아 제외되었습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

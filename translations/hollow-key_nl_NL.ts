@@ -754,6 +754,12 @@ Voer een nieuwe naam in</translation>
         <source>and %1 more</source>
         <translation>en nog %1</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>Deze bestanden bestaan niet en zijn overgeslagen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

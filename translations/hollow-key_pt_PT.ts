@@ -754,6 +754,12 @@ Introduza um novo nome</translation>
         <source>and %1 more</source>
         <translation>e mais %1</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>Estes ficheiros não existem e foram deixados de fora:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -754,6 +754,12 @@ Ange ett nytt namn</translation>
         <source>and %1 more</source>
         <translation>och %1 till</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>Dessa filer finns inte och har utelämnats:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

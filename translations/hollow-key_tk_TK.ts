@@ -754,6 +754,12 @@ Täze at giriziň</translation>
         <source>and %1 more</source>
         <translation>we ýene %1</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>Bu faýllar ýok we goşulmady:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -754,6 +754,12 @@ Please enter a new name</source>
         <source>and %1 more</source>
         <translation>另有 %1 項</translation>
     </message>
+    <message>
+        <source>These files do not exist and were left out:
+%1</source>
+        <translation>以下檔案不存在，已略過：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
