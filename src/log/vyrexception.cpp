@@ -26,6 +26,7 @@ const char *const kMessages[] = {
     "Encryption error.",
     "Access denied.",
     "File not found.",
+    "The drive has been removed.",
 };
 const int kMessageCount = int(sizeof(kMessages) / sizeof(kMessages[0]));
 } // namespace

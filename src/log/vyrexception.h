@@ -29,7 +29,8 @@ public:
         VaultNotFound = 17,
         EncryptionError = 18,
         AccessDenied = 19,
-        FileNotFound = 20
+        FileNotFound = 20,
+        VolumeGone = 21 // the drive of the vault or of the target went during the work
     };
 
     explicit VYRException(int code);

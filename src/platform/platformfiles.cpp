@@ -412,6 +412,42 @@ bool PlatformFiles::diskSpace(const QString &root, qint64 *available, qint64 *to
     return true;
 }
 
+bool PlatformFiles::deviceOf(const QString &path, quint64 *device)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        keepErrno();
+        return false;
+    }
+    *device = quint64(st.st_dev);
+    return true;
+}
+
+bool PlatformFiles::deviceOfFile(int fd, quint64 *device)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        keepErrno();
+        return false;
+    }
+    *device = quint64(st.st_dev);
+    return true;
+}
+
+bool PlatformFiles::makeFolder(const QString &path, QString *error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (::mkdir(native.constData(), 0777) == 0)
+        return true;
+    const int e = keepErrno();
+    if (e == EEXIST && ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return true;
+    t_lastError = e == EEXIST ? ENOTDIR : e;
+    setError(error, errnoText(t_lastError));
+    return false;
+}
+
 bool PlatformFiles::makePath(const QString &path, QString *error, QString *failedPath)
 {
     const QString abs = QDir::cleanPath(QFileInfo(path).absoluteFilePath());

@@ -91,6 +91,14 @@ public:
     static bool fileSystemName(const QString &root, QByteArray *name, bool *isFat);
     static bool diskSpace(const QString &root, qint64 *available, qint64 *total);
 
+    // The device (volume) that holds the path, following links; false when
+    // the path cannot be reached. deviceOfFile() asks an open descriptor.
+    static bool deviceOf(const QString &path, quint64 *device);
+    static bool deviceOfFile(int fd, quint64 *device);
+    // Creates one folder whose parent must exist (mode 0777 less the umask);
+    // true when it is there as a folder afterwards, errno kept otherwise.
+    static bool makeFolder(const QString &path, QString *error = nullptr);
+
     // Creates the folder with its missing parents (mode 0777 less the umask).
     // On failure *error holds the system's reason and *failedPath the folder
     // that could not be made (or the file that stands in its way).

@@ -147,6 +147,22 @@ int TargetTree::createFile(const QString &name)
     });
 }
 
+bool TargetTree::hasEntry(const QString &name) const
+{
+    struct stat st;
+    return m_folderFd >= 0 && ::fstatat(m_folderFd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool TargetTree::rootOnItsVolume() const
+{
+    if (m_rootFd < 0)
+        return true;
+    struct stat opened, now;
+    if (::fstat(m_rootFd, &opened) != 0)
+        return false;
+    return ::stat(QFile::encodeName(m_root).constData(), &now) == 0 && now.st_dev == opened.st_dev;
+}
+
 bool TargetTree::renameEntry(const QString &from, const QString &to)
 {
     return m_folderFd >= 0

@@ -40,10 +40,16 @@ public:
     // (never through a link). The descriptor, or -1 with errno kept
     // (EEXIST when anything, a link too, stands there).
     int createFile(const QString &name);
+    // Whether anything (a link too) stands under the name in that folder.
+    bool hasEntry(const QString &name) const;
     bool renameEntry(const QString &from, const QString &to);
     bool removeEntry(const QString &name);
     // fsync of the folder opened last, after a rename in it.
     bool syncFolder();
+    // false once the root's path leads to another volume than the root
+    // opened first (its drive went and left the bare mount point) or to
+    // nothing; true while nothing was opened yet.
+    bool rootOnItsVolume() const;
     // The path of an entry of the folder opened last.
     QString pathOf(const QString &name) const;
 

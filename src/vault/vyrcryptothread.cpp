@@ -106,6 +106,7 @@ VYRCryptoThread::VYRCryptoThread()
 {
     writeBlock = [](int fd, const char *data, qint64 size) { return PlatformFiles::writeAll(fd, data, size); };
     freeDisk = FreeDiskQuery();
+    volumeDevice = [](const QString &path, quint64 *device) { return PlatformFiles::deviceOf(path, device); };
     largeFileFlag = [](VYRVault *v) { return v->getFileSystemType(); };
     connect(this, &VYRCryptoThread::fileFinished, this, &VYRCryptoThread::onFileFinished, Qt::QueuedConnection);
 }
@@ -448,15 +449,16 @@ private:
 namespace {
 
 // A new data file, or the temporary file beside an existing one; its
-// folder (one of 256 per vault) is made when missing.
+// folder (one of 256 per vault) is made when missing, but never the vault
+// folder itself: a vault folder that is missing has gone with its drive.
 int createDataFile(const QString &path, QString *error)
 {
     int fd = PlatformFiles::createNewFile(path);
     if (fd < 0 && PlatformFiles::lastError() == ENOENT) {
         // The folder's own failure is the reason, not the missing name in it.
-        QString failed;
-        if (!PlatformFiles::makePath(FileUtils::getDirPath(path), error, &failed)) {
-            *error += QStringLiteral(" (") + failed + QLatin1Char(')');
+        const QString folder = FileUtils::getDirPath(path);
+        if (!PlatformFiles::makeFolder(folder, error)) {
+            *error += QStringLiteral(" (") + folder + QLatin1Char(')');
             return -1;
         }
         fd = PlatformFiles::createNewFile(path);
@@ -526,6 +528,12 @@ int VYRCryptoThread::runEncrypt()
     }
     key = vault->key();
     cipherId = vault->getCipherId();
+    m_volumePath = vault->getPhysicalPath_imp();
+    m_volumeDevice = vault->volumeDevice();
+    if (volumeGone()) {
+        VYR_ERROR << "the volume of the vault" << m_volumePath << "is gone";
+        return VYRException::VolumeGone;
+    }
 
     // The file as it is now counts, should it have grown since it was listed.
     const qint64 size = qMax(entry.size, status.size);
@@ -566,12 +574,24 @@ int VYRCryptoThread::runEncrypt()
     int r = 0;
     const int outFd = createDataFile(writePath, &why);
     Descriptor out(outFd);
-    if (outFd < 0) {
+    quint64 createdOn = 0;
+    if (outFd >= 0 && m_volumeDevice != 0
+        && (!PlatformFiles::deviceOfFile(outFd, &createdOn) || createdOn != m_volumeDevice)) {
+        // made under a folder of another volume: the drive went between the check and the open
+        VYR_ERROR << "the volume of the vault" << m_volumePath << "is gone";
+        r = VYRException::VolumeGone;
+    } else if (outFd < 0 && volumeGone()) {
+        r = VYRException::VolumeGone;
+    } else if (outFd < 0) {
         emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2")).arg(target, why));
         r = VYRException::WriteError;
     } else {
         r = encryptTo(source, in, size, writePath, target, headerName, out);
     }
+    // Complete only while the volume is still the vault's: the drive may
+    // have gone with the last pieces in its cache.
+    if (r == 0 && volumeGone())
+        r = VYRException::VolumeGone;
     bool replaced = false;
     if (r == 0 && !cancel && !isNew) {
         try {
@@ -588,6 +608,7 @@ int VYRCryptoThread::runEncrypt()
             QFile::remove(writePath);
         const int code = cancel ? int(VYRException::Cancelled)
                                 : (r == VYRException::DiskFull || r == VYRException::WriteError
+                                               || r == VYRException::VolumeGone
                                        ? r
                                        : int(VYRException::CannotEncrypt));
         if (isNew) {
@@ -623,7 +644,9 @@ int VYRCryptoThread::runEncrypt()
 int VYRCryptoThread::openTargetFolder(const QString &relative, bool create, const QString &target)
 {
     if (m_tree.openFolder(relative, create))
-        return 0;
+        return volumeGone() ? int(VYRException::VolumeGone) : 0;
+    if (volumeGone())
+        return VYRException::VolumeGone;
     if (m_tree.failure() == TargetTree::Link || create)
         emit VYRCryptToError(VYRFile::refusalText(m_tree));
     else
@@ -760,15 +783,13 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     if (const int r = openTargetFolder(slash < 0 ? QString() : relative.left(slash), false, target))
         return r;
     const QString name = relative.mid(slash + 1);
-    // A new target is written in place, as a copy would be; an old one stays
-    // until the new content is complete. A link there is replaced, never
-    // written through.
-    m_outName = name;
-    int outFd = m_tree.createFile(name);
-    if (outFd < 0 && errno == EEXIST) {
-        m_outName = FileUtils::getFileName(AtomicFile::temporaryPathFor(target));
-        outFd = m_tree.createFile(m_outName);
-    }
+    // Written under a temporary name beside the target and renamed at the
+    // end: a kill or a drive that goes leaves no part of a file under the
+    // user's name, and an old file stays until the new content is complete.
+    // A link there is replaced, never written through.
+    const bool existed = m_tree.hasEntry(name);
+    m_outName = FileUtils::getFileName(AtomicFile::temporaryPathFor(target));
+    const int outFd = m_tree.createFile(m_outName);
     const int openError = errno;
     const QString writePath = m_tree.pathOf(m_outName);
     struct Forget {
@@ -788,18 +809,22 @@ int VYRCryptoThread::decrypt(QString source, QString target)
         r = closeOutput(out, writePath);
     if (r != 0)
         return r;
-    if (m_outName != name) {
-        // A data file cut short never goes over the user's own file.
-        if (m_plainBytes < m_expectedPlainBytes) {
-            dropOutput(writePath);
-            return 0;
-        }
-        if (!m_tree.renameEntry(m_outName, name)) {
-            emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2"))
-                                     .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
-            dropOutput(writePath);
-            return VYRException::WriteError;
-        }
+    // A data file cut short never goes over the user's own file.
+    if (existed && m_plainBytes < m_expectedPlainBytes) {
+        dropOutput(writePath);
+        return 0;
+    }
+    if (volumeGone()) {
+        dropOutput(writePath);
+        return VYRException::VolumeGone;
+    }
+    if (!m_tree.renameEntry(m_outName, name)) {
+        emit VYRCryptToError(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for write %1\nError: %2"))
+                                 .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+        dropOutput(writePath);
+        return VYRException::WriteError;
+    }
+    if (existed) {
         QMutexLocker lock(&m_mutex);
         m_replaced << target;
     }
@@ -848,6 +873,8 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
     emit progress(0);
     QElapsedTimer timer;
     timer.start();
+    QElapsedTimer volumeChecked;
+    volumeChecked.start();
     int last = 0;
     auto fail = [&](int code) {
         in.close();
@@ -875,6 +902,8 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
                 // asked before the partial file goes and frees its room
                 return fail(writeFailure(outPath, prefix + n - qMax<qint64>(w, 0)));
             }
+            if (volumeDue(volumeChecked))
+                return fail(VYRException::VolumeGone);
             position += n;
             m_plainBytes += n;
             prefix = 0;
@@ -906,6 +935,8 @@ int VYRCryptoThread::overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Desc
     emit progress(0);
     QElapsedTimer timer;
     timer.start();
+    QElapsedTimer volumeChecked;
+    volumeChecked.start();
     int last = 0;
     auto report = [&] {
         const qint64 done = qMax<qint64>(HeaderSize, writer->written());
@@ -951,6 +982,8 @@ int VYRCryptoThread::overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Desc
             position += n;
             prefix = 0;
         }
+        if (volumeDue(volumeChecked))
+            return fail(VYRException::VolumeGone);
         report();
         if (cancel)
             return fail(VYRException::Cancelled);
@@ -1008,8 +1041,32 @@ bool VYRCryptoThread::freeRoom(const QString &path, qint64 need, qint64 &free)
     return true;
 }
 
+bool VYRCryptoThread::volumeGone()
+{
+    if (function == 1)
+        return !m_tree.rootOnItsVolume();
+    if (m_volumeDevice == 0)
+        return false; // a vault never loaded: nothing to compare with
+    quint64 now = 0;
+    return !volumeDevice(m_volumePath, &now) || now != m_volumeDevice;
+}
+
+bool VYRCryptoThread::volumeDue(QElapsedTimer &checked)
+{
+    if (!checked.hasExpired(VolumeCheckMs))
+        return false;
+    checked.restart();
+    if (!volumeGone())
+        return false;
+    VYR_ERROR << "the volume of the job's files is gone";
+    return true;
+}
+
 int VYRCryptoThread::writeFailure(const QString &path, qint64 missing)
 {
+    // a drive pulled out fails the writes first
+    if (volumeGone())
+        return VYRException::VolumeGone;
     // always asked afresh: the disk may have filled since the last figure
     m_figureAsked.invalidate();
     qint64 free = 0;

@@ -97,6 +97,11 @@ public:
     };
     std::function<bool(const QString &path, qint64 &bytes)> freeDisk;
     std::function<int(VYRVault *vault)> largeFileFlag; // 0 for FAT32
+    // The device of a folder, to see the vault's volume go (a drive pulled
+    // out leaves its bare mount point behind, on another volume).
+    std::function<bool(const QString &path, quint64 *device)> volumeDevice;
+    // How often a long file looks whether its volume is still there.
+    static constexpr int VolumeCheckMs = 100;
 
 signals:
     void progress(int percentDone);
@@ -140,7 +145,13 @@ private:
     int closeOutput(Descriptor &out, const QString &outPath);
     // The free room of the volume of path, for a file that needs need bytes.
     bool freeRoom(const QString &path, qint64 need, qint64 &free);
-    // 2 when the volume of path has no room left for what a write missed, else 14.
+    // The vault folder (an add) or the chosen folder (an extraction) no
+    // longer lies on the volume it was on when the work began.
+    bool volumeGone();
+    // volumeGone(), asked at most every VolumeCheckMs of the timer.
+    bool volumeDue(QElapsedTimer &checked);
+    // VolumeGone when the volume went, 2 when the volume of path has no
+    // room left for what a write missed, else 14.
     int writeFailure(const QString &path, qint64 missing);
     VYRItem *itemAtPath(const QString &path);
     // The extraction's folder at the relative path below the target folder,
@@ -150,6 +161,9 @@ private:
     void dropOutput(const QString &outPath);
 
     qint64 m_plainBytes = 0;
+    // an add: the vault folder and the device it was loaded from (0 unknown)
+    QString m_volumePath;
+    quint64 m_volumeDevice = 0;
     // the item's recorded size while an item is extracted; -1 otherwise
     qint64 m_expectedPlainBytes = -1;
     QByteArray m_buffer;

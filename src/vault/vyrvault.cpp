@@ -250,6 +250,14 @@ int VYRVault::loadIndexLocked()
     // reload follows another program's write, which may still be going on).
     if (!isLoaded())
         finishPendingIndexes();
+    // A drive back after it went is another device now: asked at each
+    // load from the unloaded state, not at the reloads of a loaded vault.
+    if (!isLoaded()) {
+        m_loadTimeMs.store(QDateTime::currentMSecsSinceEpoch());
+        quint64 device = 0;
+        if (PlatformFiles::deviceOf(getPhysicalPath_imp(), &device))
+            m_volumeDevice.store(device);
+    }
     const int r = VYRIndexFile::read(path, QString(), m_key, &cipherId, &tag, &records, &error);
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not read index file. crypto read returned" << r << error;
@@ -687,10 +695,27 @@ int VYRVault::save()
     return saveLocked();
 }
 
+QDateTime VYRVault::loadTime() const
+{
+    const qint64 ms = m_loadTimeMs.load();
+    return ms < 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+bool VYRVault::onItsVolume() const
+{
+    const quint64 loaded = m_volumeDevice.load();
+    quint64 now = 0;
+    return loaded == 0 || (PlatformFiles::deviceOf(getPhysicalPath_imp(), &now) && now == loaded);
+}
+
 int VYRVault::saveLocked()
 {
     VYRItemTryLocker locker(this, false, 20000);
     VYR_DEBUG << "saving vault";
+    if (!onItsVolume()) {
+        VYR_ERROR << "vault" << getName() << "not saved: its folder is no longer on its drive" << getPhysicalPath_imp();
+        return 1;
+    }
     const QString index = getIndexFileName();
     if (!isLoaded() && indexExists()) {
         VYR_ERROR << "vault" << getName() << "is not loaded; its index is not saved over";

@@ -97,6 +97,14 @@ public:
     void reportArchiveScan(int total);
 
     int getFileSystemType() const { return m_fileSystemType.load(); }
+    // The device of the volume the vault was last loaded from (0 before
+    // the first load), and when that load began (invalid before it).
+    quint64 volumeDevice() const { return m_volumeDevice.load(); }
+    QDateTime loadTime() const;
+    // The vault folder still lies on the volume it was loaded from (true
+    // before the first load). A drive pulled out leaves its bare mount
+    // point, on another volume: nothing of the vault is written there.
+    bool onItsVolume() const;
     int getVaultType() const { return m_vaultType.load(); }
     void setVaultType(int type) { m_vaultType.store(type); }
     // The key; prepared at construction, so copies may be used by any thread.
@@ -247,6 +255,8 @@ private:
     VYRKey m_key;
     std::atomic<int> m_cipherId;
     std::atomic<int> m_fileSystemType{1};
+    std::atomic<quint64> m_volumeDevice{0};
+    std::atomic<qint64> m_loadTimeMs{-1};
     std::atomic<int> m_vaultType{0};
     struct PendingChange
     {
