@@ -610,7 +610,11 @@ private:
     void followDriveChange(int refreshResult, bool arrival, bool removal);
     void showVaultListAfterDriveChange();
     void followDrivesInPcPane();
+    // A job found the drive of its files gone (the vault's or the target's).
+    void jobVolumeGone(const QString &folder);
+    bool ownDriveGone() const;
     DriveWatcher *m_driveWatcher = nullptr;
+    bool m_endingForDrive = false; // the program's drive went: the program ends
     DriveMap m_drives;
 
     // ---- clipboard (mainwindow_clipboard.cpp) ----

@@ -97,14 +97,38 @@ void MainWindow::followDrivesInPcPane()
         localFileModel->setRootPath(QString());
 }
 
+// An installed copy keeps its settings in the user's data location,
+// which no drive change takes away.
+bool MainWindow::ownDriveGone() const
+{
+    return mountPointOnStick && !VYRSettings::fileExists(settingFilePath);
+}
+
+void MainWindow::jobVolumeGone(const QString &folder)
+{
+    VYR_DEBUG << "the drive of" << folder << "went during a job";
+    if (ownDriveGone()) {
+        refresh_vaults();
+        return;
+    }
+    showMessage(QMessageBox::Warning, windowTitle(),
+                tr("The drive that holds %1 has been removed.").arg(QDir::toNativeSeparators(folder)),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
+    // the vaults follow at once, not at the watcher's next look
+    if (m_driveWatcher)
+        m_driveWatcher->rescan();
+}
+
 int MainWindow::refresh_vaults()
 {
-    if (!loggedIn)
+    if (!loggedIn || m_endingForDrive)
         return 0;
-    // An installed copy keeps its settings in the user's data location,
-    // which no drive change takes away.
-    if (mountPointOnStick && !VYRSettings::fileExists(settingFilePath)) {
+    if (ownDriveGone()) {
         VYR_DEBUG << "close the app";
+        // Long operations stop at their next look, as at a lock: nothing more
+        // is written while the box is open or after it.
+        m_endingForDrive = true;
+        m_lockGeneration.advance();
         showInformation(productTitle(),
                         tr("%1 cannot continue because the USB drive used has been removed. Click OK to exit %1")
                             .arg(productTitle()));

@@ -262,6 +262,13 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                     }
                     break;
                 }
+                case VYRException::VolumeGone: {
+                    dialog->cancel();
+                    auto *c = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(containerPath));
+                    VYRVault *v = nullptr;
+                    jobVolumeGone(c && c->getVault(&v) == 0 ? v->getPhysicalPath() : targetFolderPath);
+                    return false;
+                }
                 default:
                     VYR_DEBUG << "Unhandled error while encrypting items " << r;
                     showJobFailure(r, dialog.get());
@@ -331,7 +338,13 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                 // Made by the job from the chosen folder down, never through a link.
                 job->function = 1;
                 job->entry = entry;
-                if (runJob(*job) != 0) {
+                const int made = runJob(*job);
+                if (made == VYRException::VolumeGone) {
+                    jobVolumeGone(dest);
+                    go = false;
+                    break;
+                }
+                if (made != 0) {
                     if (!dialog->errorSeen)
                         showMessage(QMessageBox::Warning, title,
                                     tr("The %1 can not create a directory on your path.").arg(productTitle()),
@@ -414,6 +427,9 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                                  tr("The filename %1 contains characters that are not allowed on all platforms and "
                                     "cannot be copied.")
                                      .arg(entry.relativePath));
+                    go = false;
+                } else if (r == VYRException::VolumeGone) {
+                    jobVolumeGone(dest);
                     go = false;
                 } else if (r != 0) {
                     showJobFailure(r, dialog.get());

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace VaultFixture;
@@ -110,6 +111,10 @@ private slots:
     void filesOfOneJobShareOneThread();
     void cancelWhileWaiting();
     void extractNewAndReplacedTargets();
+    void extractionWritesUnderTemporaryName_data();
+    void extractionWritesUnderTemporaryName();
+    void volumeGoneDuringAdd_data();
+    void volumeGoneDuringAdd();
 
 private:
     std::unique_ptr<TestSupport::TempFolder> m_tmp;
@@ -991,8 +996,8 @@ void TestCryptoThread::cancelWhileWaiting()
     QCOMPARE(plainOf(job, QStringLiteral("V/small.bin"), m_scratch), QByteArray("small"));
 }
 
-// A new target is written in place; an existing one is replaced through a
-// temporary file that never stays behind, and the job's end flushes it.
+// New and existing targets are written through a temporary file that never
+// stays behind; the job's end flushes the replaced ones.
 void TestCryptoThread::extractNewAndReplacedTargets()
 {
     const QString src = m_scratch + QStringLiteral("/a.bin");
@@ -1008,6 +1013,92 @@ void TestCryptoThread::extractNewAndReplacedTargets()
     QCOMPARE(filesBelow(out), (QStringList{QStringLiteral("new.bin"), QStringLiteral("old.bin")}));
     QCOMPARE(TestSupport::readFile(out + QStringLiteral("/new.bin")), QByteArray("new content"));
     QCOMPARE(TestSupport::readFile(out + QStringLiteral("/old.bin")), QByteArray("new content"));
+}
+
+void TestCryptoThread::extractionWritesUnderTemporaryName_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new target") << false;
+    QTest::newRow("replaced target") << true;
+}
+
+// While the pieces are written, the user's name holds nothing of the new
+// content (so a kill or a pulled drive leaves no part-written file there);
+// at the end it holds all of it, with the item's time and the mode a new
+// file gets.
+void TestCryptoThread::extractionWritesUnderTemporaryName()
+{
+    QFETCH(bool, existing);
+    const QByteArray content = TestSupport::pseudoRandomBytes(5 * VYRCryptoThread::Piece + 17, 9);
+    const QString src = m_scratch + QStringLiteral("/t.bin");
+    QVERIFY(TestSupport::writeFile(src, content));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V")), 0);
+    const QString outDir = m_tmp->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(outDir));
+    const QString out = outDir + QStringLiteral("/t.bin");
+    if (existing)
+        QVERIFY(TestSupport::writeFile(out, "the user's old file"));
+    QList<QByteArray> underName; // what the user's name held at each write
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
+        underName << (QFileInfo::exists(out) ? TestSupport::readFile(out) : QByteArray("<none>"));
+        return PlatformFiles::writeAll(fd, d, n);
+    };
+    QCOMPARE(JobDriver::extract(job, QStringLiteral("V/t.bin"), out), 0);
+    QCOMPARE(job.endJob(), 0);
+    QVERIFY(underName.size() >= 5);
+    for (const QByteArray &held : qAsConst(underName))
+        QCOMPARE(held, existing ? QByteArray("the user's old file") : QByteArray("<none>"));
+    QCOMPARE(TestSupport::readFile(out), content);
+    QCOMPARE(filesBelow(outDir), QStringList{QStringLiteral("t.bin")});
+    auto *item = m_vault->childByName(QStringLiteral("t.bin"));
+    QCOMPARE(FileUtils::getModificationTime(out).toSecsSinceEpoch(), item->getDateModified().toSecsSinceEpoch());
+    const QString probe = outDir + QStringLiteral("/probe");
+    const int fd = ::open(QFile::encodeName(probe).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QCOMPARE(QFileInfo(out).permissions(), QFileInfo(probe).permissions());
+}
+
+void TestCryptoThread::volumeGoneDuringAdd_data()
+{
+    QTest::addColumn<int>("goneAtQuery"); // the device query that sees another volume
+    QTest::addColumn<bool>("large");
+    QTest::newRow("before the file") << 1 << false;
+    QTest::newRow("at the file's end") << 2 << false;
+    QTest::newRow("during a large file") << 2 << true;
+}
+
+// The vault folder's device changes (its drive went, the mount point is
+// bare): the add stops, the item is not listed and its data file is gone.
+void TestCryptoThread::volumeGoneDuringAdd()
+{
+    QFETCH(int, goneAtQuery);
+    QFETCH(bool, large);
+    const QString src = m_scratch + QStringLiteral("/g.bin");
+    const int size = large ? 40 * VYRCryptoThread::Piece : 1000;
+    QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(size, 5)));
+    VYRCryptoThread job;
+    int queries = 0;
+    job.volumeDevice = [&](const QString &path, quint64 *device) {
+        if (!PlatformFiles::deviceOf(path, device))
+            return false;
+        if (++queries >= goneAtQuery)
+            *device += 1;
+        return true;
+    };
+    if (large) {
+        // slow enough for the look during the file
+        job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
+            QThread::msleep(10);
+            return PlatformFiles::writeAll(fd, d, n);
+        };
+    }
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), int(VYRException::VolumeGone));
+    QVERIFY(!m_vault->findItem(QStringLiteral("/F/g.bin")));
+    QStringList data = filesBelow(m_vaultFolder);
+    data = data.filter(QRegularExpression(QStringLiteral("^[0-9a-f]{2}/")));
+    QCOMPARE(data, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCryptoThread)
