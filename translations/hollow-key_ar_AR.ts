@@ -760,6 +760,10 @@ Please enter a new name</source>
         <translation>هذه الملفات غير موجودة وتم استبعادها:
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>تمت إزالة محرك الأقراص الذي يحتوي على %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

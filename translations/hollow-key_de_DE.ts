@@ -760,6 +760,10 @@ Geben Sie einen neuen Namen ein</translation>
         <translation>Diese Dateien existieren nicht und wurden ausgelassen:
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>Das Laufwerk mit %1 wurde entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

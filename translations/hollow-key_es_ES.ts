@@ -760,6 +760,10 @@ Introduzca un nombre nuevo</translation>
         <translation>Estos archivos no existen y se han omitido:
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>Se ha quitado la unidad que contiene %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -760,6 +760,10 @@ Saisissez un nouveau nom</translation>
         <translation>Ces fichiers n&apos;existent pas et ont été ignorés :
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>Le lecteur qui contient %1 a été retiré.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

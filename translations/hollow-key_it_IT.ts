@@ -760,6 +760,10 @@ Immettere un nuovo nome</translation>
         <translation>Questi file non esistono e sono stati esclusi:
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>L&apos;unità che contiene %1 è stata rimossa.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

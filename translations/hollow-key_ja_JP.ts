@@ -760,6 +760,10 @@ Please enter a new name</source>
         <translation>次のファイルは存在しないため、除外されました:
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>%1 があるドライブが取り外されました。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

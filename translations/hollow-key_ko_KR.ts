@@ -760,6 +760,10 @@ Please enter a new name</source>
         <translation>다음 파일은 존재하지 않아 제외되었습니다:
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>%1이(가) 있는 드라이브가 제거되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -760,6 +760,10 @@ Voer een nieuwe naam in</translation>
         <translation>Deze bestanden bestaan niet en zijn overgeslagen:
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>Het station met %1 is verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -760,6 +760,10 @@ Introduza um novo nome</translation>
         <translation>Estes ficheiros não existem e foram deixados de fora:
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>A unidade que contém %1 foi removida.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -760,6 +760,10 @@ Ange ett nytt namn</translation>
         <translation>Dessa filer finns inte och har utelämnats:
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>Enheten som innehåller %1 har tagits bort.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

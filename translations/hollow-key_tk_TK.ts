@@ -760,6 +760,10 @@ Täze at giriziň</translation>
         <translation>Bu faýllar ýok we goşulmady:
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>%1 saklanýan disk aýryldy.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

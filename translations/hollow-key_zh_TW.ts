@@ -760,6 +760,10 @@ Please enter a new name</source>
         <translation>以下檔案不存在，已略過：
 %1</translation>
     </message>
+    <message>
+        <source>The drive that holds %1 has been removed.</source>
+        <translation>包含 %1 的磁碟機已被移除。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
