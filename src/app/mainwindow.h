@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -518,6 +519,8 @@ private:
     void stopSearchBuilds();
     static void dropFinished(QList<QFuture<void>> &futures);
     QList<QFuture<void>> m_vaultTasks;
+    // Set while stopVaultTasks() waits: a task that can stop early does.
+    std::atomic<bool> m_vaultTasksStopping{false};
     // Every build not yet ended: one that had not begun when a later one
     // finished still walks the trees.
     QList<QFuture<void>> m_searchBuilds;

@@ -153,9 +153,11 @@ void MainWindow::stopVaultTasks()
 {
     vaultSync.Cancel();
     stopSearchBuilds();
+    m_vaultTasksStopping = true;
     for (QFuture<void> &f : m_vaultTasks)
         f.waitForFinished();
     m_vaultTasks.clear();
+    m_vaultTasksStopping = false;
 }
 
 void MainWindow::stopSearchBuilds()

@@ -3,6 +3,7 @@
 #include "appvalues.h"
 #include "languagetable.h"
 #include "mainwindowform.h"
+#include "orphansweep.h"
 #include "programvalues.h"
 #include "utils.h"
 #include "vaultkeys.h"
@@ -296,6 +297,8 @@ int MainWindow::unlockVault(VYRVault *vault)
     startVaultTask([this, vault] { vaultSync.scanVault(vault); });
     const QString root = backupRoot;
     startVaultTask([vault, root] { VYRArchive::archiveVault(vault, root, true); });
+    // what failed or killed adds and unwritten indexes left on the drive
+    startVaultTask([this, vault] { OrphanSweep::run(vault, &m_vaultTasksStopping); });
     return 0;
 }
 

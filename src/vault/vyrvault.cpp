@@ -708,10 +708,20 @@ bool VYRVault::onItsVolume() const
     return loaded == 0 || (PlatformFiles::deviceOf(getPhysicalPath_imp(), &now) && now == loaded);
 }
 
+QList<QUuid> VYRVault::idsNamedElsewhere()
+{
+    QMutexLocker lock(&m_loadedIdsMutex);
+    QList<QUuid> ids = m_sharedIds.keys();
+    for (auto it = m_replacedIds.constBegin(); it != m_replacedIds.constEnd(); ++it)
+        ids << it.key() << it.value();
+    return ids;
+}
+
 int VYRVault::saveLocked()
 {
     VYRItemTryLocker locker(this, false, 20000);
     VYR_DEBUG << "saving vault";
+    ++m_saveCount;
     if (!onItsVolume()) {
         VYR_ERROR << "vault" << getName() << "not saved: its folder is no longer on its drive" << getPhysicalPath_imp();
         return 1;

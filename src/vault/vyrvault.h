@@ -105,6 +105,12 @@ public:
     // before the first load). A drive pulled out leaves its bare mount
     // point, on another volume: nothing of the vault is written there.
     bool onItsVolume() const;
+    // Saves begun so far: a reading of the tree taken while none began and
+    // the vault held no unsaved change matches what its indexes say.
+    quint64 saveCount() const { return m_saveCount.load(); }
+    // Ids that indexes outside the loaded tree name, and the old and new
+    // ids of replaced data: none of their data files is unused.
+    QList<QUuid> idsNamedElsewhere();
     int getVaultType() const { return m_vaultType.load(); }
     void setVaultType(int type) { m_vaultType.store(type); }
     // The key; prepared at construction, so copies may be used by any thread.
@@ -257,6 +263,7 @@ private:
     std::atomic<int> m_fileSystemType{1};
     std::atomic<quint64> m_volumeDevice{0};
     std::atomic<qint64> m_loadTimeMs{-1};
+    std::atomic<quint64> m_saveCount{0};
     std::atomic<int> m_vaultType{0};
     struct PendingChange
     {
