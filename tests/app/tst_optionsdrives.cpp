@@ -41,6 +41,7 @@ private slots:
     void networkVaultFollowsItsFolder();
     void lockedWindowChangesNothing();
     void ownDriveRemovedEnds();
+    void ownDriveRemovedDuringAddStopsIt();
 
 private:
     VYRFileSystem *root() const { return VYRFileSystem::instance(); }
@@ -308,6 +309,46 @@ void TestOptionsDrives::ownDriveRemovedEnds()
                                "Click OK to exit VYR Quillbox\u2122 lite"));
     QVERIFY(!w->isVisible());
     mountPointOnStick = false;
+}
+
+// The program's drive goes while an add of many files runs: after the box's
+// OK nothing more is added (the add went on writing into the drive's bare
+// mount point).
+void TestOptionsDrives::ownDriveRemovedDuringAddStopsIt()
+{
+    MainWindow *w = f->window();
+    w->show();
+    auto *vault = qobject_cast<VYRVault *>(root()->childByName("Flash Drive"));
+    QVERIFY(vault);
+    QStringList sources;
+    for (int i = 0; i < 200; ++i) {
+        sources << pc().filePath(QStringLiteral("add/f%1.txt").arg(i, 3, 10, QLatin1Char('0')));
+        QVERIFY(TestSupport::writeFile(sources.last(), TestSupport::pseudoRandomBytes(20000, quint32(i))));
+    }
+    mountPointOnStick = true;
+    f->presenter()->clickStandard(QMessageBox::Ok);
+    auto addedCount = [vault] {
+        auto *c = qobject_cast<VYRItemContainer *>(vault->childByName("add"));
+        return c ? c->getChildren().size() : 0;
+    };
+    int listedAtRemoval = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, w, [&] {
+        if (listedAtRemoval >= 0 || addedCount() < 1)
+            return;
+        listedAtRemoval = addedCount();
+        QFile::remove(w->settingFilePath);
+        w->refresh_vaults();
+    });
+    watch.start(0);
+    QVERIFY(!w->encryptItems("Flash Drive", {pc().filePath("add")}));
+    watch.stop();
+    mountPointOnStick = false;
+    QVERIFY(listedAtRemoval >= 1);
+    QCOMPARE(f->presenter()->asked.size(), 1);
+    QVERIFY(!w->isVisible());
+    // at most the file under way when the box came
+    QVERIFY2(addedCount() <= listedAtRemoval + 1, qPrintable(QString::number(addedCount())));
 }
 
 QTEST_MAIN(TestOptionsDrives)

@@ -32,17 +32,6 @@ QByteArray plainOf(VYRCryptoThread &job, const QString &treePath, const QString 
     return TestSupport::readFile(out);
 }
 
-// Every file below a folder (hidden ones too), relative names.
-QStringList filesBelow(const QString &folder)
-{
-    QStringList out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next().mid(folder.size() + 1);
-    out.sort();
-    return out;
-}
-
 bool setMTime(const QString &path, const QDateTime &t)
 {
     return FileUtils::setModificationTime(path, t) == 0;
@@ -364,8 +353,8 @@ void TestCryptoThread::resultTable()
         // nothing half-made: no new item, no output, no stray file in the vault
         QVERIFY(!m_vault->findItem(QStringLiteral("/F/b.bin")));
         QVERIFY(!QFileInfo::exists(out));
-        QCOMPARE(filesBelow(m_scratch).filter(QStringLiteral(".tmp-")), QStringList());
-        QCOMPARE(filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
+        QCOMPARE(TestSupport::filesBelow(m_scratch).filter(QStringLiteral(".tmp-")), QStringList());
+        QCOMPARE(TestSupport::filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
     }
 }
 
@@ -376,13 +365,13 @@ void TestCryptoThread::existingNameWithoutOverwrite()
     VYRCryptoThread job;
     QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V")), 0);
     const QStringList before = dumpTree(m_vault);
-    const QStringList filesBefore = filesBelow(m_vaultFolder);
+    const QStringList filesBefore = TestSupport::filesBelow(m_vaultFolder);
     // another file of the same name, case aside
     const QString other = m_scratch + QStringLiteral("/x/a.TXT");
     QVERIFY(TestSupport::writeFile(other, "second"));
     QCOMPARE(JobDriver::addFile(job, other, QStringLiteral("V")), 4);
     QCOMPARE(dumpTree(m_vault), before);
-    QCOMPARE(filesBelow(m_vaultFolder), filesBefore);
+    QCOMPARE(TestSupport::filesBelow(m_vaultFolder), filesBefore);
     QCOMPARE(plainOf(job, QStringLiteral("V/A.txt"), m_scratch), QByteArray("first"));
 }
 
@@ -410,7 +399,7 @@ void TestCryptoThread::replaceKeepsItemAndTakesNewContent()
     // an older source date is taken as it is
     QCOMPARE(item->getDateModified(), older);
     QCOMPARE(plainOf(job, QStringLiteral("V/F/r.bin"), m_scratch), next);
-    QCOMPARE(filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
+    QCOMPARE(TestSupport::filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
 }
 
 void TestCryptoThread::failedReplaceKeepsOldItem_data()
@@ -465,7 +454,7 @@ void TestCryptoThread::failedReplaceKeepsOldItem()
     QCOMPARE(m_vault->findItem(QStringLiteral("/F/k.bin")), item);
     QCOMPARE(dumpTree(m_vault), tree);
     QCOMPARE(TestSupport::readFile(data), stored);
-    QCOMPARE(filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
+    QCOMPARE(TestSupport::filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
     job.writeBlock = [](int fd, const char *d, qint64 n) { return PlatformFiles::writeAll(fd, d, n); };
     QCOMPARE(plainOf(job, QStringLiteral("V/F/k.bin"), m_scratch), old);
 }
@@ -485,7 +474,7 @@ void TestCryptoThread::failedNewItemIsRemoved()
     QFETCH(int, expected);
     const QString src = m_scratch + QStringLiteral("/n.bin");
     QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(300000, 9)));
-    const QStringList filesBefore = filesBelow(m_vaultFolder);
+    const QStringList filesBefore = TestSupport::filesBelow(m_vaultFolder);
     VYRCryptoThread job;
     bool full = false;
     job.writeBlock = failingWrites(
@@ -494,7 +483,7 @@ void TestCryptoThread::failedNewItemIsRemoved()
     QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), expected);
     QVERIFY(!m_vault->findItem(QStringLiteral("/F/n.bin")));
     QVERIFY(m_vault->isModified());
-    QCOMPARE(filesBelow(m_vaultFolder), filesBefore);
+    QCOMPARE(TestSupport::filesBelow(m_vaultFolder), filesBefore);
 }
 
 // A large add writes on a second thread: the same writes in the same order,
@@ -561,7 +550,7 @@ void TestCryptoThread::largeAddWritesInTurn()
         QVERIFY(item);
         stored = TestSupport::readFile(static_cast<VYRFile *>(item)->getFullPhysicalFileName());
     }
-    const QStringList filesBefore = filesBelow(m_vaultFolder);
+    const QStringList filesBefore = TestSupport::filesBelow(m_vaultFolder);
     const QStringList tree = dumpTree(m_vault);
     QVERIFY(TestSupport::writeFile(src, content));
 
@@ -590,14 +579,14 @@ void TestCryptoThread::largeAddWritesInTurn()
         QCOMPARE(file->getSize(), size);
         QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), size + 512);
         QCOMPARE(plainOf(job, QStringLiteral("V/F/large.bin"), m_scratch), content);
-        QCOMPARE(filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
+        QCOMPARE(TestSupport::filesBelow(m_vaultFolder).filter(QStringLiteral(".tmp-")), QStringList());
         return;
     }
     // no piece written after the failed one; a failed file never shows as done
     QCOMPARE(writes.size(), failAt);
     for (const QVariantList &p : progress)
         QVERIFY(how == "cancel" || p.at(0).toInt() < 100);
-    QCOMPARE(filesBelow(m_vaultFolder), filesBefore);
+    QCOMPARE(TestSupport::filesBelow(m_vaultFolder), filesBefore);
     QCOMPARE(dumpTree(m_vault), tree);
     if (replace) {
         QCOMPARE(m_vault->findItem(QStringLiteral("/F/large.bin")), item);
@@ -683,7 +672,7 @@ void TestCryptoThread::extractionStaysInTarget()
     const QString sandbox = m_tmp->filePath(QStringLiteral("sandbox"));
     const QString target = sandbox + QStringLiteral("/a/b/target");
     QVERIFY(QDir().mkpath(target));
-    const QStringList before = filesBelow(m_tmp->path());
+    const QStringList before = TestSupport::filesBelow(m_tmp->path());
     QList<VYRItem *> top{m_vault->findItem(QStringLiteral("/F"))};
     QList<VYRFileSystemEntry> entries;
     qint64 total = 0;
@@ -698,7 +687,7 @@ void TestCryptoThread::extractionStaysInTarget()
         refused += r != 0;
     }
     QCOMPARE(refused, 1);
-    QCOMPARE(filesBelow(m_tmp->path()), before);
+    QCOMPARE(TestSupport::filesBelow(m_tmp->path()), before);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/evil.txt")) || fileName != "/tmp/evil.txt");
 }
 
@@ -721,7 +710,7 @@ void TestCryptoThread::extractionKeepsOldFileOnFailure()
     QCOMPARE(JobDriver::extract(job, QStringLiteral("V/e.bin"), out), 16);
     QCOMPARE(TestSupport::readFile(out), QByteArray("user's own file"));
     QCOMPARE(FileUtils::getModificationTime(out), t);
-    QCOMPARE(filesBelow(m_scratch).filter(QStringLiteral(".tmp-")), QStringList());
+    QCOMPARE(TestSupport::filesBelow(m_scratch).filter(QStringLiteral(".tmp-")), QStringList());
 }
 
 void TestCryptoThread::extractToLinkReplacesLink()
@@ -894,7 +883,7 @@ void TestCryptoThread::cancelDuringTree()
     VYRItemContainer *t = m_vault->findContainerByPath(QStringLiteral("/T"));
     QVERIFY(t);
     QCOMPARE(t->getChildCount(), 2);
-    QStringList data = filesBelow(m_vaultFolder).filter(QRegularExpression(QStringLiteral("^[0-9a-f]{2}/[0-9a-f]{32}$")));
+    QStringList data = TestSupport::filesBelow(m_vaultFolder).filter(QRegularExpression(QStringLiteral("^[0-9a-f]{2}/[0-9a-f]{32}$")));
     QCOMPARE(data.size(), 2);
     job.writeBlock = [](int fd, const char *d, qint64 n) { return PlatformFiles::writeAll(fd, d, n); };
     for (int i = 0; i < 2; ++i)
@@ -1010,7 +999,7 @@ void TestCryptoThread::extractNewAndReplacedTargets()
     QCOMPARE(JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out + QStringLiteral("/new.bin")), 0);
     QCOMPARE(JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out + QStringLiteral("/old.bin")), 0);
     QCOMPARE(job.endJob(), 0);
-    QCOMPARE(filesBelow(out), (QStringList{QStringLiteral("new.bin"), QStringLiteral("old.bin")}));
+    QCOMPARE(TestSupport::filesBelow(out), (QStringList{QStringLiteral("new.bin"), QStringLiteral("old.bin")}));
     QCOMPARE(TestSupport::readFile(out + QStringLiteral("/new.bin")), QByteArray("new content"));
     QCOMPARE(TestSupport::readFile(out + QStringLiteral("/old.bin")), QByteArray("new content"));
 }
@@ -1050,7 +1039,7 @@ void TestCryptoThread::extractionWritesUnderTemporaryName()
     for (const QByteArray &held : qAsConst(underName))
         QCOMPARE(held, existing ? QByteArray("the user's old file") : QByteArray("<none>"));
     QCOMPARE(TestSupport::readFile(out), content);
-    QCOMPARE(filesBelow(outDir), QStringList{QStringLiteral("t.bin")});
+    QCOMPARE(TestSupport::filesBelow(outDir), QStringList{QStringLiteral("t.bin")});
     auto *item = m_vault->childByName(QStringLiteral("t.bin"));
     QCOMPARE(FileUtils::getModificationTime(out).toSecsSinceEpoch(), item->getDateModified().toSecsSinceEpoch());
     const QString probe = outDir + QStringLiteral("/probe");
@@ -1096,7 +1085,7 @@ void TestCryptoThread::volumeGoneDuringAdd()
     }
     QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), int(VYRException::VolumeGone));
     QVERIFY(!m_vault->findItem(QStringLiteral("/F/g.bin")));
-    QStringList data = filesBelow(m_vaultFolder);
+    QStringList data = TestSupport::filesBelow(m_vaultFolder);
     data = data.filter(QRegularExpression(QStringLiteral("^[0-9a-f]{2}/")));
     QCOMPARE(data, QStringList());
 }

@@ -2,6 +2,7 @@
 // its own before anything else runs (so no thread exists yet and the mounts
 // here reach no other process), and mounts tmpfs file systems in it.
 
+#include "privatemounts.h"
 #include "volumemonitor.h"
 
 #include <QDir>
@@ -11,36 +12,18 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
 QString g_unavailable; // why the namespace could not be entered
 
-void enterPrivateNamespace()
-{
-    if (geteuid() != 0) {
-        g_unavailable = QStringLiteral("needs root to mount");
-        return;
-    }
-    if (unshare(CLONE_NEWNS) != 0) {
-        g_unavailable = QStringLiteral("unshare: ") + QString::fromLocal8Bit(strerror(errno));
-        return;
-    }
-    // Private propagation: our mounts stay ours, the host's stay the host's.
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        g_unavailable = QStringLiteral("private propagation: ") + QString::fromLocal8Bit(strerror(errno));
-}
-
 bool mountTmpfs(const QString &at)
 {
-    return mount("tmpfs", QFile::encodeName(at).constData(), "tmpfs", 0, "size=1m") == 0;
+    return PrivateMounts::mountTmpfs(at);
 }
 
 bool unmount(const QString &at)
 {
-    return umount2(QFile::encodeName(at).constData(), 0) == 0;
+    return PrivateMounts::unmount(at);
 }
 } // namespace
 
@@ -101,7 +84,7 @@ void TestVolumeMonitorMounts::burstGivesOneSignal()
 
 int main(int argc, char **argv)
 {
-    enterPrivateNamespace();
+    g_unavailable = PrivateMounts::enter();
     QCoreApplication app(argc, argv);
     TestVolumeMonitorMounts t;
     return QTest::qExec(&t, argc, argv);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace TestSupport {
@@ -30,6 +31,8 @@ QByteArray pseudoRandomBytes(int size, quint32 seed);
 
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &content);
+// Every file below a folder (hidden ones too), relative names, sorted.
+QStringList filesBelow(const QString &folder);
 
 // A device that accepts writes (kept in memory) up to a limit and fails
 // every write after it, like a disk that fills up.

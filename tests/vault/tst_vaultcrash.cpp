@@ -1,6 +1,7 @@
 #include "crashcontent.h"
 #include "fileutils.h"
 #include "jobdriver.h"
+#include "orphansweep.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
 
@@ -89,6 +90,91 @@ private:
     QString m_errors;
 };
 
+// A vault of three folders with three files each, added through the job.
+bool makeMixedVault(const QString &folder, const QString &scratch)
+{
+    if (!QDir().mkpath(scratch))
+        return false;
+    VYRVault *v = createVault(VYRFileSystem::instance(), folder, QStringLiteral("V"), testKey());
+    if (!v)
+        return false;
+    VYRCryptoThread job;
+    bool ok = true;
+    for (int j = 0; j < 3; ++j) {
+        v->addFolder(QStringLiteral("D%1").arg(j));
+        for (int k = 0; k < 3; ++k) {
+            const quint32 seed = quint32(1000 + 10 * j + k);
+            const QString source = scratch + QStringLiteral("/s%1").arg(seed);
+            ok = ok && TestSupport::writeFile(source, CrashContent::make(seed, seed * 7 % 2500))
+                 && JobDriver::addFile(job, source, QStringLiteral("V/D%1").arg(j)) == 0;
+        }
+    }
+    job.endJob();
+    ok = ok && v->save() == 0;
+    VYRFileSystem::instance()->clearChildren();
+    QThreadPool::globalInstance()->waitForDone();
+    return ok;
+}
+
+// One round of the mixed-changes child: started, killed after a number of
+// its steps (set in *steps) and a short delay. Empty, or what went wrong.
+QString killRound(ForkServer &server, QRandomGenerator &rng, int round, int *steps)
+{
+    server.write(QStringLiteral("round %1").arg(round));
+    // One kill in ten lands in the start and the load, the others after
+    // a number of the child's steps (a change, a save, a lazy save),
+    // most of them a little later, inside the next step.
+    const bool early = round % 10 == 9;
+    *steps = early ? -1 : int(rng.bounded(16u));
+    const unsigned delayUs = early ? rng.bounded(30000u) : rng.bounded(4u) == 0 ? 0 : rng.bounded(3000u);
+    int seen = 0;
+    bool started = false;
+    QByteArray line;
+    while (!started || seen < *steps) {
+        line = server.line();
+        if (line.isEmpty() || line.startsWith("exit "))
+            return server.failure(round, line);
+        started |= line.startsWith("child ");
+        seen += ForkServer::isStep(line);
+    }
+    QThread::usleep(delayUs);
+    server.write(QStringLiteral("kill"));
+    do {
+        line = server.line();
+    } while (!line.isEmpty() && !line.startsWith("ended ") && !line.startsWith("exit "));
+    return line == "ended 9" ? QString() : server.failure(round, line);
+}
+
+// The data files of the vault at folder that no item of it names.
+QStringList unusedDataFiles(const QString &folder)
+{
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *v = root->addVault(QStringLiteral("V"), folder, 4, testKey());
+    QSet<QString> named;
+    if (!v->readVaultVersion() && v->load() == 0) {
+        QList<VYRItemContainer *> folders;
+        QList<VYRFile *> files;
+        CrashContent::collect(v, &folders, &files);
+        for (VYRItemContainer *c : qAsConst(folders))
+            named.insert(FileUtils::uuidToHex(c->getId()));
+        for (VYRFile *f : qAsConst(files))
+            named.insert(FileUtils::uuidToHex(f->getId()));
+    }
+    root->clearChildren();
+    QThreadPool::globalInstance()->waitForDone();
+    QStringList unused;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        const QString bucket = fi.dir().dirName();
+        if (fi.dir().absolutePath() != QDir(folder).absolutePath() + QLatin1Char('/') + bucket)
+            continue;
+        if (OrphanSweep::isDataFileName(bucket, fi.fileName()) && !named.contains(fi.fileName()))
+            unused << bucket + QLatin1Char('/') + fi.fileName();
+    }
+    return unused;
+}
+
 // Loads the vault at folder as "V" below the file-system root and extracts
 // every file it lists. Each problem found is a line that starts with its kind.
 QStringList checkVault(const QString &folder, const QString &scratch)
@@ -163,6 +249,7 @@ class TestVaultCrash : public QObject
 private slots:
     void killWhileSaving();
     void killDuringMixedChanges();
+    void sweepAfterKillsLeavesNoUnusedData();
     void interruptedMoveIsFinishedAtLoad_data();
     void interruptedMoveIsFinishedAtLoad();
     void foreignJournalIsIgnored_data();
@@ -313,25 +400,7 @@ void TestVaultCrash::killDuringMixedChanges()
     const QString folder = tmp.path() + QStringLiteral("/V");
     const QString scratch = tmp.path() + QStringLiteral("/pc");
     const QString pristine = tmp.path() + QStringLiteral("/pristine");
-    QVERIFY(QDir().mkpath(scratch));
-    {
-        VYRVault *v = createVault(VYRFileSystem::instance(), folder, QStringLiteral("V"), testKey());
-        QVERIFY(v);
-        VYRCryptoThread job;
-        for (int j = 0; j < 3; ++j) {
-            v->addFolder(QStringLiteral("D%1").arg(j));
-            for (int k = 0; k < 3; ++k) {
-                const quint32 seed = quint32(1000 + 10 * j + k);
-                const QString source = scratch + QStringLiteral("/s%1").arg(seed);
-                QVERIFY(TestSupport::writeFile(source, CrashContent::make(seed, seed * 7 % 2500)));
-                QCOMPARE(JobDriver::addFile(job, source, QStringLiteral("V/D%1").arg(j)), 0);
-            }
-        }
-        job.endJob();
-        QCOMPARE(v->save(), 0);
-        VYRFileSystem::instance()->clearChildren();
-        QThreadPool::globalInstance()->waitForDone();
-    }
+    QVERIFY(makeMixedVault(folder, scratch));
     QCOMPARE(checkVault(folder, scratch), QStringList());
     copyTree(folder, pristine);
 
@@ -344,29 +413,9 @@ void TestVaultCrash::killDuringMixedChanges()
     ForkServer server;
     QVERIFY(server.start(folder, scratch));
     for (int round = 0; round < rounds; ++round) {
-        server.write(QStringLiteral("round %1").arg(round));
-        // One kill in ten lands in the start and the load, the others after
-        // a number of the child's steps (a change, a save, a lazy save),
-        // most of them a little later, inside the next step.
-        const bool early = round % 10 == 9;
-        const int steps = early ? -1 : int(rng.bounded(16u));
-        const unsigned delayUs = early ? rng.bounded(30000u) : rng.bounded(4u) == 0 ? 0 : rng.bounded(3000u);
-        int seen = 0;
-        bool started = false;
-        QByteArray line;
-        while (!started || seen < steps) {
-            line = server.line();
-            if (line.isEmpty() || line.startsWith("exit "))
-                QFAIL(qPrintable(server.failure(round, line)));
-            started |= line.startsWith("child ");
-            seen += ForkServer::isStep(line);
-        }
-        QThread::usleep(delayUs);
-        server.write(QStringLiteral("kill"));
-        do {
-            line = server.line();
-        } while (!line.isEmpty() && !line.startsWith("ended ") && !line.startsWith("exit "));
-        QVERIFY2(line == "ended 9", qPrintable(server.failure(round, line)));
+        int steps = 0;
+        const QString failed = killRound(server, rng, round, &steps);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         const QStringList problems = checkVault(folder, scratch);
         if (problems.isEmpty())
@@ -389,6 +438,42 @@ void TestVaultCrash::killDuringMixedChanges()
                                               .arg(faultyRounds)
                                               .arg(rounds)
                                               .arg(summary.join(QLatin1String(", ")), faults.mid(0, 20).join(QLatin1Char('\n')))));
+}
+
+// Kills in the middle of adds, removals and saves leave data files that no
+// index names; the sweep after the next load removes every one of them and
+// nothing that a listed item needs.
+void TestVaultCrash::sweepAfterKillsLeavesNoUnusedData()
+{
+    TestSupport::TempFolder tmp;
+    const QString folder = tmp.path() + QStringLiteral("/V");
+    const QString scratch = tmp.path() + QStringLiteral("/pc");
+    QVERIFY(makeMixedVault(folder, scratch));
+    QRandomGenerator rng(20261217);
+    ForkServer server;
+    QVERIFY(server.start(folder, scratch));
+    QStringList unused;
+    int rounds = 0;
+    // rounds of kills until some are left (a bound only: most rounds leave some)
+    while (unused.isEmpty() && rounds < 200) {
+        for (int i = 0; i < 10; ++i, ++rounds) {
+            int steps = 0;
+            const QString failed = killRound(server, rng, rounds, &steps);
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        }
+        unused = unusedDataFiles(folder);
+    }
+    QVERIFY2(!unused.isEmpty(), "the kills left no unused data file");
+    qInfo("%lld data files unused after %d kills", qint64(unused.size()), rounds);
+
+    VYRVault *v = VYRFileSystem::instance()->addVault(QStringLiteral("V"), folder, 4, testKey());
+    QVERIFY(!v->readVaultVersion());
+    QCOMPARE(v->load(), 0);
+    QCOMPARE(OrphanSweep::run(v), unused.size());
+    VYRFileSystem::instance()->clearChildren();
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(unusedDataFiles(folder), QStringList());
+    QCOMPARE(checkVault(folder, scratch), QStringList());
 }
 
 // A save killed between the renames of a move: the journal it left puts the

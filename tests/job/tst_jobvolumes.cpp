@@ -1,55 +1,42 @@
-// A drive that goes while the job writes to it. The process enters a mount
+// The job on volumes that go or fill up. The process enters a mount
 // namespace of its own before anything else runs (so no thread exists yet
-// and the mounts reach no other process), puts the vault or the target on a
-// tmpfs volume and detaches that volume under the running job, as a pulled
-// USB drive leaves its bare mount point behind.
+// and the mounts reach no other process) and puts the vault or the target
+// on a tmpfs volume: detached under the running job, as a pulled USB drive
+// leaves its bare mount point behind, or small enough to fill.
 
 #include "jobdriver.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
 
+#include "orphansweep.h"
 #include "platformfiles.h"
+#include "privatemounts.h"
 #include "vyrcryptothread.h"
 #include "vyrexception.h"
+
+#include "fileutils.h"
 
 #include <QDirIterator>
 #include <QtTest>
 
 #include <cerrno>
 #include <cstring>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 using namespace VaultFixture;
 
 namespace {
 QString g_unavailable; // why the namespace could not be entered
 
-void enterPrivateNamespace()
+bool mountTmpfs(const QString &at, const char *size = "size=16m")
 {
-    if (geteuid() != 0) {
-        g_unavailable = QStringLiteral("needs root to mount");
-        return;
-    }
-    if (unshare(CLONE_NEWNS) != 0) {
-        g_unavailable = QStringLiteral("unshare: ") + QString::fromLocal8Bit(strerror(errno));
-        return;
-    }
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        g_unavailable = QStringLiteral("private propagation: ") + QString::fromLocal8Bit(strerror(errno));
-}
-
-bool mountTmpfs(const QString &at)
-{
-    return mount("tmpfs", QFile::encodeName(at).constData(), "tmpfs", 0, "size=16m") == 0;
+    return PrivateMounts::mountTmpfs(at, size);
 }
 
 // What a pulled drive does to the path: the volume leaves the mount point at
 // once, files the job holds open stay writable on the detached volume.
 bool detach(const QString &at)
 {
-    return umount2(QFile::encodeName(at).constData(), MNT_DETACH) == 0;
+    return PrivateMounts::unmount(at, MNT_DETACH);
 }
 
 // Everything below a folder, folders too, relative names.
@@ -79,9 +66,32 @@ std::function<qint64(int, const char *, qint64)> detachingAt(int write, const QS
         return PlatformFiles::writeAll(fd, d, n);
     };
 }
+
+// The data files in the vault folder (32 hex digits in their two-digit folder).
+QStringList dataFiles(const QString &vaultFolder)
+{
+    QStringList out;
+    for (const QString &f : entriesBelow(vaultFolder)) {
+        const QString bucket = f.section(QLatin1Char('/'), 0, 0);
+        if (f.count(QLatin1Char('/')) == 1 && OrphanSweep::isDataFileName(bucket, f.section(QLatin1Char('/'), 1)))
+            out << f.section(QLatin1Char('/'), 1);
+    }
+    out.sort();
+    return out;
+}
+
+QStringList namedIds(VYRVault *vault)
+{
+    QStringList out;
+    for (VYRItem *i : vault->getChildren())
+        if (i->getType() == VYRItemType::File)
+            out << FileUtils::uuidToHex(i->getId());
+    out.sort();
+    return out;
+}
 } // namespace
 
-class TestVolumeGone : public QObject
+class TestJobVolumes : public QObject
 {
     Q_OBJECT
 private slots:
@@ -90,6 +100,7 @@ private slots:
     void addStopsWhenVaultDriveGoes_data();
     void addStopsWhenVaultDriveGoes();
     void extractionStopsWhenTargetDriveGoes();
+    void fullDiskLeavesNoUnusedData();
 
 private:
     std::unique_ptr<TestSupport::TempFolder> m_tmp;
@@ -97,7 +108,7 @@ private:
     bool m_mounted = false;
 };
 
-void TestVolumeGone::init()
+void TestJobVolumes::init()
 {
     if (!g_unavailable.isEmpty())
         QSKIP(qPrintable(g_unavailable));
@@ -108,7 +119,7 @@ void TestVolumeGone::init()
     m_mounted = true;
 }
 
-void TestVolumeGone::cleanup()
+void TestJobVolumes::cleanup()
 {
     VYRFileSystem::instance()->clearChildren();
     if (m_mounted)
@@ -117,7 +128,7 @@ void TestVolumeGone::cleanup()
     m_tmp.reset();
 }
 
-void TestVolumeGone::addStopsWhenVaultDriveGoes_data()
+void TestJobVolumes::addStopsWhenVaultDriveGoes_data()
 {
     QTest::addColumn<bool>("folderLeftOnPc"); // a vault folder of that name on the PC's own disk
     QTest::addColumn<int>("detachAtWrite");
@@ -129,7 +140,7 @@ void TestVolumeGone::addStopsWhenVaultDriveGoes_data()
 // The add stops, no item is listed without its data, and nothing of the
 // vault (data folders, data files, the index) is written below the bare
 // mount point, by this add, by the next one or by a save.
-void TestVolumeGone::addStopsWhenVaultDriveGoes()
+void TestJobVolumes::addStopsWhenVaultDriveGoes()
 {
     QFETCH(bool, folderLeftOnPc);
     QFETCH(int, detachAtWrite);
@@ -162,7 +173,7 @@ void TestVolumeGone::addStopsWhenVaultDriveGoes()
 
 // The extraction stops at the file under way and writes none of the rest:
 // nothing lands below the bare mount point, no part of a file either.
-void TestVolumeGone::extractionStopsWhenTargetDriveGoes()
+void TestJobVolumes::extractionStopsWhenTargetDriveGoes()
 {
     auto tmp = std::make_unique<TestSupport::TempFolder>();
     VYRVault *vault = createVault(VYRFileSystem::instance(), tmp->filePath(QStringLiteral("vault")),
@@ -194,12 +205,56 @@ void TestVolumeGone::extractionStopsWhenTargetDriveGoes()
     QCOMPARE(entriesBelow(m_mountPoint), QStringList{QStringLiteral("out")});
 }
 
+// Adds until the volume is full: the add that failed leaves no data file,
+// and what a save that could not be written leaves is swept after the
+// next load, which frees the room again.
+void TestJobVolumes::fullDiskLeavesNoUnusedData()
+{
+    const QString small = m_mountPoint + QStringLiteral("/small");
+    QVERIFY(QDir().mkpath(small));
+    QVERIFY2(mountTmpfs(small, "size=1m"), strerror(errno));
+    const QString vaultFolder = small + QStringLiteral("/VYRQuillbox");
+    VYRVault *vault = createVault(VYRFileSystem::instance(), vaultFolder, QStringLiteral("V"), testKey());
+    QVERIFY(vault);
+    VYRCryptoThread job;
+    int result = 0;
+    int added = 0;
+    for (int i = 0; i < 100 && result == 0; ++i) {
+        const QString src = m_tmp->filePath(QStringLiteral("pc/f%1.bin").arg(i));
+        QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(100000, quint32(i))));
+        result = JobDriver::addFile(job, src, QStringLiteral("V"));
+        added += result == 0;
+    }
+    job.endJob();
+    QCOMPARE(result, int(VYRException::DiskFull));
+    QVERIFY(added > 3);
+    QCOMPARE(dataFiles(vaultFolder), namedIds(vault));
+
+    // the adds stay unsaved (as when the index could not be written), and
+    // the program starts again later
+    VYRFileSystem::instance()->clearChildren();
+    qint64 freeBefore = 0;
+    QVERIFY(PlatformFiles::diskSpace(small, &freeBefore, nullptr));
+    QThread::msleep(20);
+    int r = -1;
+    vault = openVault(VYRFileSystem::instance(), vaultFolder, testKey(), &r);
+    QCOMPARE(r, 0);
+    QCOMPARE(namedIds(vault), QStringList());
+    QCOMPARE(OrphanSweep::run(vault), added);
+    QCOMPARE(dataFiles(vaultFolder), QStringList());
+    qint64 freeAfter = 0;
+    QVERIFY(PlatformFiles::diskSpace(small, &freeAfter, nullptr));
+    QVERIFY(freeAfter > freeBefore + qint64(added) * 100000);
+    VYRFileSystem::instance()->clearChildren();
+    QVERIFY(detach(small));
+}
+
 int main(int argc, char **argv)
 {
-    enterPrivateNamespace();
+    g_unavailable = PrivateMounts::enter();
     QCoreApplication app(argc, argv);
-    TestVolumeGone t;
+    TestJobVolumes t;
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "tst_volumegone.moc"
+#include "tst_jobvolumes.moc"
