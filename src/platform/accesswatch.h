@@ -1,13 +1,12 @@
 #ifndef ACCESSWATCH_H
 #define ACCESSWATCH_H
 
+#include "inotifyqueue.h"
+
 #include <QElapsedTimer>
 #include <QHash>
-#include <QObject>
 #include <QSet>
 #include <QString>
-
-class QSocketNotifier;
 
 // What other programs do with the files of some folders: which files they
 // read, and which files or folders they rename out of the watched folders
@@ -15,18 +14,14 @@ class QSocketNotifier;
 // not reported as one. Each folder is watched on its own level, so every
 // folder of a tree is added. Linux (inotify) only; elsewhere nothing is ever
 // reported. GUI thread only.
-class AccessWatch : public QObject
+class AccessWatch : public InotifyQueue
 {
     Q_OBJECT
 public:
     explicit AccessWatch(QObject *parent = nullptr);
-    ~AccessWatch() override;
 
-    bool isActive() const { return m_fd >= 0; }
     // False when the folder cannot be watched (the limit of watches).
     bool addFolder(const QString &path);
-    // Reads what happened so far, without waiting for the event loop.
-    void poll();
     // Milliseconds since anything happened in the folders; -1 for never.
     qint64 quietFor() const;
 
@@ -36,11 +31,12 @@ signals:
     // A file or folder was renamed to a place outside the watched folders.
     void movedOut(const QString &path);
 
+protected:
+    void handle(const QList<Event> &events) override;
+
 private:
     void dropWatchesBelow(const QString &path);
 
-    int m_fd = -1;
-    QSocketNotifier *m_notifier = nullptr;
     QHash<int, QString> m_folders; // watch descriptor -> folder
     QSet<QString> m_accessed;      // read since it was opened
     QElapsedTimer m_lastEvent;

@@ -6,11 +6,13 @@
 #include "vyritem.h"
 #include "vyrlogging.h"
 #include "vyrvault.h"
+#include "writewatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -21,12 +23,19 @@ const int MissingTries = 10;
 const int MissingIntervalMs = 100;
 // The job holds an item while it enciphers; the GUI waits no longer.
 const int ItemLockMs = 5000;
+// How often changed copies are looked at until they settle.
+const int SettleCheckMs = 50;
 
 } // namespace
 
-VYRFileWatcher::VYRFileWatcher(QObject *parent) : QObject(parent), m_watcher(new QFileSystemWatcher())
+VYRFileWatcher::VYRFileWatcher(QObject *parent)
+    : QObject(parent), m_watcher(new QFileSystemWatcher()), m_writes(new WriteWatch(this)), m_settleTimer(new QTimer(this))
 {
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &VYRFileWatcher::on_fileChanged);
+    // Also tells when a writer closed a copy, which the first does not.
+    connect(m_writes, &WriteWatch::changed, this, &VYRFileWatcher::on_fileChanged);
+    m_settleTimer->setInterval(SettleCheckMs);
+    connect(m_settleTimer, &QTimer::timeout, this, &VYRFileWatcher::checkSettling);
 }
 
 VYRFileWatcher::~VYRFileWatcher()
@@ -83,6 +92,9 @@ void VYRFileWatcher::addFile(const QString &path, VYRItem *item)
     w.seenSize = info.size();
     m_files.insert(key, w);
     m_watcher->addPath(key);
+    // Without it (no inotify, no watch left) the quiet time alone decides.
+    if (!m_writes->addFile(key))
+        VYR_WARNING << "writers of the copy not followed" << key;
 }
 
 bool VYRFileWatcher::contains(const QString &path) const
@@ -98,6 +110,7 @@ void VYRFileWatcher::removeFile(const QString &path)
         return;
     }
     m_watcher->removePath(key);
+    m_writes->removeFile(key);
     m_files.remove(key);
 }
 
@@ -131,34 +144,108 @@ void VYRFileWatcher::on_fileChanged(const QString &path)
         it->again = true;
         return;
     }
-    if (it->missingTries > 0)
-        return; // already waiting for it to come back
-    if (!QFileInfo::exists(key)) {
-        it->missingTries = 1;
-        QTimer::singleShot(MissingIntervalMs, this, [this, key]() { waitForCopy(key); });
-        return;
-    }
-    takeBack(key);
+    // Not read now: an editor may be between truncating it and writing.
+    const QFileInfo info(key);
+    it->settling = true;
+    it->changedAt.start();
+    it->changedTime = info.exists() ? info.lastModified() : QDateTime();
+    it->changedSize = info.exists() ? info.size() : -1;
+    it->quietBefore = 0;
+    if (!m_settleTimer->isActive())
+        m_settleTimer->start();
 }
 
-void VYRFileWatcher::waitForCopy(const QString &path)
+bool VYRFileWatcher::settled(const QString &path, Watched &w)
 {
-    auto it = m_files.find(path);
-    if (it == m_files.end())
-        return;
-    if (QFileInfo::exists(path)) {
-        it->missingTries = 0;
-        takeBack(path);
-        return;
+    const QFileInfo info(path);
+    const QDateTime time = info.exists() ? info.lastModified() : QDateTime();
+    const qint64 size = info.exists() ? info.size() : -1;
+    if (time != w.changedTime || size != w.changedSize) {
+        // Changed again without a word, or back again: the quiet time starts anew.
+        w.changedTime = time;
+        w.changedSize = size;
+        w.changedAt.start();
+        w.quietBefore = 0;
+        return false;
     }
-    if (it->missingTries >= MissingTries) {
-        // Nothing to take back; a copy written here later is not watched.
-        it->missingTries = 0;
-        VYR_WARNING << "watched copy vanished" << path;
+    // Its writer closing it is a change of its own.
+    if (m_writes->isWriting(path))
+        return false;
+    return w.changedAt.elapsed() + w.quietBefore >= QuietMs;
+}
+
+void VYRFileWatcher::checkSettling()
+{
+    if (m_checking)
         return;
+    m_checking = true;
+    m_writes->poll();
+    const QStringList paths = m_files.keys();
+    for (const QString &path : paths) {
+        auto it = m_files.find(path);
+        if (it == m_files.end() || !it->settling || it->busy || !settled(path, *it))
+            continue;
+        if (it->changedSize < 0) {
+            // Vanished (an editor deleting and re-creating it): looked for a while.
+            if (it->changedAt.elapsed() < MissingTries * MissingIntervalMs)
+                continue;
+            it->settling = false;
+            VYR_WARNING << "watched copy vanished" << path;
+            continue;
+        }
+        it->settling = false;
+        takeBack(path); // may run an event loop: the list is looked up again
     }
-    ++it->missingTries;
-    QTimer::singleShot(MissingIntervalMs, this, [this, path]() { waitForCopy(path); });
+    m_checking = false;
+    for (const Watched &w : qAsConst(m_files))
+        if (w.settling)
+            return;
+    m_settleTimer->stop();
+}
+
+void VYRFileWatcher::takeBackSettled()
+{
+    m_writes->poll();
+    // A change not yet reported is looked at too: its time tells how long
+    // the copy has been quiet.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto it = m_files.begin(); it != m_files.end(); ++it) {
+        const QFileInfo info(it.key());
+        if (it->busy || it->settling || !info.exists())
+            continue;
+        const bool watchLost = !m_watcher->files().contains(it.key());
+        if (!watchLost && info.lastModified() == it->seenTime && info.size() == it->seenSize)
+            continue;
+        it->settling = true;
+        it->changedAt.start();
+        it->changedTime = info.lastModified();
+        it->changedSize = info.size();
+        it->quietBefore = qMax<qint64>(0, info.lastModified().msecsTo(now));
+    }
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        m_writes->poll();
+        bool waiting = false;
+        const QStringList paths = m_files.keys();
+        for (const QString &path : paths) {
+            auto it = m_files.find(path);
+            if (it == m_files.end() || !it->settling || it->busy)
+                continue;
+            if (!settled(path, *it)) {
+                // One still open for writing is not waited for.
+                waiting = waiting || !m_writes->isWriting(path);
+                continue;
+            }
+            it->settling = false;
+            if (it->changedSize >= 0)
+                takeBack(path);
+        }
+        // The rest of one quiet time, and a little more for a late close.
+        if (!waiting || waited.elapsed() > QuietMs + 200)
+            return;
+        QThread::msleep(SettleCheckMs / 2);
+    }
 }
 
 void VYRFileWatcher::takeBack(const QString &path)
@@ -234,9 +321,11 @@ void VYRFileWatcher::takeBack(const QString &path)
     if (QFileInfo::exists(path))
         m_watcher->addPath(path);
     it->busy = false;
-    if (it->again) {
+    // Written to while it was read: taken again once it settles.
+    const QFileInfo after(path);
+    if (it->again || after.lastModified() != copyTime || after.size() != copySize) {
         it->again = false;
-        QTimer::singleShot(0, this, [this, path]() { on_fileChanged(path); });
+        on_fileChanged(path);
     }
 }
 
@@ -251,6 +340,7 @@ void VYRFileWatcher::removeAll()
     for (int i = paths.size() - 1; i >= 0; --i) {
         const QString &copy = paths.at(i);
         m_watcher->removePath(copy);
+        m_writes->removeFile(copy);
         FileUtils::remove(copy, true);
         removeEmptyFolders(copy);
     }

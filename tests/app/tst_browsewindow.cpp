@@ -595,8 +595,9 @@ void TestBrowseWindow::openEditAndTakeBack()
     QVERIFY(TestSupport::writeFile(copy, "edited in the application"));
     QFile(copy).setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime);
     w->fileWatcher->on_fileChanged(copy);
-    QCOMPARE(vaultContent(v->childByName("doc.txt"), f.dir.path() + "/check"),
-             QByteArray("edited in the application"));
+    // taken back once it has stayed as it is for the quiet time
+    QTRY_COMPARE(vaultContent(v->childByName("doc.txt"), f.dir.path() + "/check"),
+                 QByteArray("edited in the application"));
 
     // Without an application for the type the copy does not stay.
     auto *previous = MainWindow::openExternally;

@@ -6,11 +6,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace TestSupport;
@@ -56,6 +63,57 @@ bool writeAndRename(const QString &path, const QByteArray &content)
     return writeFile(tmp, content) && std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
+// Another program saving the copy in place, as vim with backupcopy=yes or
+// featherpad do: truncates it, waits, then writes the new content (in two
+// halves when midPauseMs is not negative), on a thread of its own.
+class InPlaceSaver
+{
+public:
+    InPlaceSaver(const QString &path, const QByteArray &content, int pauseMs, int midPauseMs, bool reopen)
+        : m_thread([=] { save(QFile::encodeName(path), content, pauseMs, midPauseMs, reopen); })
+    {
+    }
+    ~InPlaceSaver() { m_thread.join(); }
+    bool isDone() const { return m_done; }
+    bool isOk() const { return m_ok; }
+
+private:
+    void save(const QByteArray &path, const QByteArray &content, int pauseMs, int midPauseMs, bool reopen)
+    {
+        int fd = ::open(path.constData(), O_WRONLY | O_TRUNC);
+        bool ok = fd >= 0;
+        if (ok && reopen) {
+            // Truncated by a call of its own, then opened again for the write.
+            ::close(fd);
+            fd = -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        if (ok && reopen)
+            ok = (fd = ::open(path.constData(), O_WRONLY)) >= 0;
+        const int half = midPauseMs < 0 ? content.size() : content.size() / 2;
+        ok = ok && ::write(fd, content.constData(), size_t(half)) == half;
+        if (midPauseMs >= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(midPauseMs));
+            const int rest = content.size() - half;
+            ok = ok && ::write(fd, content.constData() + half, size_t(rest)) == rest;
+        }
+        if (fd >= 0)
+            ok = ::close(fd) == 0 && ok;
+        m_ok = ok;
+        m_done = true;
+    }
+
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_ok{false};
+    std::thread m_thread;
+};
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
 } // namespace
 
 class TestFileWatcher : public QObject
@@ -72,6 +130,10 @@ private slots:
     void unchangedNotificationDoesNothing();
     void secondSaveWithinTheSameSecond();
     void renamedOverWithTheSameTime();
+    void inPlaceSaveTakenOnceSettled_data();
+    void inPlaceSaveTakenOnceSettled();
+    void takeBackSettledBeforeTheWipe_data();
+    void takeBackSettledBeforeTheWipe();
     void addTwiceKeepsFirst();
     void removeFileKeepsCopy();
     void removeAllWipesCopiesAndEmptyFolders();
@@ -251,6 +313,103 @@ void TestFileWatcher::renamedOverWithTheSameTime()
     QTRY_COMPARE(content(m_file), QByteArray("THE ORIGINAL TEXT\n"));
     QVERIFY(writeInPlace(copy, "still followed\n"));
     QTRY_COMPARE(content(m_file), QByteArray("still followed\n"));
+}
+
+void TestFileWatcher::inPlaceSaveTakenOnceSettled_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<int>("pauseMs");    // between the truncation and the write
+    QTest::addColumn<int>("midPauseMs"); // between the write's two halves; -1 none
+    QTest::addColumn<bool>("reopen");    // the truncation closes the copy first
+    QTest::newRow("truncated and written at once") << "writer" << 0 << -1 << false;
+    QTest::newRow("5 ms between truncation and write") << "writer" << 5 << -1 << false;
+    QTest::newRow("20 ms between truncation and write") << "writer" << 20 << -1 << false;
+    QTest::newRow("truncated, closed, written 20 ms later") << "writer" << 20 << -1 << true;
+    QTest::newRow("open for writing longer than the quiet time") << "writer" << 10 << 2 * VYRFileWatcher::QuietMs
+                                                                 << false;
+    QTest::newRow("vim -es in place") << "vim" << 0 << -1 << false;
+}
+
+// Each save is taken back once, with what was saved: never the truncated
+// copy, nor half of a write, and every later save again.
+void TestFileWatcher::inPlaceSaveTakenOnceSettled()
+{
+    QFETCH(QString, editor);
+    QFETCH(int, pauseMs);
+    QFETCH(int, midPauseMs);
+    QFETCH(bool, reopen);
+    const QString vim = QStandardPaths::findExecutable(QStringLiteral("vim"));
+    if (editor == QLatin1String("vim") && vim.isEmpty())
+        QSKIP("vim is not installed here");
+    const QString copy = openCopy(m_file);
+    const ino_t inode = inodeOf(copy);
+    const LogWatch log;
+    for (int save = 1; save <= 3; ++save) {
+        QByteArray saved;
+        if (editor == QLatin1String("vim")) {
+            const QString line = QStringLiteral("save %1 by vim").arg(save);
+            saved = line.toUtf8() + '\n';
+            QProcess p;
+            p.start(vim, {QStringLiteral("-es"), QStringLiteral("-N"), QStringLiteral("-u"), QStringLiteral("NONE"),
+                          QStringLiteral("-i"), QStringLiteral("NONE"), QStringLiteral("-n"), QStringLiteral("-c"),
+                          QStringLiteral("set backupcopy=yes"), QStringLiteral("-c"), QStringLiteral("%d"),
+                          QStringLiteral("-c"), QStringLiteral("call setline(1, '%1')").arg(line),
+                          QStringLiteral("-c"), QStringLiteral("wq"), copy});
+            QTRY_COMPARE_WITH_TIMEOUT(p.state(), QProcess::NotRunning, 20000);
+            QCOMPARE(p.exitCode(), 0);
+        } else {
+            saved = TestSupport::pseudoRandomBytes(20000 + save * 1000, quint32(save));
+            InPlaceSaver saver(copy, saved, pauseMs, midPauseMs, reopen);
+            QTRY_VERIFY_WITH_TIMEOUT(saver.isDone(), 10000);
+            QVERIFY(saver.isOk());
+        }
+        QCOMPARE(readFile(copy), saved);
+        QCOMPARE(inodeOf(copy), inode); // saved in place, not by a rename
+        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("setting mod time")), save, 5000);
+        QCOMPARE(content(m_file), saved);
+        QCOMPARE(m_file->getSize(), qint64(saved.size()));
+    }
+    // Nothing taken back later either.
+    QTest::qWait(VYRFileWatcher::QuietMs + 200);
+    QCOMPARE(log.count(QStringLiteral("setting mod time")), 3);
+    QVERIFY(m_watcher->contains(copy));
+}
+
+void TestFileWatcher::takeBackSettledBeforeTheWipe_data()
+{
+    QTest::addColumn<int>("quietMs"); // since the copy was saved; -1 still open
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("settled, not yet taken back") << VYRFileWatcher::QuietMs + 50 << true;
+    QTest::newRow("saved just before") << 0 << true;
+    QTest::newRow("still open for writing") << -1 << false;
+}
+
+// What the lock does before it wipes the copies: a saved copy is taken back
+// at once, without the event loop; one still being written is not read.
+void TestFileWatcher::takeBackSettledBeforeTheWipe()
+{
+    QFETCH(int, quietMs);
+    QFETCH(bool, taken);
+    const QString copy = openCopy(m_file);
+    const QByteArray saved = "saved before the lock\n";
+    const QByteArray native = QFile::encodeName(copy);
+    const int fd = ::open(native.constData(), O_WRONLY | O_TRUNC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, saved.constData(), size_t(saved.size())), ssize_t(saved.size()));
+    if (quietMs >= 0)
+        QCOMPARE(::close(fd), 0);
+    if (quietMs > 0)
+        QThread::msleep(ulong(quietMs)); // no event loop: nothing noticed yet
+    QElapsedTimer t;
+    t.start();
+    m_watcher->takeBackSettled();
+    QVERIFY(t.elapsed() < 2000);
+    m_watcher->removeAll();
+    if (quietMs < 0)
+        ::close(fd);
+    QVERIFY(!QFileInfo::exists(copy));
+    QCOMPARE(content(m_file), taken ? saved : QByteArray("the original text\n"));
+    QCOMPARE(m_vault->isModified(), false);
 }
 
 void TestFileWatcher::addTwiceKeepsFirst()
