@@ -68,7 +68,7 @@ void InstanceTempFolder::wipeStale()
         if (QFile::exists(lockPath) && !other.tryLock(0))
             continue;
         VYR_DEBUG << "wiping the copies of an ended instance" << entry.fileName();
-        FileUtils::remove(entry.absoluteFilePath(), true);
+        FileUtils::removeDir(entry.absoluteFilePath(), true);
         other.unlock();
     }
     // lock files whose folder is gone and that nobody holds
@@ -87,15 +87,16 @@ bool InstanceTempFolder::wipe()
 {
     if (m_path.isEmpty())
         return false;
+    // removeDir itself: remove() unlinks what lies in a folder without overwriting it
     if (QFileInfo::exists(m_path))
-        FileUtils::remove(m_path, true);
+        FileUtils::removeDir(m_path, true);
     return PlatformFiles::makePrivateFolder(m_path);
 }
 
 void InstanceTempFolder::release()
 {
     if (!m_path.isEmpty() && QFileInfo::exists(m_path))
-        FileUtils::remove(m_path, true);
+        FileUtils::removeDir(m_path, true);
     m_path.clear();
     if (m_lock)
         m_lock->unlock();

@@ -319,6 +319,9 @@ MainWindow::~MainWindow()
         writeSettings();
         lockFile->unlock();
     }
+    // saves made in the editors reach the vaults before the copies are wiped
+    if (fileWatcher && loggedIn)
+        fileWatcher->takeBackSettled();
     saveAndUnloadAtShutdown();
     delete lockFile;
     lockFile = nullptr;

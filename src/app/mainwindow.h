@@ -49,6 +49,7 @@ class QTranslator;
 class Backup;
 class ChangePasswordDialog;
 class InstanceTempFolder;
+class FolderSweeper;
 class LocalFileSystemModel;
 class MainWindowForm;
 class VYRException;
@@ -496,6 +497,8 @@ private:
     };
     FirstStartState m_firstStart;
     std::unique_ptr<InstanceTempFolder> m_tempFolder;
+    // keeps the copies' folder empty from a lock to the next login
+    FolderSweeper *m_lockedCopies = nullptr;
 
     // ---- login (mainwindow_login.cpp) ----
     void forcedWait();

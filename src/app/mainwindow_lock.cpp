@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "appvalues.h"
+#include "foldersweeper.h"
 #include "mainwindowform.h"
 #include "vaultsaves.h"
 #include "vyrexception.h"
@@ -57,6 +58,9 @@ void MainWindow::on_actionLock_triggered()
 
 void MainWindow::lock()
 {
+    // saves made in the editors before the lock reach the vaults before the copies go
+    if (fileWatcher && loggedIn)
+        fileWatcher->takeBackSettled();
     loggedIn = false;
     vaultEntered = false;
     m_lockGeneration.advance();
@@ -69,8 +73,13 @@ void MainWindow::lock()
     if (fileWatcher)
         fileWatcher->removeAll();
     // editor side files and anything else left in the copies' folder go too
-    if (!tempPath.isEmpty())
+    if (!tempPath.isEmpty()) {
         setTempPath();
+        // an editor still open saves the copy again: it never stays
+        if (!m_lockedCopies)
+            m_lockedCopies = new FolderSweeper(this);
+        m_lockedCopies->start(tempPath);
+    }
     ui->actionDetails->setEnabled(false);
     ui->actionList->setEnabled(false);
     ui->actionThumbnail->setEnabled(false);

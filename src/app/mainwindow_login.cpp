@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "appvalues.h"
+#include "foldersweeper.h"
 #include "languagetable.h"
 #include "mainwindowform.h"
 #include "orphansweep.h"
@@ -192,6 +193,8 @@ int MainWindow::doUnlock(const QString &password)
             return 2;
         }
         passwordKey = key;
+        if (m_lockedCopies)
+            m_lockedCopies->stop();
         VYRFileSystem *root = VYRFileSystem::instance();
         if (root->getChildCount() == 0 || root->getChildCount() < root->vaultList().size()) {
             r = root->loadFromFile(listPath, passwordKey);

@@ -1,10 +1,12 @@
 #include "appvalues.h"
+#include "foldersweeper.h"
 #include "languagetable.h"
 #include "mainwindowform.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
+#include "vyrfilewatcher.h"
 #include "utils.h"
 #include "vyrsearchindex.h"
 #include "vyrsettings.h"
@@ -22,6 +24,9 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +74,8 @@ private slots:
     void languageBoxKeptOverLock();
     void lockClosesBoxesAndSavesChanges();
     void lockWipesCopiesFolder();
+    void lockWithOpenCopies_data();
+    void lockWithOpenCopies();
     void failedSaveKeepsVault();
     void idleTimeLocks();
     void lockWaitsForSearchBuild();
@@ -256,10 +263,86 @@ void TestLoginLock::lockWipesCopiesFolder()
     QVERIFY(tempPath.startsWith(f->copiesRoot()));
     QVERIFY(TestSupport::writeFile(tempPath + "/{vault}/doc.txt", "secret"));
     QVERIFY(TestSupport::writeFile(tempPath + "/{vault}/.doc.txt.swp", "swap"));
+    // an editor's swap file holds the text too: overwritten, not only unlinked
+    const QString link = f->copiesRoot() + "/../swap-link";
+    QCOMPARE(::link(QFile::encodeName(tempPath + "/{vault}/.doc.txt.swp").constData(), QFile::encodeName(link).constData()), 0);
     w->on_actionLock_triggered();
     QVERIFY(QFileInfo(tempPath).isDir());
     QVERIFY(QDir(tempPath).isEmpty());
+    QCOMPARE(TestSupport::readFile(link).size(), 4);
+    QVERIFY(TestSupport::readFile(link) != "swap");
     QVERIFY(QFileInfo(f->copiesRoot()).isDir());
+}
+
+void TestLoginLock::lockWithOpenCopies_data()
+{
+    QTest::addColumn<int>("quietMs"); // since the editor saved; -1 still writing
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("saved and settled, not yet taken back") << VYRFileWatcher::QuietMs + 50 << true;
+    QTest::newRow("saved right before the lock") << 0 << true;
+    QTest::newRow("still being written") << -1 << false;
+}
+
+// The lock with a file open for editing: a save made before it reaches the
+// vault, and what the editor saves after it never stays in the copies' folder.
+void TestLoginLock::lockWithOpenCopies()
+{
+    QFETCH(int, quietMs);
+    QFETCH(bool, taken);
+    MainWindow *w = f->window();
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    const QString source = f->copiesRoot() + "/../Letter.txt";
+    QVERIFY(TestSupport::writeFile(source, "the letter as added\n"));
+    VYRFile *file = firstVault()->addFile(source);
+    file->encrypt(source);
+    QCOMPARE(firstVault()->save(), 0);
+    auto *previous = MainWindow::openExternally;
+    MainWindow::openExternally = [](const QString &) { return true; };
+    w->openFileInEditor(file);
+    MainWindow::openExternally = previous;
+    const QString copy = w->editCopyPath(file);
+    QVERIFY(w->fileWatcher->contains(copy));
+
+    // The editor saves in place, and the lock comes before the event loop ran.
+    const QByteArray saved = "the letter as saved in the editor\n";
+    int fd = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_TRUNC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, saved.constData(), size_t(saved.size())), ssize_t(saved.size()));
+    if (quietMs >= 0) {
+        QCOMPARE(::close(fd), 0);
+        fd = -1;
+        QThread::msleep(ulong(quietMs));
+    }
+    w->on_actionLock_triggered();
+    if (fd >= 0)
+        ::close(fd);
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(QDir(tempPath).isEmpty());
+
+    // Saved again after the lock, as LibreOffice does: gone within a second,
+    // overwritten first (a second name for the bytes shows it).
+    const QString link = f->copiesRoot() + "/../link";
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(TestSupport::writeFile(copy, saved));
+        QFile::remove(link);
+        QCOMPARE(::link(QFile::encodeName(copy).constData(), QFile::encodeName(link).constData()), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(copy), 1000);
+        QVERIFY(QDir(tempPath).isEmpty());
+        QCOMPARE(TestSupport::readFile(link).size(), saved.size());
+        QVERIFY(TestSupport::readFile(link) != saved);
+    }
+
+    // The next login finds the save made before the lock; from then on the
+    // folder serves the copies again.
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    auto *reloaded = qobject_cast<VYRFile *>(firstVault()->childByName("Letter.txt"));
+    QVERIFY(reloaded);
+    const QString out = f->copiesRoot() + "/../out.txt";
+    reloaded->decrypt(out);
+    QCOMPARE(TestSupport::readFile(out), taken ? saved : QByteArray("the letter as added\n"));
+    QVERIFY(TestSupport::writeFile(tempPath + "/kept.txt", "a copy made after the login"));
+    QTest::qWait(3 * FolderSweeper::IntervalMs);
+    QVERIFY(QFileInfo::exists(tempPath + "/kept.txt"));
 }
 
 void TestLoginLock::failedSaveKeepsVault()
