@@ -589,7 +589,7 @@ private:
     QString askName(const QString &label, const QString &value = QString());
     void tieFileDialog(VYRFileDialog *dialog);
     void newLocalFolder();
-    void moveItems(const QStringList &paths, QPointer<VYRItemContainer> target);
+    void moveItems(const QList<QPointer<VYRItem>> &items, QPointer<VYRItemContainer> target);
 
     // ---- opening files (mainwindow_open.cpp) ----
     QStringList selectedLocalPaths();

@@ -3,6 +3,7 @@
 #include "mainwindowform.h"
 
 #include "confirmfiledeletedialog.h"
+#include "eventslicer.h"
 #include "fileutils.h"
 #include "jobplan.h"
 #include "localfilesystemmodel.h"
@@ -28,6 +29,7 @@
 #include <QFileSystemModel>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QThread>
 
 #include <cstdlib>
 
@@ -301,8 +303,13 @@ void MainWindow::on_actionDeleteItem_triggered()
     bool deleted = false;
     bool asked = false;
     QPointer<VYRItemContainer> lastParent;
+    // Thousands of items: the window goes on painting meanwhile (the input
+    // waits: nothing else may act on the items half way).
+    EventSlicer slicer(QEventLoop::ExcludeUserInputEvents);
     try {
         for (const QPointer<VYRItem> &item : qAsConst(items)) {
+            if (slicer.due())
+                slicer.run();
             if (ticket.locked())
                 break;
             if (!item)
@@ -350,10 +357,16 @@ void MainWindow::on_actionDeleteItem_triggered()
         showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), {QCoreApplication::translate("MainWindowClass", "OK")});
     }
     try {
-        for (const auto &p : qAsConst(pending))
+        for (const auto &p : qAsConst(pending)) {
+            if (slicer.due())
+                slicer.run();
+            if (ticket.locked())
+                break;
             if (p.first)
                 p.first->removeItem(p.second);
-        if (deleted && lastParent) {
+        }
+        slicer.run();
+        if (deleted && lastParent && !ticket.locked()) {
             VYRSearchIndex *index = VYRSearchIndex::instance();
             index->clear();
             index->rebuildSearchIndex();
@@ -431,10 +444,10 @@ void MainWindow::on_actionMoveItem_triggered()
             startTimeOut();
             return;
         }
-        QStringList paths;
+        QList<QPointer<VYRItem>> items;
         for (VYRItem *i : selectedItems())
-            paths << i->getFullPath();
-        moveItems(paths, target);
+            items << i;
+        moveItems(items, target);
     } catch (const VYRException &e) {
         showPlainBox(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()));
     }
@@ -442,26 +455,30 @@ void MainWindow::on_actionMoveItem_triggered()
     startTimeOut();
 }
 
-void MainWindow::moveItems(const QStringList &paths, QPointer<VYRItemContainer> target)
+void MainWindow::moveItems(const QList<QPointer<VYRItem>> &items, QPointer<VYRItemContainer> target)
 {
     const LockGeneration::Ticket ticket = lockGeneration().ticket();
     setCursor(Qt::WaitCursor);
-    QProgressDialog progress(QCoreApplication::translate("MainWindowClass", "Moving Item..."), QCoreApplication::translate("MainWindowClass", "Cancel"), 0, paths.size(), this);
+    QProgressDialog progress(QCoreApplication::translate("MainWindowClass", "Moving Item..."), QCoreApplication::translate("MainWindowClass", "Cancel"), 0, items.size(), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setFixedSize(400, 100);
     progress.show();
     const QString targetPath = target->getFullPath();
     bool replaceAll = false;
-    for (int i = 0; i < paths.size(); ++i) {
-        QCoreApplication::processEvents();
+    // Written once at the end: a save of the folders after every item made a
+    // move of thousands of files take many minutes.
+    QList<QPointer<VYRItemContainer>> oldParents;
+    EventSlicer slicer;
+    for (int i = 0; i < items.size(); ++i) {
+        if (i == 0 || slicer.due()) {
+            progress.setValue(i);
+            slicer.run();
+        }
         // Locked, or the target went away meanwhile: nothing more is moved.
-        if (ticket.locked() || !target)
+        if (ticket.locked() || !target || progress.wasCanceled())
             break;
-        progress.setValue(i);
-        if (progress.wasCanceled())
-            break;
-        // Found again by path: the wait may have deleted or moved it.
-        VYRItem *item = VYRFileSystem::instance()->getItemByPath(paths.at(i));
+        // Deleted meanwhile (the events ran): left out.
+        VYRItem *item = items.at(i);
         if (!item)
             continue;
         QPointer<VYRItemContainer> oldParent(item->getParent());
@@ -488,13 +505,30 @@ void MainWindow::moveItems(const QStringList &paths, QPointer<VYRItemContainer> 
             if (move)
                 replaceAll = true;
         }
-        if (move)
-            VYRFileSystem::instance()->moveItem(itemPath, targetPath);
-        if (oldParent)
-            saveAndRescanVault(oldParent);
+        // The move waits for a save of the vault going on: the window answers meanwhile.
+        for (VYRVault *v = target->vault(); move && v && v->isSaving() && !ticket.locked();) {
+            QThread::msleep(2);
+            slicer.run();
+        }
+        if (ticket.locked() || !target)
+            break;
+        if (move && VYRFileSystem::instance()->moveItem(item, target) && oldParent
+            && !oldParents.contains(oldParent))
+            oldParents << oldParent;
     }
-    progress.setValue(paths.size());
+    progress.setValue(items.size());
     progress.close();
+    if (!ticket.locked()) {
+        VYRVault *targetVault = target ? target->vault() : nullptr;
+        QList<VYRVault *> saved;
+        for (const QPointer<VYRItemContainer> &p : qAsConst(oldParents)) {
+            VYRVault *v = p ? p->vault() : nullptr;
+            if (v && v != targetVault && !saved.contains(v)) {
+                saved << v;
+                saveAndRescanVault(p);
+            }
+        }
+    }
     if (target && !ticket.locked()) {
         saveAndRescanVault(target);
         VYRItemContainer *shown = shownContainer();

@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSet>
 #include <QStyle>
 
 namespace ViewHelpers {
@@ -35,6 +36,25 @@ QList<VYRItem *> itemsOf(const QModelIndexList &selected)
             continue;
         if (VYRItem *item = VYRFileSystemTreeModel::itemFromIndex(i))
             items.append(item);
+    }
+    return items;
+}
+
+QList<VYRItem *> itemsOf(const QItemSelection &selection)
+{
+    QList<VYRItem *> items;
+    QSet<VYRItem *> seen; // ranges may overlap
+    for (const QItemSelectionRange &range : selection) {
+        if (!range.isValid() || range.left() > 0)
+            continue;
+        const QAbstractItemModel *model = range.model();
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            VYRItem *item = VYRFileSystemTreeModel::itemFromIndex(model->index(row, 0, range.parent()));
+            if (item && !seen.contains(item)) {
+                seen.insert(item);
+                items.append(item);
+            }
+        }
     }
     return items;
 }

@@ -1,6 +1,7 @@
 #ifndef VIEWHELPERS_H
 #define VIEWHELPERS_H
 
+#include <QItemSelection>
 #include <QList>
 #include <QModelIndexList>
 
@@ -22,6 +23,9 @@ bool isLocalModel(const QAbstractItemModel *model);
 
 // The items behind the selected rows (column 0), null items left out.
 QList<VYRItem *> itemsOf(const QModelIndexList &selected);
+// The same from the selection's ranges: one index a row, not one a cell
+// (thousands of selected rows took a noticeable time).
+QList<VYRItem *> itemsOf(const QItemSelection &selection);
 
 // The grey hint over an empty vault list or folder.
 void paintEmptyView(QAbstractItemView *view);

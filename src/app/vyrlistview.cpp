@@ -33,7 +33,7 @@ QList<VYRItem *> VYRListView::selectedItems()
 {
     if (!selectionModel())
         return {};
-    return ViewHelpers::itemsOf(selectionModel()->selectedIndexes());
+    return ViewHelpers::itemsOf(selectionModel()->selection());
 }
 
 void VYRListView::mousePressEvent(QMouseEvent *event)

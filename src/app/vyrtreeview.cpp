@@ -39,7 +39,7 @@ QList<VYRItem *> VYRTreeView::selectedItems()
 {
     if (!selectionModel() || ViewHelpers::isLocalModel(model()))
         return {};
-    return ViewHelpers::itemsOf(selectionModel()->selectedIndexes());
+    return ViewHelpers::itemsOf(selectionModel()->selection());
 }
 
 void VYRTreeView::mousePressEvent(QMouseEvent *event)

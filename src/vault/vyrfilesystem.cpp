@@ -658,12 +658,25 @@ bool VYRFileSystem::copyItem(const QString &sourcePath, const QString &targetCon
 
 bool VYRFileSystem::moveItem(const QString &sourcePath, const QString &targetContainerPath)
 {
-    QStringList newData;
     try {
         VYRItem *source = getItemByPath(sourcePath);
         auto *target = qobject_cast<VYRItemContainer *>(getItemByPath(targetContainerPath));
         if (!source || !target)
             return false;
+        return moveItem(source, target);
+    } catch (const VYRException &e) {
+        VYR_ERROR << "Exception " << e.message();
+        return false;
+    }
+}
+
+bool VYRFileSystem::moveItem(VYRItem *source, VYRItemContainer *target)
+{
+    QStringList newData;
+    try {
+        if (!source || !target)
+            return false;
+        const QString sourcePath = source->getFullPath();
         // A vault below a folder would be a record no index reader takes.
         const int type = source->getType();
         if (type != VYRItemType::File && type != VYRItemType::Folder) {
@@ -686,7 +699,7 @@ bool VYRFileSystem::moveItem(const QString &sourcePath, const QString &targetCon
         VYRVault *to = target->vault();
         if (!from || !to)
             return false;
-        {
+        if (type == VYRItemType::Folder) {
             VYRItemTryLocker locker(target, false, 20000);
             VYRItem *existing = target->childByName(source->getName());
             if (existing && isWithin(source, existing)) {
@@ -736,11 +749,13 @@ bool VYRFileSystem::moveItem(const QString &sourcePath, const QString &targetCon
             // vault's read lock. Half of a move in between would put the item
             // in both folders or in neither in that save, and on the disk
             // until the next one: the move waits for the save instead.
-            QList<AllWriteLocked::Entry> locks{{from, false}, {oldParent, true}, {target, false}};
+            // Nothing below the item may be in use; its siblings may (testing
+            // all of them for every item made a move of thousands crawl).
+            QList<AllWriteLocked::Entry> locks{{from, false}, {oldParent, false}, {source, true}, {target, false}};
             if (to != from)
                 locks.prepend({to, false});
             AllWriteLocked all(locks, 20000);
-            oldParent->removeChild(source);
+            oldParent->removeChild_imp(source);
             try {
                 VYRItemTryLocker locker(target, true, 20000);
                 if (VYRItem *existing = target->childByName(source->getName())) {

@@ -83,6 +83,9 @@ public:
     static bool isFile(VYRItem *item);
     bool copyItem(const QString &sourcePath, const QString &targetContainerPath);
     bool moveItem(const QString &sourcePath, const QString &targetContainerPath);
+    // The same for an item already found (a path walk per item made a move
+    // of thousands from one folder slow).
+    bool moveItem(VYRItem *source, VYRItemContainer *target);
 
 private:
     void clearVaultList();

@@ -77,6 +77,8 @@ public:
     virtual void loadRecord(QDataStream &stream, unsigned version);
 
     QString getName() const { return m_name; }
+    // Without a copy, for lookups that compare thousands of names.
+    const QString &getName_imp() const { return m_name; }
     QUuid getId() const { return m_id; }
     void setId(const QUuid &id) { m_id = id; }
     // The item's id is id, or the id it took when its contents were

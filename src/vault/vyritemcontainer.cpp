@@ -743,7 +743,7 @@ VYRItem *VYRItemContainer::childByName(const QString &name)
     // the exact one wins, so a lookup never hands over its sibling.
     VYRItem *folded = nullptr;
     for (VYRItem *c : qAsConst(m_children)) {
-        const QString &n = c->getName();
+        const QString &n = c->getName_imp();
         if (n == name)
             return c;
         // folding keeps the length, so only names of one length can match
@@ -932,6 +932,11 @@ bool VYRItemContainer::removeItem_imp(const QString &name)
 void VYRItemContainer::removeChild(VYRItem *item)
 {
     VYRItemTryLocker locker(this, true, 20000, true);
+    removeChild_imp(item);
+}
+
+void VYRItemContainer::removeChild_imp(VYRItem *item)
+{
     m_children.removeOne(item);
     setModified_imp();
 }

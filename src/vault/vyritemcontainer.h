@@ -81,6 +81,8 @@ public:
     QString uniqueName(const QString &name);
     void addChild(VYRItem *item);
     void removeChild(VYRItem *item);
+    // The same with the container already write-locked by the caller.
+    void removeChild_imp(VYRItem *item);
     void deleteChild(const QString &name);
     void deleteChild_imp(const QString &name);
     void deleteChildItem(VYRItem *item);

@@ -803,9 +803,10 @@ int VYRVault::saveLocked()
         return 1;
     }
     // Every index written above is in place and durable now, so nothing
-    // lists these files any more.
-    for (const QString &path : qAsConst(drop))
-        FileUtils::removeFile(path, false);
+    // lists these files any more. Removed in the background: a save on the
+    // GUI thread after thousands of files were deleted stood still for seconds.
+    if (!drop.isEmpty())
+        FileUtils::removeListDelayed(drop, false);
     return 0;
 }
 

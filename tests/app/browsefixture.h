@@ -9,6 +9,7 @@
 #include "mainwindowform.h"
 #include "scriptedpresenter.h"
 #include "vaultfixture.h"
+#include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyrfilesystemmodel.h"
 #include "vyrfilewatcher.h"
@@ -18,6 +19,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -121,6 +123,30 @@ struct BrowseWindow
                 f->setDirectory(QFileInfo(path).absolutePath());
                 f->selectFile(QFileInfo(path).fileName());
             }
+        });
+    }
+
+    // Many small files in a folder of a vault, each with its data file:
+    // "file 0.txt", "file 1.txt", ...
+    bool addFiles(VYRItemContainer *folder, int count)
+    {
+        const QString source = makeTree("many", {"one.txt"}) + "/one.txt";
+        for (int i = 0; i < count; ++i) {
+            VYRFile *file = folder->addEmptyFile();
+            file->setName(QStringLiteral("file %1.txt").arg(i));
+            file->encrypt(source);
+        }
+        return folder->getChildCount() >= count;
+    }
+
+    // Answers the folder browser of the Move command with a vault path.
+    void answerFolder(const QString &vaultPath)
+    {
+        presenter->accept([vaultPath](QDialog *d) {
+            auto *tree = d->findChild<QTreeWidget *>();
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                if ((*it)->data(0, Qt::UserRole).toString() == vaultPath)
+                    tree->setCurrentItem(*it);
         });
     }
 
