@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "atomicfile.h"
+#include "filework.h"
 #include "platformfiles.h"
 
 namespace {
@@ -444,6 +445,11 @@ bool VYRVault::treeNamesId(const VYRItemContainer *c, const QUuid &id, const VYR
 
 bool VYRVault::indexOutsideTree(const QString &path)
 {
+    {
+        QMutexLocker l(&m_removing->mutex);
+        if (m_removing->paths.contains(path))
+            return false; // dropped by a save, going
+    }
     if (!QFileInfo::exists(path))
         return false;
     VYRItemContainer *c = nullptr;
@@ -805,8 +811,21 @@ int VYRVault::saveLocked()
     // Every index written above is in place and durable now, so nothing
     // lists these files any more. Removed in the background: a save on the
     // GUI thread after thousands of files were deleted stood still for seconds.
-    if (!drop.isEmpty())
-        FileUtils::removeListDelayed(drop, false);
+    if (!drop.isEmpty()) {
+        const std::shared_ptr<Removing> removing = m_removing;
+        {
+            QMutexLocker l(&removing->mutex);
+            for (const QString &path : qAsConst(drop))
+                removing->paths.insert(path);
+        }
+        FileWork::start([removing, drop] {
+            for (const QString &path : drop) {
+                FileUtils::removeFile(path, false);
+                QMutexLocker l(&removing->mutex);
+                removing->paths.remove(path);
+            }
+        });
+    }
     return 0;
 }
 

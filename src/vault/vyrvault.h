@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -221,6 +222,15 @@ private:
     QMutex m_loadedIdsMutex;
     QSet<QUuid> m_loadedIds;
     QStringList m_removeAfterSave; // under m_loadedIdsMutex
+    // Files a save dropped that are being removed in the background: an index
+    // among them no longer names anything. Shared with that work, which may
+    // outlive the vault.
+    struct Removing
+    {
+        QMutex mutex;
+        QSet<QString> paths;
+    };
+    std::shared_ptr<Removing> m_removing = std::make_shared<Removing>();
     QHash<QUuid, QUuid> m_replacedIds; // under m_loadedIdsMutex
     QHash<QUuid, QStringList> m_sharedIds; // under m_loadedIdsMutex
     bool treeNamesId(const VYRItemContainer *c, const QUuid &id, const VYRItem *except) const;

@@ -759,6 +759,7 @@ void TestBrowseWindow::moveDeleteAndRemoveFolder()
     w->on_actionDeleteItem_triggered();
     QVERIFY(!v->childByName("b.txt"));
     QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(FileWork::waitForDone(10000)); // removed in the background after the save
     QVERIFY(!QFile::exists(data));
 
     // Remove Folder with search results shown removes it from its own parent.

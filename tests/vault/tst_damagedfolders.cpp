@@ -1,6 +1,7 @@
 // Damaged folder indexes: "Recover later" hides them in memory only, and a
 // data file that another index entry still names outlives a delete.
 
+#include "filework.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
 #include "fileutils.h"
@@ -188,6 +189,7 @@ void TestDamagedFolders::sharedDataFileKept()
     QVERIFY(a->removeItem(QStringLiteral("x.txt")));
     QCOMPARE(v->save(), 0);
     QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(FileWork::waitForDone(10000)); // removed in the background after the save
     QVERIFY(!QFileInfo::exists(single));
     QCOMPARE(QFileInfo::exists(shared), kept);
 }

@@ -1,3 +1,4 @@
+#include "filework.h"
 #include "jobdriver.h"
 #include "testsupport.h"
 #include "unusablefiles.h"
@@ -373,6 +374,7 @@ void TestHostileVault::removedDataGoesAfterTheSave()
     QThreadPool::globalInstance()->waitForDone();
     QVERIFY(QFileInfo::exists(data));
     QCOMPARE(m_vault->save(), 0);
+    QVERIFY(FileWork::waitForDone(10000)); // removed in the background after the save
     QVERIFY(!QFileInfo::exists(data));
 }
 

@@ -316,6 +316,7 @@ void TestVaultStore::namesAndRemoval()
     drainPool();
     QVERIFY(QFileInfo::exists(index));
     QCOMPARE(v->save(), 0);
+    drainPool();
     QVERIFY(!QFileInfo::exists(index));
     QVERIFY(!v->getWatchedIndexPaths().contains(index));
     drainPool();
