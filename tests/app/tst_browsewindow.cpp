@@ -636,7 +636,8 @@ void TestBrowseWindow::takeBackFailureShownInItsBox()
         return d->result();
     });
     w->fileWatcher->on_fileChanged(copy);
-    QCOMPARE(f.presenter->asked.size(), 1);
+    // once the copy has settled
+    QTRY_COMPARE(f.presenter->asked.size(), 1);
     const ScriptedPresenter::Asked &box = f.presenter->asked.first();
     QCOMPARE(box.kind, QString("box"));
     QCOMPARE(box.title, QString("FileWatcher error"));

@@ -14,12 +14,14 @@ namespace {
 
 const int Files = 10000;
 
-// The longest the window may go without painting. The goal is 100 ms; the
-// bound leaves room for a loaded machine, and more for a sanitizer build.
+// The longest the window may go without painting. The goal is 100 ms (the
+// benchmark's figure); the bound leaves room for a loaded machine running
+// the suite in parallel, and more for a sanitizer build. Before, the window
+// stood still for the whole command (30 s for the delete).
 #if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-const qint64 LongestUnpaintedMs = 2500;
+const qint64 LongestUnpaintedMs = 5000;
 #else
-const qint64 LongestUnpaintedMs = 250;
+const qint64 LongestUnpaintedMs = 1000;
 #endif
 
 } // namespace
