@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "processguard.h"
 #include "utils.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    // before the first key exists
+    ProcessGuard::keepMemoryPrivate();
     QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
     QCoreApplication::setApplicationName(QStringLiteral("VYRQuillbox lite"));
     QApplication app(argc, argv);

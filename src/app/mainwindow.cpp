@@ -8,6 +8,7 @@
 #include "iconprovider.h"
 #include "instancetempfolder.h"
 #include "languagetable.h"
+#include "repeatedkeyfilter.h"
 #include "textroom.h"
 #include "vyrexception.h"
 #include "vyrexpireddate.h"
@@ -39,6 +40,7 @@
 
 int MainWindow::idleMinuteMs = 60000;
 int MainWindow::forcedWaitStepMs = 600;
+int MainWindow::unsavedRetryMs = 5000;
 QString MainWindow::tempFolderRoot;
 
 QString MainWindow::productTitle()
@@ -61,6 +63,7 @@ MainWindow::MainWindow(QWidget *parent)
 void MainWindow::setupForm()
 {
     ui->lblLoginImage->setPixmap(IconProvider::pixmap(QStringLiteral(":/res/brindle_app-icon.png")));
+    ui->ledPassword->installEventFilter(new RepeatedKeyFilter(ui->ledPassword));
     ui->cboLanguage->addItem(QCoreApplication::translate("MainWindowClass", "[Select Language]"), QString());
     ui->cboLanguage->insertItems(1, languageNameList);
 

@@ -463,6 +463,8 @@ public:
     // forced wait after ten wrong passwords (sixty steps).
     static int idleMinuteMs;
     static int forcedWaitStepMs;
+    // While locked, how often a vault whose save failed is tried again.
+    static int unsavedRetryMs;
     // The root of the instances' folders of decrypted copies; empty: the
     // private temporary base.
     static QString tempFolderRoot;
@@ -509,6 +511,8 @@ private:
 
     // ---- lock (mainwindow_lock.cpp) ----
     void lock();
+    void forgetKeys(const QStringList &unsaved);
+    QTimer *m_unsavedRetry = nullptr;
     void rejectChildMessageBoxes();
     QStringList saveAndUnloadVaults(bool disconnectSignals);
     QStringList saveChangedVaults();

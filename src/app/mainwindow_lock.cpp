@@ -87,6 +87,7 @@ void MainWindow::lock()
         passwordReminder->stop();
 
     const QStringList failed = saveAndUnloadVaults(true);
+    forgetKeys(failed);
 
     updateView(VYRFileSystem::instance());
     ui->actionLock->setVisible(false);
@@ -101,6 +102,37 @@ void MainWindow::lock()
     m_searchTruncation = QtConcurrent::run([index] { index->truncateSearchIndex(); });
     if (!failed.isEmpty())
         reportUnsavedVaults(failed);
+}
+
+// The keys go with the trees: the password key, every vault key of the vault
+// list and of the unloaded vaults. A vault still loaded because its save
+// failed keeps its own key and tries again until it is saved, then drops it.
+void MainWindow::forgetKeys(const QStringList &unsaved)
+{
+    VYRFileSystem *root = VYRFileSystem::instance();
+    for (VYRItem *child : root->getChildren())
+        if (auto *vault = qobject_cast<VYRVault *>(child); vault && !vault->isLoaded())
+            vault->forgetKey();
+    root->forgetVaultKeys();
+    // empty, not random: a write of the vault list while locked fails
+    // instead of making the list unreadable
+    passwordKey = VYRKey::fromHex(QString());
+    if (!m_unsavedRetry) {
+        m_unsavedRetry = new QTimer(this);
+        m_unsavedRetry->setInterval(unsavedRetryMs);
+        connect(m_unsavedRetry, &QTimer::timeout, this, [this] {
+            if (loggedIn) {
+                m_unsavedRetry->stop();
+                return;
+            }
+            const QStringList still = saveAndUnloadVaults(true);
+            forgetKeys(still);
+        });
+    }
+    if (unsaved.isEmpty())
+        m_unsavedRetry->stop();
+    else if (!m_unsavedRetry->isActive())
+        m_unsavedRetry->start();
 }
 
 void MainWindow::rejectChildMessageBoxes()

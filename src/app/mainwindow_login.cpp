@@ -5,9 +5,11 @@
 #include "languagetable.h"
 #include "mainwindowform.h"
 #include "orphansweep.h"
+#include "platformfiles.h"
 #include "programvalues.h"
 #include "utils.h"
 #include "vaultkeys.h"
+#include "vyrciphers.h"
 #include "vir_keypad_dialog.h"
 #include "vyrarchive.h"
 #include "vyrexception.h"
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
 #include <QtConcurrent>
@@ -38,10 +41,14 @@ void MainWindow::on_btnLogin_clicked()
 
 void MainWindow::on_ledPassword_returnPressed()
 {
-    const QString text = ui->ledPassword->text();
-    // the field is emptied at once: a second trigger of the same click finds nothing to log in with
-    ui->ledPassword->clear();
-    if (m_loginRunning)
+    QString text = ui->ledPassword->text();
+    // The field is emptied at once: a second trigger of the same click finds
+    // nothing to log in with. setText, unlike clear(), also drops the
+    // field's undo steps, so this copy is the last one and can be wiped.
+    ui->ledPassword->setText(QString());
+    auto wipe = qScopeGuard([&text] { VYRCrypto::wipeText(&text); });
+    // an empty field's Return (the one that closed a notice) is no attempt
+    if (text.isEmpty() || m_loginRunning)
         return;
     m_loginRunning = true;
     setCursor(Qt::WaitCursor);
@@ -77,7 +84,7 @@ void MainWindow::on_ledPassword_returnPressed()
         }
         ui->ledPassword->setFocus();
     }
-    ui->ledPassword->clear();
+    ui->ledPassword->setText(QString());
     setCursor(Qt::ArrowCursor);
     m_loginRunning = false;
 }
@@ -196,7 +203,9 @@ int MainWindow::doUnlock(const QString &password)
         if (m_lockedCopies)
             m_lockedCopies->stop();
         VYRFileSystem *root = VYRFileSystem::instance();
-        if (root->getChildCount() == 0 || root->getChildCount() < root->vaultList().size()) {
+        // after a lock the list is read again: it holds the vault keys
+        if (root->getChildCount() == 0 || root->getChildCount() < root->vaultList().size()
+            || root->keysForgotten()) {
             r = root->loadFromFile(listPath, passwordKey);
             if (r != 0) {
                 VYR_ERROR << "Failure reading the filesystems file during loading. Error=" << r;
@@ -308,7 +317,7 @@ int MainWindow::unlockVault(VYRVault *vault)
 int MainWindow::replaceMissingVault(VYRVault *old, const QString &path)
 {
     VYRFileSystem *root = VYRFileSystem::instance();
-    QDir().mkpath(path);
+    PlatformFiles::makeOwnerOnlyPath(path);
     Utils::setVaultFolderIcon(path);
     const QString oldName = old->getName();
     root->removeChild(old);

@@ -6,6 +6,7 @@
 #include "localdirtreeview.h"
 #include "localfilesystemmodel.h"
 #include "mainwindowform.h"
+#include "packagedownload.h"
 #include "platformfiles.h"
 #include "programvalues.h"
 #include "startupoptions.h"
@@ -131,7 +132,8 @@ int MainWindow::init()
     const bool firstStart = !VYRSettings::fileExists(settingFilePath);
     VYRSettings::instance()->holdWrites(firstStart);
 
-    FileUtils::remove(QDir::tempPath() + QStringLiteral("/vuziUpdater"), false);
+    // the update unpacks into the user's private folder, never a shared name in /tmp
+    PackageDownload::removeLeftovers();
     autoCheckForUpdate();
     backupRoot = backupFolderForLocation(backupLocation);
 
@@ -218,8 +220,10 @@ bool MainWindow::takeInstanceLock()
     lockFile = new QLockFile(settingsPath + QStringLiteral("/lock"));
     lockFile->setStaleLockTime(0);
     VYR_DEBUG << "placing lock file" << settingsPath + QStringLiteral("/lock");
-    if (lockFile->tryLock(0))
+    if (lockFile->tryLock(0)) {
+        PlatformFiles::makeOwnerOnlyEntry(settingsPath + QStringLiteral("/lock"));
         return true;
+    }
     if (lockFile->error() == QLockFile::LockFailedError) {
         VYR_INFO << "Application already running";
         delete lockFile;
@@ -365,7 +369,7 @@ bool MainWindow::runFirstStart()
     m_firstStart.settingsFolderExisted = QFileInfo(settingsPath).isDir();
     m_firstStart.vaultListExisted = VYRSettings::fileExists(settingsPath + QStringLiteral("/filesystem.dat"));
     QString why, failed;
-    if (!PlatformFiles::makePath(settingsPath, &why, &failed)) {
+    if (!PlatformFiles::makePath(settingsPath, &why, &failed, true)) {
         showWriteProtectedMessage(failed, why);
         return false;
     }
@@ -390,7 +394,10 @@ bool MainWindow::runFirstStart()
         abortFirstStart();
         return false;
     }
-    if (!registerStick(newVaultPassword)) {
+    const bool registered = registerStick(newVaultPassword);
+    // the key is derived: the typed text is not kept
+    VYRCrypto::wipeText(&newVaultPassword);
+    if (!registered) {
         abortFirstStart();
         return false;
     }
@@ -570,7 +577,7 @@ bool MainWindow::registerStick(const QString &password)
     try {
         m_firstStart.createdVaultFolder = !QFileInfo::exists(vaultPath);
         QString why, failed;
-        if (!PlatformFiles::makePath(vaultPath, &why, &failed)) {
+        if (!PlatformFiles::makePath(vaultPath, &why, &failed, true)) {
             showWriteProtectedMessage(failed, why);
             return false;
         }

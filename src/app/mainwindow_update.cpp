@@ -88,7 +88,6 @@ QString MainWindow::programSettingsFolder() const
 
 void MainWindow::autoCheckForUpdate()
 {
-    PackageDownload::removeLeftovers();
     if (UpdateCheck::takeScheduledTurn())
         notifyNewVersion();
 }

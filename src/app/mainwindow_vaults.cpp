@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "mainwindowform.h"
+#include "platformfiles.h"
 
 #include "fileutils.h"
 #include "utils.h"
@@ -105,7 +106,7 @@ void MainWindow::newVault(int cipherId)
             startTimeOut();
             return;
         }
-        FileUtils::mkpath(path);
+        PlatformFiles::makeOwnerOnlyPath(path);
         if (!QFileInfo(path).isDir()) {
             showMessage(QMessageBox::Warning, windowTitle(), tr("The folder %1 could not be created.").arg(path),
                         {okText()});

@@ -6,6 +6,7 @@
 
 #include "fileutils.h"
 #include "mainwindowservices.h"
+#include "passwordrules.h"
 #include "utils.h"
 #include "vaultrepair.h"
 #include "vyrassert.h"
@@ -132,6 +133,17 @@ void VyrVaultProperty::on_btnCopyKey_clicked()
     if (text.isEmpty()) {
         VYRMessageBox box(QMessageBox::Warning, windowTitle(), tr("Please try again and enter a password"),
                           QMessageBox::NoButton, this);
+        box.addButton(QCoreApplication::translate("MainWindowClass", "OK"), QMessageBox::AcceptRole);
+        box.exec();
+        return;
+    }
+    // the key derivation would turn it into "?": refused, and said which
+    const int lost = VYRKey::firstLostCharacter(text);
+    if (lost >= 0) {
+        VYRMessageBox box(QMessageBox::Warning, windowTitle(),
+                          PasswordRules::refusedCharacterText(PasswordRules::characterAt(text, lost)),
+                          QMessageBox::NoButton, this);
+        box.setInformativeText(tr("Please try again and enter a password"));
         box.addButton(QCoreApplication::translate("MainWindowClass", "OK"), QMessageBox::AcceptRole);
         box.exec();
         return;

@@ -74,11 +74,20 @@ void cleanse(QByteArray &a)
         OPENSSL_cleanse(a.data(), size_t(a.size()));
 }
 
+// OpenSSL's one-shot digest: its context, which holds the input's last
+// block (the password), is wiped when freed.
 QByteArray md5(const char *data, int size)
 {
-    QCryptographicHash h(QCryptographicHash::Md5);
-    h.addData(data, size);
-    return h.result();
+    QByteArray out(16, '\0');
+    unsigned int length = 0;
+    if (EVP_Digest(data, size_t(size), reinterpret_cast<unsigned char *>(out.data()), &length, EVP_md5(), nullptr) != 1
+        || length != 16) {
+        VYR_ERROR << "MD5 failed";
+        QCryptographicHash h(QCryptographicHash::Md5);
+        h.addData(data, size);
+        return h.result();
+    }
+    return out;
 }
 
 // Key bytes needed by a keystream of p passes: A uses the chunk 16(p-1), B the
@@ -281,6 +290,14 @@ QByteArray VYRKey::passwordToKey(const QString &password, int length)
     return r;
 }
 
+int VYRKey::firstLostCharacter(const QString &password)
+{
+    for (int i = 0; i < password.size(); ++i)
+        if (password.at(i).unicode() > 0xFF)
+            return i;
+    return -1;
+}
+
 bool VYRKey::prepareSchedule()
 {
     scheduleReady = false;
@@ -304,6 +321,17 @@ QDataStream &operator>>(QDataStream &in, VYRKey &key)
     key.wipe(); // also drops a schedule that belonged to the old bytes
     key.bytes = b;
     return in;
+}
+
+void VYRCrypto::wipeText(QString *text)
+{
+    if (!text)
+        return;
+    if (!text->isEmpty()) {
+        QChar *d = text->data(); // detaches a shared text: its own copy is wiped
+        OPENSSL_cleanse(d, size_t(text->size()) * sizeof(QChar));
+    }
+    text->clear();
 }
 
 // -------------------------------------------------------------------- key wrap

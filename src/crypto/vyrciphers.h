@@ -57,6 +57,9 @@ public:
     QString toHex() const;
 
     static QByteArray passwordToKey(const QString &password, int length);
+    // The position of the first character the derivation cannot keep (it
+    // takes Latin-1: anything above U+00FF counts as "?"); -1 when none.
+    static int firstLostCharacter(const QString &password);
 
     // Makes the schedule now; false if bytes has fewer than 16 bytes or
     // OpenSSL fails.
@@ -85,6 +88,11 @@ extern VYRKey passwordKey;
 class VYRCrypto
 {
 public:
+    // Overwrites the characters of a text in place and empties it. Only
+    // the holder of the last reference wipes the shared characters: drop
+    // the other copies first.
+    static void wipeText(QString *text);
+
     // Key wrap: transforms the 128 bytes of *key in place (its own inverse).
     // Returns 0; 1 (nothing changed) when *key is not exactly 128 bytes, the
     // wrapping key has fewer than 128 bytes, or OpenSSL fails.

@@ -86,6 +86,8 @@ int VYRCryptoFile::openForWriting(OpenMode mode, int cipherId, VYRKey *key, quin
         return NoRandom;
     if (!QFile::open(mode | Unbuffered))
         return CannotOpen;
+    // the program's own enciphered files: indexes, vault list, sync state
+    PlatformFiles::makeOwnerOnly(*this);
     if (!name.isEmpty()
         && VYRCrypto::writeFileHeader(this, m_iv, QDateTime(), name, cipherId, key) != 0) {
         VYR_ERROR << "error during writeFileHeader";

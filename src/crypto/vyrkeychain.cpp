@@ -58,6 +58,7 @@ int VYRKeyChain::write()
         VYR_ERROR << file.errorString();
         return 1;
     }
+    PlatformFiles::makeOwnerOnly(file);
     QDataStream out(&file);
     out << quint32(keys.size());
     for (auto it = keys.cbegin(); it != keys.cend(); ++it)

@@ -22,6 +22,30 @@ void PasswordRules::attach(const Widgets &widgets, QWidget *dialog,
     }
 }
 
+QString PasswordRules::characterAt(const QString &text, int i)
+{
+    if (i < 0 || i >= text.size())
+        return QString();
+    // a character outside the basic plane is two QChars
+    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
+    return text.mid(i, pair ? 2 : 1);
+}
+
+QString PasswordRules::firstNonAscii(const QString &password)
+{
+    for (int i = 0; i < password.size(); ++i)
+        if (password.at(i).unicode() > 127)
+            return characterAt(password, i);
+    return QString();
+}
+
+QString PasswordRules::refusedCharacterText(const QString &character)
+{
+    const uint code = character.isEmpty() ? 0u : character.toUcs4().value(0);
+    return QCoreApplication::translate("MainWindowClass", "The character \"%1\" (U+%2) cannot be used in a password.")
+        .arg(character, QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
 bool PasswordRules::isMet(Rule rule, const QString &password)
 {
     switch (rule) {
@@ -85,11 +109,13 @@ void PasswordRules::passwordChanged()
     updateOkButton();
 
     if (!m_english) {
+        const QString refused = firstNonAscii(password);
         // Runs this check again for the empty field before the warning.
         m_w.password->clear();
         QMessageBox box(QMessageBox::Warning, m_warningTitle ? m_warningTitle() : QString(),
                         QCoreApplication::translate("MainWindowClass", "Please use English characters"),
                         QMessageBox::Ok, m_dialog);
+        box.setInformativeText(refusedCharacterText(refused));
         box.exec();
     }
 }

@@ -63,6 +63,13 @@ public:
     void rePasswordChanged();
     void ruleBoxChanged(Rule rule, int state);
 
+    // The character at i (one or two QChars); empty outside the text.
+    static QString characterAt(const QString &text, int i);
+    // The first character outside ASCII, empty when none.
+    static QString firstNonAscii(const QString &password);
+    // The warning's line that names the refused character.
+    static QString refusedCharacterText(const QString &character);
+
     // Whether the rule holds for a password when it is enforced.
     static bool isMet(Rule rule, const QString &password);
 

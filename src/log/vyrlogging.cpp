@@ -138,7 +138,9 @@ void VYRLogger::enableFileLogging()
         s.file.close();
     s.file.setFileName(s.fileName);
     // Append only; LF line ends and UTF-8 whatever the locale.
-    s.file.open(QIODevice::ReadWrite | QIODevice::Append);
+    // it names the user's files: the owner's alone, before the first line
+    if (s.file.open(QIODevice::ReadWrite | QIODevice::Append))
+        s.file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     s.stream.setDevice(&s.file);
     s.stream.setCodec("UTF-8");
     qDebug() << "logging active";

@@ -1,6 +1,7 @@
 #include "atomicfile.h"
 
 #include "eintr.h"
+#include "platformfiles.h"
 #include "vyrlogging.h"
 
 #include <QDir>
@@ -126,6 +127,7 @@ bool AtomicFile::write(const QString &target, const QByteArray &content, QString
         setError(error, QStringLiteral("cannot create %1: %2").arg(tmp, f.errorString()));
         return false;
     }
+    PlatformFiles::makeOwnerOnly(f);
     const qint64 written = f.write(content);
     const bool ok = written == content.size() && sync(f);
     const QString why = f.errorString();

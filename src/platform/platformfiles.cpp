@@ -204,7 +204,7 @@ bool PlatformFiles::openRegularFile(QFile &file, const QString &path, QString *e
 
 int PlatformFiles::createNewFile(const QString &path)
 {
-    const int fd = openRetry(QFile::encodeName(path), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = openRetry(QFile::encodeName(path), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         keepErrno();
     return fd;
@@ -434,11 +434,11 @@ bool PlatformFiles::deviceOfFile(int fd, quint64 *device)
     return true;
 }
 
-bool PlatformFiles::makeFolder(const QString &path, QString *error)
+bool PlatformFiles::makeFolder(const QString &path, QString *error, bool ownerOnly)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
-    if (::mkdir(native.constData(), 0777) == 0)
+    if (::mkdir(native.constData(), ownerOnly ? 0700 : 0777) == 0)
         return true;
     const int e = keepErrno();
     if (e == EEXIST && ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
@@ -448,7 +448,7 @@ bool PlatformFiles::makeFolder(const QString &path, QString *error)
     return false;
 }
 
-bool PlatformFiles::makePath(const QString &path, QString *error, QString *failedPath)
+bool PlatformFiles::makePath(const QString &path, QString *error, QString *failedPath, bool ownerOnly)
 {
     const QString abs = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     struct stat st;
@@ -461,7 +461,7 @@ bool PlatformFiles::makePath(const QString &path, QString *error, QString *faile
         const int slash = abs.indexOf(QLatin1Char('/'), from);
         const QString folder = slash < 0 ? abs : abs.left(slash);
         const QByteArray native = QFile::encodeName(folder);
-        if (::mkdir(native.constData(), 0777) != 0) {
+        if (::mkdir(native.constData(), slash < 0 && ownerOnly ? 0700 : 0777) != 0) {
             const int e = keepErrno();
             const bool isFolder = ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode);
             if (e != EEXIST || !isFolder) {
@@ -476,6 +476,45 @@ bool PlatformFiles::makePath(const QString &path, QString *error, QString *faile
             return true;
         from = slash + 1;
     }
+}
+
+bool PlatformFiles::makeOwnerOnly(QFileDevice &file)
+{
+    return file.isOpen() && makeOwnerOnly(file.handle());
+}
+
+bool PlatformFiles::makeOwnerOnly(int fd)
+{
+    if (fd < 0)
+        return false;
+    if (retryOnEintr([fd] { return ::fchmod(fd, 0600); }) != 0) {
+        keepErrno();
+        return false;
+    }
+    return true;
+}
+
+bool PlatformFiles::makeOwnerOnlyEntry(const QString &path)
+{
+    const int fd = openRetry(QFile::encodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        keepErrno();
+        return false;
+    }
+    struct stat st;
+    const bool ok = ::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode))
+        && retryOnEintr([fd, &st] { return ::fchmod(fd, S_ISDIR(st.st_mode) ? 0700 : 0600); }) == 0;
+    if (!ok)
+        keepErrno();
+    ::close(fd);
+    return ok;
+}
+
+bool PlatformFiles::makeOwnerOnlyPath(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    return makePath(path, nullptr, nullptr, true);
 }
 
 bool PlatformFiles::makePrivateFolder(const QString &path, QString *error)

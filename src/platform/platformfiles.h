@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
+
 class QFile;
 
 // File-system calls that need more than Qt offers: no-follow overwriting,
@@ -59,7 +61,8 @@ public:
     static bool openRegularFile(QFile &file, const QString &path, QString *error,
                                 QIODevice::OpenMode extra = QIODevice::NotOpen);
     // Creates a file that must not exist yet, never through a link: -1
-    // with errno kept (EEXIST when anything, a link too, is there).
+    // with errno kept (EEXIST when anything, a link too, is there). The
+    // file is its owner's alone (vault data files).
     static int createNewFile(const QString &path);
     // Opens a regular file for writing with truncation, never through a
     // link, a FIFO or a device; -1 with the reason in error.
@@ -95,14 +98,26 @@ public:
     // the path cannot be reached. deviceOfFile() asks an open descriptor.
     static bool deviceOf(const QString &path, quint64 *device);
     static bool deviceOfFile(int fd, quint64 *device);
-    // Creates one folder whose parent must exist (mode 0777 less the umask);
-    // true when it is there as a folder afterwards, errno kept otherwise.
-    static bool makeFolder(const QString &path, QString *error = nullptr);
+    // Creates one folder whose parent must exist (mode 0777 less the umask,
+    // 0700 when ownerOnly); true when it is there as a folder afterwards,
+    // errno kept otherwise.
+    static bool makeFolder(const QString &path, QString *error = nullptr, bool ownerOnly = false);
 
-    // Creates the folder with its missing parents (mode 0777 less the umask).
+    // Creates the folder with its missing parents (mode 0777 less the umask;
+    // the folder itself 0700 when ownerOnly).
     // On failure *error holds the system's reason and *failedPath the folder
     // that could not be made (or the file that stands in its way).
-    static bool makePath(const QString &path, QString *error = nullptr, QString *failedPath = nullptr);
+    static bool makePath(const QString &path, QString *error = nullptr, QString *failedPath = nullptr,
+                         bool ownerOnly = false);
+    // What the program keeps for itself (its settings, the files of its
+    // vaults, its lock file and log) is its owner's alone: files 0600,
+    // folders 0700. A file already open, or a file or folder by path (not
+    // through a link). False when the mode could not be set.
+    static bool makeOwnerOnly(QFileDevice &file);
+    static bool makeOwnerOnly(int fd);
+    static bool makeOwnerOnlyEntry(const QString &path);
+    // FileUtils-style mkpath whose last folder, when it is made here, is 0700.
+    static bool makeOwnerOnlyPath(const QString &path);
 
     // A folder only this user can use: created with mode 0700 when missing
     // (parents with the usual mode), then checked with lstat to be a real

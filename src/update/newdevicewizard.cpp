@@ -1,4 +1,5 @@
 #include "newdevicewizard.h"
+#include "platformfiles.h"
 #include "textroom.h"
 
 #include "fileutils.h"
@@ -234,7 +235,7 @@ bool NewDeviceWizard::copyFileDone()
     const QString warning = tr("Unable to write vault structure. This program cannot continue.");
     if (!QFileInfo::exists(settingsFolder))
         m_madeFolders << settingsFolder;
-    if (!FileUtils::mkpath(settingsFolder) || !FileUtils::mkpath(vaultFolder)) {
+    if (!PlatformFiles::makeOwnerOnlyPath(settingsFolder) || !PlatformFiles::makeOwnerOnlyPath(vaultFolder)) {
         VYR_ERROR << "cannot create" << settingsFolder << vaultFolder;
         undoSetup();
         showWarning(warning);

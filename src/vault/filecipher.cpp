@@ -75,6 +75,7 @@ int FileCipher::encryptFile(QString source, QString target, QString headerName, 
     openOrThrow(in, QIODevice::ReadOnly, false);
     QFile out(target);
     openOrThrow(out, QIODevice::WriteOnly | QIODevice::Truncate, true);
+    PlatformFiles::makeOwnerOnly(out); // a data file of the vault
     char iv[8];
     if (!VYRCrypto::randomBytes(iv, 8)) {
         VYR_ERROR << "Could not create random bytes.";

@@ -457,14 +457,17 @@ int createDataFile(const QString &path, QString *error)
     if (fd < 0 && PlatformFiles::lastError() == ENOENT) {
         // The folder's own failure is the reason, not the missing name in it.
         const QString folder = FileUtils::getDirPath(path);
-        if (!PlatformFiles::makeFolder(folder, error)) {
+        if (!PlatformFiles::makeFolder(folder, error, true)) {
             *error += QStringLiteral(" (") + folder + QLatin1Char(')');
             return -1;
         }
         fd = PlatformFiles::createNewFile(path);
     }
-    if (fd < 0 && PlatformFiles::lastError() == EEXIST)
-        return PlatformFiles::openRegularForWrite(path, error); // a stray file of a new id
+    if (fd < 0 && PlatformFiles::lastError() == EEXIST) {
+        fd = PlatformFiles::openRegularForWrite(path, error); // a stray file of a new id
+        PlatformFiles::makeOwnerOnly(fd);
+        return fd;
+    }
     if (fd < 0)
         *error = PlatformFiles::lastErrorText();
     return fd;
@@ -689,8 +692,10 @@ int VYRCryptoThread::runDecrypt()
     m_targetCreated = file->getDateCreated();
     m_targetModified = file->getDateModified();
     m_expectedPlainBytes = file->getSize();
+    m_expectedName = file->getVaultPath_imp();
     const int r = decrypt(file->getFullPhysicalFileName_imp(), entry.path);
     m_expectedPlainBytes = -1;
+    m_expectedName.clear();
     m_targetCreated = m_targetModified = QDateTime();
     // A data file cut short extracts what it holds, and says so.
     if (r == 0 && m_plainBytes < file->getSize()) {
@@ -764,13 +769,31 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     }
     char iv[8] = {};
     const qint64 size = status.size;
+    // A data file cut short or swapped for another one's would come out as
+    // something else: its length must be the item's size and the header.
+    if (m_expectedPlainBytes >= 0 && size != m_expectedPlainBytes + HeaderSize
+        && !(size == 0 && m_expectedPlainBytes == 0)) {
+        VYR_ERROR << "data file" << source << "holds" << size << "bytes, the item" << m_expectedPlainBytes;
+        emit VYRFileAccessDeny(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "The data file of %1 does not belong to it or is "
+                                                                       "damaged: it holds %2 bytes where %3 are expected. "
+                                                                       "Nothing was extracted."))
+                                   .arg(m_expectedName.mid(m_expectedName.lastIndexOf(QLatin1Char('/')) + 1))
+                                   .arg(size)
+                                   .arg(m_expectedPlainBytes + HeaderSize));
+        return VYRException::ReadError;
+    }
     if (size != 0) {
         char *header = buffer();
+        QString stored;
         if (readFully(in.fd, header, HeaderSize) != HeaderSize
-            || VYRCrypto::decodeFileHeader(header, iv, nullptr, nullptr, cipherId, &key) != 0) {
+            || VYRCrypto::decodeFileHeader(header, iv, nullptr, &stored, cipherId, &key) != 0) {
             VYR_ERROR << "Error during readFileHeader" << source;
             return VYRException::ReadError;
         }
+        // the name is the path the item had when it was enciphered: a
+        // rename or a move never rewrites it
+        if (!m_expectedName.isEmpty() && stored != m_expectedName)
+            VYR_INFO << "data file" << source << "was written for" << stored << "now" << m_expectedName;
     }
     // Reached from the target folder one name at a time: a link planted
     // below it is refused, never followed.

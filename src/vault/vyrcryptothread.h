@@ -166,6 +166,7 @@ private:
     quint64 m_volumeDevice = 0;
     // the item's recorded size while an item is extracted; -1 otherwise
     qint64 m_expectedPlainBytes = -1;
+    QString m_expectedName; // the item's path in its vault, for the header's name
     QByteArray m_buffer;
     QByteArray m_ivPool; // job thread only
     int m_ivUsed = 0;

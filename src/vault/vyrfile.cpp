@@ -64,7 +64,7 @@ VYRFile::VYRFile(VYRItemContainer *parent, const QString &sourceFile)
     m_name = name;
     const QString data = getFullPhysicalFileName_imp();
     if (!data.isEmpty())
-        FileUtils::mkpath(FileUtils::getDirPath(data));
+        PlatformFiles::makeOwnerOnlyPath(FileUtils::getDirPath(data));
     const QFileInfo source(sourceFile); // one stat for both dates
     if (source.exists()) {
         const QDateTime birth = source.birthTime();
@@ -245,7 +245,7 @@ void VYRFile::encrypt(QString sourceFile)
     const QString data = isNew ? current : replacementDataPath(&newId);
     // below format 3 a replacement is written to a temporary already
     const bool temporary = !isNew && newId.isNull();
-    if (!temporary && !FileUtils::mkpath(FileUtils::getDirPath(data)))
+    if (!temporary && !PlatformFiles::makeOwnerOnlyPath(FileUtils::getDirPath(data)))
         throwCode(VYRException::WriteError, QStringLiteral("cannot create the folder of %1:").arg(data));
     const QString tmp = temporary ? data : AtomicFile::temporaryPathFor(data);
     VYRKey key = v->key();
@@ -416,6 +416,7 @@ bool VYRFile::open(QIODevice::OpenMode mode)
         return true;
     }
     openOrThrow(mode);
+    PlatformFiles::makeOwnerOnly(*m_stream);
     if (!VYRCrypto::randomBytes(m_iv, 8)) {
         VYR_ERROR << "Could not create random bytes.";
         m_stream->close();

@@ -69,6 +69,7 @@ bool recipherDataFile(const QString &from, const QString &to, const QString &hea
         VYR_ERROR << "cannot open file for write" << tmp << out.errorString();
         return false;
     }
+    PlatformFiles::makeOwnerOnly(out);
     char newIv[8];
     bool ok = VYRCrypto::randomBytes(newIv, 8)
         && VYRCrypto::writeFileHeader(&out, newIv, time, headerName, toCipher, &toKey) == 0;
@@ -115,7 +116,7 @@ bool copyDataFile(VYRVault *from, VYRVault *to, const QString &src, const QStrin
 {
     if (!from || !to || src.isEmpty() || dst.isEmpty() || to->getPhysicalPath_imp().isEmpty())
         return false;
-    if (!FileUtils::mkpath(FileUtils::getDirPath(dst))) {
+    if (!PlatformFiles::makeOwnerOnlyPath(FileUtils::getDirPath(dst))) {
         VYR_ERROR << "cannot create the folder of" << dst;
         return false;
     }
@@ -395,8 +396,29 @@ int VYRFileSystem::readVaultFile(const QString &file, VYRKey *key)
     return ReadOk;
 }
 
+void VYRFileSystem::forgetVaultKeys()
+{
+    for (VaultInfo *info : qAsConst(m_vaultList))
+        info->key = VYRKey::fromHex(QString());
+}
+
+bool VYRFileSystem::keysForgotten() const
+{
+    for (const VaultInfo *info : m_vaultList)
+        if (info->key.bytes.isEmpty())
+            return true;
+    return false;
+}
+
 int VYRFileSystem::saveToFile(const QString &file, VYRKey *key, QString *error)
 {
+    if (keysForgotten()) {
+        // written now, the list would lose every key
+        VYR_ERROR << "can not write vault list: its keys are not in memory";
+        if (error)
+            *error = QStringLiteral("the vault keys are not in memory");
+        return 1;
+    }
     return saveToFile(file, m_vaultList, key, error);
 }
 
@@ -473,6 +495,8 @@ int VYRFileSystem::loadFromFile(const QString &file, VYRKey key)
         if (vault) {
             if (vault->getPhysicalPath_imp() != folder)
                 vault->setPhysicalPath(folder);
+            if (!vault->hasKey())
+                vault->setKey(info->key);
         } else {
             vault = addVault(info->name, folder, info->cipherId, info->key);
             vault->setId(info->id);

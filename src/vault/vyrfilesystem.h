@@ -68,6 +68,10 @@ public:
     void removeVaultItem(const QString &name);
     void renameVaultItem(const QString &oldName, const QString &newName);
     const QList<VaultInfo *> &vaultList() const { return m_vaultList; }
+    // Wipes the keys the vault list holds in memory (a lock); loadFromFile
+    // reads them again. keysForgotten(): an entry holds no key.
+    void forgetVaultKeys();
+    bool keysForgotten() const;
 
     // The vault folder of an entry: a flash-drive vault below the root of its
     // drive when attached; empty when the drive is absent or the stored path

@@ -1,6 +1,7 @@
 #include "vyritemcontainer.h"
 
 #include "fileutils.h"
+#include "platformfiles.h"
 #include "utils.h"
 #include "vyrciphers.h"
 #include "vyrexception.h"
@@ -526,7 +527,7 @@ int VYRItemContainer::save_imp()
         }
         const unsigned version = v->getFormatVersion(true);
         const QString index = getIndexFilePhysicalName(true);
-        if (!FileUtils::mkpath(FileUtils::getDirPath(index))) {
+        if (!PlatformFiles::makeOwnerOnlyPath(FileUtils::getDirPath(index))) {
             VYR_ERROR << "cannot create the folder of" << index;
             return 1;
         }

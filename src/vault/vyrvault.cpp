@@ -64,6 +64,19 @@ VYRVault::Timings VYRVault::defaultTimings()
     return g_timings;
 }
 
+void VYRVault::forgetKey()
+{
+    VYRItemTryLocker locker(this, true, -1);
+    m_key = VYRKey::fromHex(QString());
+}
+
+void VYRVault::setKey(const VYRKey &key)
+{
+    VYRItemTryLocker locker(this, true, -1);
+    m_key = key;
+    m_key.prepareSchedule();
+}
+
 VYRVault::VYRVault(VYRItemContainer *parent, const QString &name, const QString &physicalPath, int cipherId,
                    const VYRKey &key)
     : VYRItemContainer(name, parent), m_key(key), m_cipherId(cipherId), m_physicalPath(physicalPath),
@@ -302,7 +315,7 @@ int VYRVault::loadIndexLocked()
     addIndexWatcher_imp(this, path);
     if (getFormatVersion(false) >= 3) {
         const QString idx = idxFolder();
-        FileUtils::mkpath(idx);
+        PlatformFiles::makeOwnerOnlyPath(idx);
         watchPath(idx, true);
     }
     setLoaded(true);
@@ -563,8 +576,8 @@ bool VYRVault::writeIndexJournal(const QList<StagedIndex> &staged)
     const QString journal = fileInVault(QLatin1String(JournalName));
     const QString tmp = AtomicFile::temporaryPathFor(journal);
     QFile f(tmp);
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size()
-        && AtomicFile::sync(f);
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && PlatformFiles::makeOwnerOnly(f)
+        && f.write(content) == content.size() && AtomicFile::sync(f);
     f.close();
     ok = ok && f.error() == QFileDevice::NoError && PlatformFiles::renameUnsynced(tmp, journal)
         && PlatformFiles::syncFolder(getPhysicalPath_imp());

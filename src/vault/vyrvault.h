@@ -116,6 +116,11 @@ public:
     void setVaultType(int type) { m_vaultType.store(type); }
     // The key; prepared at construction, so copies may be used by any thread.
     const VYRKey &key() const { return m_key; }
+    // A lock drops the key of an unloaded vault (its bytes are wiped); the
+    // next login hands it back from the vault list. hasKey() false between.
+    void forgetKey();
+    void setKey(const VYRKey &key);
+    bool hasKey() const { return !m_key.bytes.isEmpty(); }
 
     // Heartbeat, lazy save, index watching.
     void startHeartbeat();

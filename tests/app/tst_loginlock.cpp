@@ -15,6 +15,8 @@
 #include "windowfixture.h"
 
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -69,6 +71,7 @@ private slots:
     void wrongPasswordCountedKeyKept();
     void tenWrongPasswordsForceWait();
     void oneClickOneLogin();
+    void returnIsOneAttemptAtMost();
     void hintAndKeypad();
     void languageBoxSwitchesLive();
     void languageBoxKeptOverLock();
@@ -150,6 +153,35 @@ void TestLoginLock::oneClickOneLogin()
     QCOMPARE(w->failedLoginCount, 0);
     QCOMPARE(f->presenter()->asked.size(), 0);
     QCOMPARE(passwordKey.bytes, VYRKey(WindowFixture::defaultPassword()).bytes);
+}
+
+// The Return that closed a notice, or a Return held down: an empty field's
+// Return is no attempt, and the repeats of one press are none either.
+void TestLoginLock::returnIsOneAttemptAtMost()
+{
+    MainWindow *w = f->window();
+    QLineEdit *field = w->form()->ledPassword;
+    auto press = [field](bool repeated) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+        QApplication::sendEvent(field, &down);
+    };
+    for (int i = 0; i < 10; ++i)
+        press(i > 0);
+    QCOMPARE(w->failedLoginCount, 0);
+    QCOMPARE(f->presenter()->asked.size(), 0);
+
+    f->presenter()->clickButton("OK");
+    field->setText(QStringLiteral("wrong"));
+    for (int i = 0; i < 10; ++i)
+        press(i > 0);
+    QCOMPARE(w->failedLoginCount, 1);
+    QCOMPARE(f->presenter()->asked.size(), 1);
+    // the next press is an attempt of its own
+    f->presenter()->clickButton("OK");
+    field->setText(QStringLiteral("wrong again"));
+    press(false);
+    QCOMPARE(w->failedLoginCount, 2);
+    QVERIFY(!w->loggedIn);
 }
 
 void TestLoginLock::hintAndKeypad()
@@ -590,6 +622,9 @@ void TestLoginLock::vaultFolderWithoutVault()
     VYRVault *other = root->addVault("Other", folder, 2, VaultFixture::testKey());
     other->setVaultType(3);
     root->addVaultItem(other);
+    // as the window's commands do: the lock drops the keys held in memory,
+    // the login reads them from the list again
+    QCOMPARE(root->saveToFile(f->settingsPath() + "/filesystem.dat", &passwordKey), 0);
     w->on_actionLock_triggered();
     f->presenter()->asked.clear();
     QVERIFY(f->login(WindowFixture::defaultPassword()));

@@ -211,6 +211,11 @@ void TestBackupDialogs::vaultPassword_data()
     QTest::newRow("cancelled") << QString() << "Please try again and enter a password";
     QTest::newRow("blanks") << "   " << "Please try again and enter a password";
     QTest::newRow("password") << "  own secret " << "The vault password was stored.";
+    // the key derivation keeps Latin-1 only: a character beyond it is
+    // refused and named, one of Latin-1 is kept
+    QTest::newRow("beyond Latin-1") << QString::fromUtf8("секрет 42") << QString::fromUtf8(
+        "The character \"с\" (U+0441) cannot be used in a password.");
+    QTest::newRow("Latin-1") << QString::fromUtf8("geheim äöü") << "The vault password was stored.";
 }
 
 void TestBackupDialogs::vaultPassword()
@@ -228,7 +233,7 @@ void TestBackupDialogs::vaultPassword()
     d.on_btnCopyKey_clicked();
     QCOMPARE(answers.inputs, 1);
     QCOMPARE(answers.messages, QStringList{message});
-    if (typed.trimmed().isEmpty()) {
+    if (message != QLatin1String("The vault password was stored.")) {
         QCOMPARE(readFile(v->getKeyChainFileName()), before);
         return;
     }
@@ -237,7 +242,7 @@ void TestBackupDialogs::vaultPassword()
     VYRKey stored(VaultFixture::testKey());
     QCOMPARE(chain.getKey(QString(), stored), 0);
     QByteArray bytes = stored.bytes;
-    QCOMPARE(VYRCrypto::decryptKey(&bytes, VYRKey(QStringLiteral("own secret"))), 0);
+    QCOMPARE(VYRCrypto::decryptKey(&bytes, VYRKey(typed.trimmed())), 0);
     QCOMPARE(bytes, v->key().bytes);
 }
 

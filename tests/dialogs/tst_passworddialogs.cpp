@@ -303,6 +303,8 @@ void tst_PasswordDialogs::nonAsciiIsRefused()
     close = [&](QWidget *w) {
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
             warnings << box->windowTitle() + QLatin1Char('|') + box->text();
+            // it says which character
+            warnings << box->informativeText();
             QCOMPARE(box->icon(), QMessageBox::Warning);
             QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
             QCOMPARE(box->parentWidget(), f.dialog.get());
@@ -313,7 +315,8 @@ void tst_PasswordDialogs::nonAsciiIsRefused()
     f.password->setText(word); // as a paste does
     const QString title = kind == QLatin1String("create") ? QStringLiteral("VYR Quillbox lite - Create password")
                                                           : QStringLiteral("VYR Quillbox lite");
-    QCOMPARE(warnings, QStringList({title + QStringLiteral("|Please use English characters")}));
+    QCOMPARE(warnings, QStringList({title + QStringLiteral("|Please use English characters"),
+                                    QString::fromUtf8("The character \"é\" (U+00E9) cannot be used in a password.")}));
     QCOMPARE(f.password->text(), QString());
     QCOMPARE(f.rePassword->text(), word);
     QVERIFY(!f.ok->isEnabled());

@@ -104,6 +104,8 @@ private slots:
     void extractionWritesUnderTemporaryName();
     void volumeGoneDuringAdd_data();
     void volumeGoneDuringAdd();
+    void dataFileOfAnotherLengthIsRefused_data();
+    void dataFileOfAnotherLengthIsRefused();
 
 private:
     std::unique_ptr<TestSupport::TempFolder> m_tmp;
@@ -1088,6 +1090,64 @@ void TestCryptoThread::volumeGoneDuringAdd()
     QStringList data = TestSupport::filesBelow(m_vaultFolder);
     data = data.filter(QRegularExpression(QStringLiteral("^[0-9a-f]{2}/")));
     QCOMPARE(data, QStringList());
+}
+
+void TestCryptoThread::dataFileOfAnotherLengthIsRefused_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<qint64>("dataLength"); // -1: as written
+    QTest::newRow("as written") << "none" << qint64(-1);
+    QTest::newRow("cut short") << "cut" << qint64(512 + 70000 - 4096);
+    QTest::newRow("grown") << "grow" << qint64(512 + 70000 + 10);
+    QTest::newRow("another item's") << "swap" << qint64(512 + 3000);
+    QTest::newRow("header only") << "cut" << qint64(512);
+}
+
+// Without authentication a changed data file cannot be seen, but one of
+// another length can: it is refused instead of handing out a shorter or
+// another file, and nothing is written.
+void TestCryptoThread::dataFileOfAnotherLengthIsRefused()
+{
+    QFETCH(QString, change);
+    QFETCH(qint64, dataLength);
+    const QByteArray content = TestSupport::pseudoRandomBytes(70000, 11);
+    const QString src = m_scratch + QStringLiteral("/a.bin"), other = m_scratch + QStringLiteral("/b.bin");
+    QVERIFY(TestSupport::writeFile(src, content));
+    QVERIFY(TestSupport::writeFile(other, TestSupport::pseudoRandomBytes(3000, 12)));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+    QCOMPARE(JobDriver::addFile(job, other, QStringLiteral("V/F")), 0);
+    auto *item = qobject_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/F/a.bin")));
+    auto *otherItem = qobject_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/F/b.bin")));
+    QVERIFY(item && otherItem);
+    const QString data = item->getFullPhysicalFileName();
+    if (change == QLatin1String("swap")) {
+        QVERIFY(QFile::remove(data));
+        QVERIFY(QFile::copy(otherItem->getFullPhysicalFileName(), data));
+    } else if (change == QLatin1String("grow")) {
+        QFile f(data);
+        QVERIFY(f.open(QIODevice::Append));
+        QCOMPARE(f.write(QByteArray(10, 'x')), qint64(10));
+        f.close();
+    } else if (change == QLatin1String("cut")) {
+        QVERIFY(QFile(data).resize(dataLength));
+    }
+    QSignalSpy denied(&job, &VYRCryptoThread::VYRFileAccessDeny);
+    const QString out = m_scratch + QStringLiteral("/out.bin");
+    const int r = JobDriver::extract(job, QStringLiteral("V/F/a.bin"), out);
+    if (dataLength < 0) {
+        QCOMPARE(r, 0);
+        QCOMPARE(TestSupport::readFile(out), content);
+        return;
+    }
+    QCOMPARE(QFileInfo(data).size(), dataLength);
+    QCOMPARE(r, int(VYRException::ReadError));
+    QVERIFY(!QFileInfo::exists(out));
+    QCOMPARE(denied.size(), 1);
+    QCOMPARE(denied.at(0).at(0).toString(),
+             QStringLiteral("The data file of a.bin does not belong to it or is damaged: it holds %1 bytes where 70512 "
+                            "are expected. Nothing was extracted.")
+                 .arg(dataLength));
 }
 
 QTEST_GUILESS_MAIN(TestCryptoThread)

@@ -1,5 +1,6 @@
 #include "vyrlogging.h"
 #include "streamcapture.h"
+#include "testsupport.h"
 
 #include <QtTest>
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@ private slots:
     void fileLoggingAppendsUtf8Lf();
     void longMessageBecomesSeveralLines();
     void concurrentLinesDoNotInterleave();
+    void logFileIsTheOwnersAlone_data();
+    void logFileIsTheOwnersAlone();
 };
 
 void TestLogging::lineFormat()
@@ -155,6 +158,38 @@ void TestLogging::concurrentLinesDoNotInterleave()
         ++n;
     }
     QCOMPARE(n, 800);
+}
+
+// It names every item and its data file: the owner's alone, whether it is
+// new or was left readable by an earlier version.
+void TestLogging::logFileIsTheOwnersAlone_data()
+{
+    QTest::addColumn<bool>("existed");
+    QTest::newRow("new log") << false;
+    QTest::newRow("earlier readable log") << true;
+}
+
+void TestLogging::logFileIsTheOwnersAlone()
+{
+    QFETCH(bool, existed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VYRQuillbox lite.log"));
+    if (existed) {
+        QFile pre(path);
+        QVERIFY(pre.open(QIODevice::WriteOnly));
+        pre.write("earlier line\n");
+        pre.close();
+        QVERIFY(pre.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                   | QFileDevice::ReadOther));
+    }
+    VYRLogger::setLogFileName(path);
+    VYRLogger::enableFileLogging();
+    {
+        TestSupport::StreamCapture cap(stdout);
+        VYR_INFO << "a line naming /Vault/secret.txt";
+        cap.finish();
+    }
+    QCOMPARE(TestSupport::modeOf(path), 0600);
 }
 
 QTEST_GUILESS_MAIN(TestLogging)

@@ -33,6 +33,9 @@ QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &content);
 // Every file below a folder (hidden ones too), relative names, sorted.
 QStringList filesBelow(const QString &folder);
+// The permission bits of a file or folder (stat, a link not followed);
+// -1 when it cannot be looked at.
+int modeOf(const QString &path);
 
 // A device that accepts writes (kept in memory) up to a limit and fails
 // every write after it, like a disk that fills up.

@@ -1,0 +1,311 @@
+#include "mainwindow.h"
+#include "mainwindowform.h"
+#include "scriptedpresenter.h"
+#include "vyrciphers.h"
+#include "vyrkeychain.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+// What a lock leaves in the process: a child runs the program's login and
+// lock, the test reads the child's memory through /proc.
+
+namespace {
+
+const char *const ChildSwitch = "--lock-child";
+// Made at run time and handed over on standard input: the child is this
+// same program, so a password written here would be found in its image.
+QString makePassword()
+{
+    return QStringLiteral("Wisp#Lantern-%1-Qu").arg(QRandomGenerator::global()->bounded(100000000, 999999999));
+}
+
+QString childDrive(const QString &home)
+{
+    return home + QStringLiteral("/data/Orvelle/VYRQuillbox lite");
+}
+
+void prepareChildProcess(const QString &home)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
+    QCoreApplication::setApplicationName(QStringLiteral("VYRQuillbox lite"));
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+    MainWindow::tempFolderRoot = home + QStringLiteral("/copies");
+}
+
+// One line of standard input, read without a stream buffer that would keep
+// it: the password comes this way and must not stay in the test's own memory.
+std::string waitForLine()
+{
+    std::string line;
+    line.reserve(128); // one buffer, never moved while the line grows
+    char c = 0;
+    while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n')
+        line += c;
+    c = 0;
+    return line;
+}
+
+// The password from standard input; the line's own buffer is wiped.
+QString readPassword()
+{
+    std::string line = waitForLine();
+    const QString password = QString::fromLatin1(line.data(), int(line.size()));
+    std::fill(line.begin(), line.end(), '\0');
+    return password;
+}
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(10);
+    }
+}
+
+// "setup": the first start (agreement, password) and the end of the program.
+// "login": a later start, the password typed and Return, then on the
+// parent's word a lock; each step is answered on standard output.
+int runChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString mode = QString::fromLocal8Bit(argv[2]);
+    const QString home = QString::fromLocal8Bit(argv[3]);
+    prepareChildProcess(home);
+    QString password = readPassword();
+    auto *window = new MainWindow;
+    auto *presenter = new ScriptedPresenter;
+    window->setPresenter(presenter);
+    if (mode == QLatin1String("setup")) {
+        WindowFixture::acceptAgreement(presenter);
+        WindowFixture::givePassword(presenter, password);
+        const int r = window->init();
+        window->close();
+        delete window;
+        return r;
+    }
+    if (window->init() != 0)
+        return 2;
+    QLineEdit *field = window->form()->ledPassword;
+    QTest::keyClicks(field, password);
+    // the test's own copy goes before the program's are looked for
+    VYRCrypto::wipeText(&password);
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    if (window->form()->centralStackedWidget->currentIndex() != 1)
+        return 3;
+    std::printf("LOGGED-IN\n");
+    std::fflush(stdout);
+    if (waitForLine() != "lock")
+        return 4;
+    window->form()->actionLock->trigger();
+    settle();
+    std::printf("LOCKED\n");
+    std::fflush(stdout);
+    waitForLine();
+    std::_Exit(0); // the scan is over; no shutdown needed
+}
+
+// Every readable mapping of the process, scanned for each needle.
+QStringList foundIn(qint64 pid, const QList<QPair<QString, QByteArray>> &needles)
+{
+    QStringList found;
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("maps not readable")};
+    const int mem = ::open(QStringLiteral("/proc/%1/mem").arg(pid).toLocal8Bit().constData(), O_RDONLY);
+    if (mem < 0)
+        return {QStringLiteral("mem not readable")};
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2 || !parts[1].startsWith('r'))
+            continue;
+        if (line.contains("[vvar]") || line.contains("[vsyscall]"))
+            continue;
+        const QList<QByteArray> range = parts[0].split('-');
+        const quint64 from = range.value(0).toULongLong(nullptr, 16);
+        const quint64 to = range.value(1).toULongLong(nullptr, 16);
+        QByteArray region(int(qMin<quint64>(to - from, 1u << 30)), '\0');
+        const ssize_t n = ::pread(mem, region.data(), size_t(region.size()), off_t(from));
+        if (n <= 0)
+            continue;
+        region.truncate(int(n));
+        for (const auto &needle : needles)
+            if (region.contains(needle.second) && !found.contains(needle.first))
+                found << needle.first + QStringLiteral(" in ") + QString::fromLatin1(line.simplified());
+    }
+    ::close(mem);
+    return found;
+}
+
+// Reads the child's output (its log lines too) until a line is the word.
+bool waitForWord(QProcess &child, const QByteArray &word)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        while (child.canReadLine())
+            if (child.readLine().trimmed() == word)
+                return true;
+        if (child.state() != QProcess::Running)
+            return false;
+        child.waitForReadyRead(1000);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestProcessMemory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lockLeavesNoSecret();
+    void programKeepsItsMemoryPrivate();
+};
+
+void TestProcessMemory::lockLeavesNoSecret()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString Password = makePassword();
+
+    QProcess setup;
+    setup.start(self, {QString::fromLatin1(ChildSwitch), QStringLiteral("setup"), home.path()});
+    QVERIFY(setup.waitForStarted());
+    setup.write(Password.toLatin1() + '\n');
+    QVERIFY(setup.waitForFinished(60000));
+    QCOMPARE(setup.exitCode(), 0);
+
+    // what must go: the password key, the vault key, the typed password
+    const VYRKey pk(Password);
+    VYRKeyChain chain(childDrive(home.path()) + QStringLiteral("/VYRQuillbox/keychain.dat"));
+    VYRKey vaultKey;
+    QCOMPARE(chain.getKey(QString(), vaultKey), 0);
+    QCOMPARE(vaultKey.bytes.size(), 128);
+    QCOMPARE(VYRCrypto::decryptKey(&vaultKey.bytes, pk), 0);
+    const QByteArray utf16(reinterpret_cast<const char *>(Password.utf16()), Password.size() * 2);
+    const QList<QPair<QString, QByteArray>> needles{
+        {QStringLiteral("password key"), pk.bytes},
+        {QStringLiteral("password key's AES key"), pk.bytes.left(16)},
+        {QStringLiteral("vault key"), vaultKey.bytes},
+        {QStringLiteral("vault key's AES key"), vaultKey.bytes.left(16)},
+        {QStringLiteral("password (UTF-16)"), utf16},
+        {QStringLiteral("password (Latin-1)"), Password.toLatin1()},
+    };
+
+    QProcess child;
+    child.start(self, {QString::fromLatin1(ChildSwitch), QStringLiteral("login"), home.path()});
+    QVERIFY(child.waitForStarted());
+    child.write(Password.toLatin1() + '\n');
+    auto cleanup = qScopeGuard([&child] {
+        child.kill();
+        child.waitForFinished();
+    });
+    QVERIFY2(waitForWord(child, "LOGGED-IN"), child.readAllStandardError().constData());
+
+    // the scan finds them while logged in: it sees what it looks for
+    const QStringList before = foundIn(child.processId(), needles);
+    QVERIFY2(before.filter(QStringLiteral("vault key in")).size() == 1, qPrintable(before.join('\n')));
+    QVERIFY2(before.filter(QStringLiteral("password key in")).size() == 1, qPrintable(before.join('\n')));
+
+    child.write("lock\n");
+    QVERIFY(waitForWord(child, "LOCKED"));
+    const QStringList after = foundIn(child.processId(), needles);
+    QVERIFY2(after.isEmpty(), qPrintable(after.join('\n')));
+    child.write("quit\n");
+}
+
+// The program itself, started as a user would: no core file, and another
+// process of the same user cannot open its memory.
+void TestProcessMemory::programKeepsItsMemoryPrivate()
+{
+    rlimit core{};
+    QCOMPARE(::getrlimit(RLIMIT_CORE, &core), 0);
+    if (core.rlim_max == 0)
+        QSKIP("core files are off for this whole session: nothing to tell apart");
+    // the program inherits a limit that allows core files
+    const rlimit old = core;
+    core.rlim_cur = core.rlim_max;
+    QCOMPARE(::setrlimit(RLIMIT_CORE, &core), 0);
+    auto restore = qScopeGuard([old] { ::setrlimit(RLIMIT_CORE, &old); });
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    // A process that is not dumpable has its /proc entries owned by root,
+    // which only tells when it runs as another user: as root, the program
+    // is started as "nobody".
+    if (::geteuid() == 0) {
+        QVERIFY(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                        | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        program.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                  QStringLiteral("--clear-groups"), QStringLiteral(VYR_PROGRAM)});
+    } else {
+        program.start(QStringLiteral(VYR_PROGRAM), QStringList());
+    }
+    QVERIFY(program.waitForStarted());
+    auto stop = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished();
+    });
+    const QString proc = QStringLiteral("/proc/%1/").arg(program.processId());
+    auto coreLimit = [proc] {
+        QFile file(proc + QStringLiteral("limits"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (line.startsWith("Max core file size"))
+                return line.simplified();
+        return QByteArray();
+    };
+    auto owner = [proc]() -> qint64 {
+        struct stat st;
+        return ::stat(QFile::encodeName(proc + QStringLiteral("mem")).constData(), &st) == 0 ? qint64(st.st_uid) : -1;
+    };
+    // the limit is down once the program's start-up ran (setpriv before it
+    // passes on the raised one)
+    QTRY_VERIFY_WITH_TIMEOUT(coreLimit().startsWith("Max core file size 0 0 "), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(owner(), qint64(0), 10000);
+    QVERIFY(program.state() == QProcess::Running);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc >= 4 && qstrcmp(argv[1], ChildSwitch) == 0)
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    TestProcessMemory test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_processmemory.moc"
