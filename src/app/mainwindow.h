@@ -540,6 +540,11 @@ private:
 public:
     enum class PasswordChange { Done, WrongPassword, ListNotWritten, KeyFileNotWritten };
     PasswordChange changePassword(const VYRKey &currentKey, const VYRKey &newKey, ChangePasswordDialog *dialog);
+    // The key files of the listed vaults that the old password key opens;
+    // those out of reach are noted ("PendingKeyFileRewraps") and finished
+    // when the vault is next loaded.
+    void rewrapListedKeyFiles(const VYRKey &from, const VYRKey &to);
+    void finishKeyFileRewrap(VYRVault *vault);
 
 private:
 

@@ -204,6 +204,7 @@ void MainWindow::loadVaultFromDrive(VYRVault *vault, const QString &folder)
         VYR_ERROR << "vault" << vault->getName() << "could not be loaded from" << vault->getPhysicalPath();
         return;
     }
+    finishKeyFileRewrap(vault);
     connectVaultSignals(vault);
 }
 

@@ -298,6 +298,7 @@ int MainWindow::unlockVault(VYRVault *vault)
             return 0;
         }
     }
+    finishKeyFileRewrap(vault);
     // Only a folder that holds a vault gets its icon files: one reached
     // through a link may be any folder at all.
     Utils::setVaultFolderIcon(path);

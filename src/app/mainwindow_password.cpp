@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "changepassworddialog.h"
+#include "fileutils.h"
 #include "mainwindowform.h"
 #include "vaultkeys.h"
 #include "vyrexception.h"
@@ -112,6 +113,8 @@ MainWindow::PasswordChange MainWindow::changePassword(const VYRKey &currentKey, 
         }
     }
 
+    rewrapListedKeyFiles(currentKey, newKey);
+
     passwordKey = newKey;
     VYRSettings *s = VYRSettings::instance();
     s->setFileName(settingFilePath);
@@ -127,6 +130,91 @@ MainWindow::PasswordChange MainWindow::changePassword(const VYRKey &currentKey, 
         passwordReminder->start(QThread::LowestPriority);
     }
     return PasswordChange::Done;
+}
+
+// ---- the key files of the other vaults of the list
+
+namespace {
+// Vaults whose key file still holds the key wrapped with an earlier login
+// password: "id:fingerprint" of what the file then held, joined by ";".
+const char PendingRewrapsKey[] = "PendingKeyFileRewraps";
+
+QStringList pendingRewraps()
+{
+    VYRSettings *s = VYRSettings::instance();
+    s->beginGroup(QStringLiteral("Settings"));
+    const QString text = s->value(QLatin1String(PendingRewrapsKey)).toString();
+    s->endGroup();
+    return text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+void storePendingRewraps(const QStringList &list)
+{
+    VYRSettings *s = VYRSettings::instance();
+    s->beginGroup(QStringLiteral("Settings"));
+    s->setValue(QLatin1String(PendingRewrapsKey), list.join(QLatin1Char(';')));
+    s->endGroup();
+    if (s->isDirty() && s->write() != 0)
+        VYR_ERROR << "the vaults whose key file waits for the new password could not be noted";
+}
+
+int pendingIndex(const QStringList &list, const QString &id)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).startsWith(id + QLatin1Char(':')))
+            return i;
+    return -1;
+}
+} // namespace
+
+// Whoever knew the old password must not open the other vaults with it:
+// every key file of the list that the old password key opens is re-wrapped
+// (one with a vault password of its own stays as it is). One out of reach
+// now is re-wrapped at its next load.
+void MainWindow::rewrapListedKeyFiles(const VYRKey &from, const VYRKey &to)
+{
+    QStringList pending = pendingRewraps();
+    for (const VaultInfo *info : VYRFileSystem::instance()->vaultList()) {
+        const QString folder = VYRFileSystem::vaultFolder(*info);
+        if (!folder.isEmpty() && QDir::cleanPath(folder) == QDir::cleanPath(vaultPath))
+            continue; // the drive's own vault, done first
+        const QString id = FileUtils::uuidToHex(info->id);
+        // still wrapped with an earlier password: its next load re-wraps it
+        if (pendingIndex(pending, id) >= 0)
+            continue;
+        const QString keyFile = folder.isEmpty() ? QString() : folder + QStringLiteral("/keychain.dat");
+        if (rewrapKeyFile(keyFile, info->key, from, to) == KeyFileRewrap::Unreachable) {
+            VYR_WARNING << "the key file of" << info->name << "is out of reach; re-wrapped at its next load";
+            pending << id + QLatin1Char(':') + wrappedKeyFingerprint(info->key, from);
+        }
+    }
+    storePendingRewraps(pending);
+}
+
+void MainWindow::finishKeyFileRewrap(VYRVault *vault)
+{
+    QStringList pending = pendingRewraps();
+    const QString id = FileUtils::uuidToHex(vault->getId());
+    const int i = pendingIndex(pending, id);
+    if (i < 0 || !vault->hasKey())
+        return;
+    const QString keyFile = vault->getKeyChainFileName();
+    const QString held = keyFileFingerprint(keyFile);
+    if (held.isEmpty())
+        return; // still out of reach
+    // what the old password key wrapped, and nothing else, is re-wrapped
+    if (held == pending.at(i).mid(id.size() + 1)) {
+        VYRKey rewrapped = vault->key();
+        VYRCrypto::encryptKey(&rewrapped.bytes, passwordKey);
+        VYRKeyChain chain(keyFile);
+        if (chain.setKey(QString(), rewrapped) != 0) {
+            VYR_ERROR << "the key file of" << vault->getName() << "could not be re-wrapped";
+            return;
+        }
+        VYR_INFO << "the key file of" << vault->getName() << "now opens with the current password";
+    }
+    pending.removeAt(i);
+    storePendingRewraps(pending);
 }
 
 void MainWindow::actionPasswordExpired_triggered()

@@ -5,11 +5,13 @@
 #include "vyrexpireddate.h"
 #include "vyrfilesystem.h"
 #include "vyrkeychain.h"
+#include "vyrsettings.h"
 #include "vyrvault.h"
 #include "windowfixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -26,9 +28,34 @@ private slots:
     void cancelChangesNothing();
     void unwritableListChangesNothing();
     void foreignKeyFileLeftAlone();
+    void otherVaultsFollowTheNewPassword();
+    void vaultOutOfReachFollowsAtItsNextLoad();
     void reminderDeclinedChangesNothing();
 
 private:
+    // A second vault of the list, made by the window's New Vault.
+    VYRVault *makeVault(const QString &folder)
+    {
+        f->presenter()->answerValue(folder);
+        f->window()->newVault(2);
+        for (VYRItem *c : VYRFileSystem::instance()->getChildren())
+            if (auto *v = qobject_cast<VYRVault *>(c); v && QDir::cleanPath(v->getPhysicalPath()) == folder)
+                return v;
+        return nullptr;
+    }
+    // Add Existing Vault of that folder with a typed password; a refusal's
+    // question is answered " No ". Whether the vault was added.
+    bool addExisting(const QString &folder, const QString &password, bool refused)
+    {
+        ScriptedPresenter *p = f->presenter();
+        p->answerValue(folder);
+        p->accept([password](QDialog *d) { static_cast<QInputDialog *>(d)->setTextValue(password); });
+        if (refused)
+            p->clickButton(" No ");
+        const int before = VYRFileSystem::instance()->getChildCount();
+        f->window()->on_actionAdd_Existing_Vault_triggered();
+        return p->pending() == 0 && VYRFileSystem::instance()->getChildCount() > before;
+    }
     static void answerChange(ScriptedPresenter *p, const QString &current, const QString &next)
     {
         p->answer([current, next](QDialog *d) {
@@ -147,6 +174,65 @@ void TestPassword::foreignKeyFileLeftAlone()
     f->window()->on_actionChange_Password_triggered();
     QCOMPARE(checkVaultKey(list(), VYRKey(newPassword)), 0);
     QCOMPARE(TestSupport::readFile(f->vaultPath() + "/keychain.dat"), keysBefore);
+}
+
+// Every vault of the list follows the change: Add Existing Vault of one of
+// them takes the new password and refuses the old one.
+void TestPassword::otherVaultsFollowTheNewPassword()
+{
+    TestSupport::TempFolder pc;
+    const QString folder = QDir::cleanPath(pc.filePath("Work"));
+    VYRVault *work = makeVault(folder);
+    QVERIFY(work);
+    answerChange(f->presenter(), WindowFixture::defaultPassword(), newPassword);
+    f->window()->on_actionChange_Password_triggered();
+    QCOMPARE(checkVaultKey(list(), VYRKey(newPassword)), 0);
+
+    f->window()->removeVault(work);
+    QCOMPARE(VYRFileSystem::instance()->getChildCount(), 1);
+    f->presenter()->asked.clear();
+    QVERIFY(!addExisting(folder, WindowFixture::defaultPassword(), true));
+    QStringList texts;
+    for (const ScriptedPresenter::Asked &a : f->presenter()->asked)
+        texts << a.text;
+    QVERIFY2(texts.contains(QStringLiteral("That is not the correct password for this vault. Do you want to try again?")),
+             qPrintable(texts.join('|')));
+    QVERIFY(addExisting(folder, newPassword, false));
+}
+
+// A vault whose folder is gone at the change keeps the old wrap until it is
+// loaded again; then its key file follows the new password.
+void TestPassword::vaultOutOfReachFollowsAtItsNextLoad()
+{
+    TestSupport::TempFolder pc;
+    const QString folder = QDir::cleanPath(pc.filePath("Work"));
+    VYRVault *work = makeVault(folder);
+    QVERIFY(work);
+    const QByteArray vaultKey = work->key().bytes;
+    auto unwrapsTo = [&](const QString &password) {
+        VYRKeyChain chain(folder + "/keychain.dat");
+        VYRKey k;
+        chain.getKey(QString(), k);
+        VYRCrypto::decryptKey(&k.bytes, VYRKey(password));
+        return k.bytes == vaultKey;
+    };
+    f->window()->on_actionLock_triggered();
+    QVERIFY(QDir().rename(folder, folder + ".away"));
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    answerChange(f->presenter(), WindowFixture::defaultPassword(), newPassword);
+    f->window()->on_actionChange_Password_triggered();
+    f->window()->on_actionLock_triggered();
+    QVERIFY(QDir().rename(folder + ".away", folder));
+    QVERIFY(unwrapsTo(WindowFixture::defaultPassword()));
+
+    f->presenter()->answer([](QDialog *d) { return d->result(); });
+    QVERIFY(f->login(newPassword));
+    QVERIFY(unwrapsTo(newPassword));
+    QVERIFY(!unwrapsTo(WindowFixture::defaultPassword()));
+    VYRSettings *s = VYRSettings::instance();
+    s->beginGroup("Settings");
+    QVERIFY(s->value("PendingKeyFileRewraps").toString().isEmpty());
+    s->endGroup();
 }
 
 void TestPassword::reminderDeclinedChangesNothing()
