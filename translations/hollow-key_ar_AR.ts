@@ -1127,6 +1127,10 @@ Please enter a new name</source>
         <source>Duplicate item name.</source>
         <translation>اسم عنصر مكرر.</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>لا يمكن استخدام الحرف &quot;%1&quot; (U+%2) في كلمة المرور.</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>تعذر فتح الملف %1 للكتابة
 الخطأ: %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>ملف البيانات الخاص بـ %1 لا ينتمي إليه أو أنه تالف: يحتوي على %2 بايت بينما المتوقع %3. لم يتم استخراج أي شيء.</translation>
     </message>
 </context>
 <context>

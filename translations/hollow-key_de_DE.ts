@@ -1127,6 +1127,10 @@ Geben Sie einen neuen Namen ein</translation>
         <source>Duplicate item name.</source>
         <translation>Doppelter Elementname.</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>Das Zeichen &quot;%1&quot; (U+%2) kann in einem Kennwort nicht verwendet werden.</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Fehler: %2</translation>
 Error: %2</source>
         <translation>Datei %1 kann nicht zum Schreiben geöffnet werden
 Fehler: %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>Die Datendatei von %1 gehört nicht dazu oder ist beschädigt: Sie enthält %2 Bytes, erwartet werden %3. Es wurde nichts extrahiert.</translation>
     </message>
 </context>
 <context>

@@ -1127,6 +1127,10 @@ Introduzca un nombre nuevo</translation>
         <source>Duplicate item name.</source>
         <translation>Nombre de elemento duplicado.</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>El carácter &quot;%1&quot; (U+%2) no se puede usar en una contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Error: %2</translation>
 Error: %2</source>
         <translation>No se puede abrir el archivo %1 para escritura
 Error: %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>El archivo de datos de %1 no le pertenece o está dañado: contiene %2 bytes y se esperaban %3. No se ha extraído nada.</translation>
     </message>
 </context>
 <context>

@@ -1127,6 +1127,10 @@ Saisissez un nouveau nom</translation>
         <source>Duplicate item name.</source>
         <translation>Nom d&apos;élément en double.</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>Le caractère « %1 » (U+%2) ne peut pas être utilisé dans un mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Erreur : %2</translation>
 Error: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier %1 en écriture
 Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>Le fichier de données de %1 ne lui appartient pas ou est endommagé : il contient %2 octets alors que %3 sont attendus. Rien n’a été extrait.</translation>
     </message>
 </context>
 <context>

@@ -1127,6 +1127,10 @@ Immettere un nuovo nome</translation>
         <source>Duplicate item name.</source>
         <translation>Nome elemento duplicato.</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>Il carattere &quot;%1&quot; (U+%2) non può essere usato in una password.</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Errore: %2</translation>
 Error: %2</source>
         <translation>Impossibile aprire il file %1 in scrittura
 Errore: %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>Il file di dati di %1 non gli appartiene o è danneggiato: contiene %2 byte, ne sono attesi %3. Non è stato estratto nulla.</translation>
     </message>
 </context>
 <context>

@@ -1127,6 +1127,10 @@ Please enter a new name</source>
         <source>Duplicate item name.</source>
         <translation>項目名が重複しています。</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>文字「%1」(U+%2) はパスワードに使用できません。</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>ファイル %1 を書き込み用に開けません
 エラー: %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>%1 のデータファイルは別のものか破損しています: %3 バイトのはずが %2 バイトです。何も抽出されませんでした。</translation>
     </message>
 </context>
 <context>

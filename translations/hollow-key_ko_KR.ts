@@ -1127,6 +1127,10 @@ Please enter a new name</source>
         <source>Duplicate item name.</source>
         <translation>중복된 항목 이름입니다.</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>문자 &quot;%1&quot;(U+%2)은(는) 암호에 사용할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>파일 %1을(를) 쓰기용으로 열 수 없습니다
 오류: %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>%1의 데이터 파일이 해당 항목의 것이 아니거나 손상되었습니다: %3바이트여야 하지만 %2바이트입니다. 아무것도 추출되지 않았습니다.</translation>
     </message>
 </context>
 <context>

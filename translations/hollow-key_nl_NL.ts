@@ -1127,6 +1127,10 @@ Voer een nieuwe naam in</translation>
         <source>Duplicate item name.</source>
         <translation>Dubbele itemnaam.</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>Het teken &quot;%1&quot; (U+%2) kan niet in een wachtwoord worden gebruikt.</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Fout: %2</translation>
 Error: %2</source>
         <translation>Kan bestand %1 niet openen om te schrijven
 Fout: %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>Het gegevensbestand van %1 hoort er niet bij of is beschadigd: het bevat %2 bytes waar %3 worden verwacht. Er is niets uitgepakt.</translation>
     </message>
 </context>
 <context>

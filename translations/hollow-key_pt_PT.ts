@@ -1127,6 +1127,10 @@ Introduza um novo nome</translation>
         <source>Duplicate item name.</source>
         <translation>Nome de item duplicado.</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>O carácter &quot;%1&quot; (U+%2) não pode ser usado numa palavra-passe.</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Erro: %2</translation>
 Error: %2</source>
         <translation>Não é possível abrir o ficheiro %1 para escrita
 Erro: %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>O ficheiro de dados de %1 não lhe pertence ou está danificado: contém %2 bytes quando se esperavam %3. Nada foi extraído.</translation>
     </message>
 </context>
 <context>

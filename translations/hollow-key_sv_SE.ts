@@ -1127,6 +1127,10 @@ Ange ett nytt namn</translation>
         <source>Duplicate item name.</source>
         <translation>Dubblerat objektnamn.</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>Tecknet &quot;%1&quot; (U+%2) kan inte användas i ett lösenord.</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Fel: %2</translation>
 Error: %2</source>
         <translation>Det går inte att öppna filen %1 för skrivning
 Fel: %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>Datafilen för %1 hör inte till den eller är skadad: den innehåller %2 byte där %3 väntas. Ingenting extraherades.</translation>
     </message>
 </context>
 <context>

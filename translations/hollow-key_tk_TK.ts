@@ -1127,6 +1127,10 @@ Täze at giriziň</translation>
         <source>Duplicate item name.</source>
         <translation>Gaýtalanýan element ady.</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>&quot;%1&quot; (U+%2) belgisi açarsözde ulanylyp bilinmeýär.</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>%1 faýlyny ýazmak üçin açyp bolanok
 Ýalňyşlyk: %2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>%1 üçin maglumat faýly oňa degişli däl ýa-da zaýalanan: %3 baýt garaşylýan ýerinde %2 baýt bar. Hiç zat çykarylmady.</translation>
     </message>
 </context>
 <context>

@@ -1127,6 +1127,10 @@ Please enter a new name</source>
         <source>Duplicate item name.</source>
         <translation>项目名称重复。</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>字符“%1”(U+%2) 不能用于密码。</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>无法打开文件 %1 进行写入
 错误：%2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>%1 的数据文件不属于它或已损坏:应为 %3 字节,实际为 %2 字节。未提取任何内容。</translation>
     </message>
 </context>
 <context>

@@ -1127,6 +1127,10 @@ Please enter a new name</source>
         <source>Duplicate item name.</source>
         <translation>項目名稱重複。</translation>
     </message>
+    <message>
+        <source>The character &quot;%1&quot; (U+%2) cannot be used in a password.</source>
+        <translation>字元「%1」(U+%2) 不能用於密碼。</translation>
+    </message>
 </context>
 <context>
     <name>NewDeviceWizard</name>
@@ -1699,6 +1703,10 @@ Error: %2</source>
 Error: %2</source>
         <translation>無法開啟檔案 %1 進行寫入
 錯誤：%2</translation>
+    </message>
+    <message>
+        <source>The data file of %1 does not belong to it or is damaged: it holds %2 bytes where %3 are expected. Nothing was extracted.</source>
+        <translation>%1 的資料檔不屬於它或已損壞:應為 %3 位元組,實際為 %2 位元組。未擷取任何內容。</translation>
     </message>
 </context>
 <context>
