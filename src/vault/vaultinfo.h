@@ -34,6 +34,9 @@ public:
     int type = VYRVaultType::Undefined;
     int cipherId = 0;
     VYRKey key; // the vault key in clear
+    // in memory only: the key was wiped by a lock, the record cannot be
+    // written until the list is read again
+    bool keyForgotten = false;
 
     bool operator==(const VaultInfo &o) const;
     bool operator!=(const VaultInfo &o) const { return !(*this == o); }

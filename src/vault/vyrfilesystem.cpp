@@ -398,14 +398,16 @@ int VYRFileSystem::readVaultFile(const QString &file, VYRKey *key)
 
 void VYRFileSystem::forgetVaultKeys()
 {
-    for (VaultInfo *info : qAsConst(m_vaultList))
+    for (VaultInfo *info : qAsConst(m_vaultList)) {
         info->key = VYRKey::fromHex(QString());
+        info->keyForgotten = true;
+    }
 }
 
 bool VYRFileSystem::keysForgotten() const
 {
     for (const VaultInfo *info : m_vaultList)
-        if (info->key.bytes.isEmpty())
+        if (info->keyForgotten)
             return true;
     return false;
 }

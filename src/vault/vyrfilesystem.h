@@ -69,7 +69,7 @@ public:
     void renameVaultItem(const QString &oldName, const QString &newName);
     const QList<VaultInfo *> &vaultList() const { return m_vaultList; }
     // Wipes the keys the vault list holds in memory (a lock); loadFromFile
-    // reads them again. keysForgotten(): an entry holds no key.
+    // reads them again. keysForgotten(): an entry's key was wiped so.
     void forgetVaultKeys();
     bool keysForgotten() const;
 

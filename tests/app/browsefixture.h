@@ -45,6 +45,9 @@ struct BrowseWindow
         window->connectFileWatcher();
         window->wireViews();
         window->loggedIn = true;
+        // a key to write the vault list with, as after a login (an earlier
+        // fixture's lock left it empty)
+        passwordKey = VYRKey();
         window->form()->centralStackedWidget->setCurrentIndex(1);
         window->resize(1000, 700);
     }
@@ -54,8 +57,11 @@ struct BrowseWindow
         VYRSearchIndex::instance()->truncateSearchIndex();
         VYRFileSystemModel::instance(nullptr)->setRoot(VYRFileSystem::instance());
         window.reset();
-        for (VYRVault *v : qAsConst(vaults))
-            VYRFileSystem::instance()->deleteChild(v->getName());
+        for (VYRVault *v : qAsConst(vaults)) {
+            const QString name = v->getName();
+            VYRFileSystem::instance()->deleteChild(name);
+            VYRFileSystem::instance()->removeVaultItem(name);
+        }
     }
 
     MainWindowForm *ui() const { return window->form(); }

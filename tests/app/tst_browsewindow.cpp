@@ -532,6 +532,7 @@ void TestBrowseWindow::lockDuringQuestionStopsTheJob()
     f.presenter->onAsk = nullptr;
     QVERIFY2(!stored, qPrintable(f.askedTexts().join(" | ")));
     QVERIFY(w->isLocked());
+    v->setKey(VaultFixture::testKey()); // the lock wiped it; a login hands it back
     QCOMPARE(vaultContent(v->childByName("a.txt"), f.dir.path() + "/check2"), first);
 }
 

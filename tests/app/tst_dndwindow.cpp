@@ -397,6 +397,8 @@ void TestDndWindow::lockWipesTheCopies()
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(!VYRExportData::onClipboard());
     QCOMPARE(moved.count(), 0);
+    // the lock wiped the vault's key; a login hands it back
+    qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName("V"))->setKey(VaultFixture::testKey());
     QVERIFY(at("V/a.txt"));
 }
 

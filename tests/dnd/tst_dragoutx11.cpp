@@ -244,6 +244,8 @@ void TstDragOutX11::copiesLastUntilTheNextDragOrTheLock()
 
     f->window->on_actionLock_triggered();
     QVERIFY(!QFileInfo::exists(second));
+    // the lock wiped the vault's key; a login hands it back
+    static_cast<VYRVault *>(at("V"))->setKey(VaultFixture::testKey());
     QVERIFY(at("V/a.txt"));
 }
 

@@ -325,8 +325,8 @@ void TestHostileVault::shortDataFileIsReported()
     QCOMPARE(JobDriver::extract(job, QStringLiteral("V/a.bin"), out), int(VYRException::ReadError));
     QCOMPARE(denied.count(), 1);
     QVERIFY(denied.at(0).at(0).toString().contains(QStringLiteral("a.bin")));
-    // what could be read is kept
-    QCOMPARE(TestSupport::readFile(out), content.left(70000));
+    // refused before anything is written: no shorter file is handed out
+    QVERIFY(!QFileInfo::exists(out));
 
     // over an existing file: that file stays as it was, and no temporary is left
     denied.clear();
