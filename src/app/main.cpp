@@ -1,9 +1,11 @@
 #include "mainwindow.h"
 
+#include "platformfiles.h"
 #include "processguard.h"
 #include "utils.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QSplashScreen>
 
@@ -13,6 +15,12 @@ int main(int argc, char *argv[])
     ProcessGuard::keepMemoryPrivate();
     QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
     QCoreApplication::setApplicationName(QStringLiteral("VYRQuillbox lite"));
+    // A portable folder carries its Qt plugins; started through the dynamic
+    // loader the program finds no qt.conf beside itself to name them.
+    const QString plugins = QFileInfo(PlatformFiles::programFile(QString::fromLocal8Bit(argv[0]))).absolutePath()
+                            + QStringLiteral("/plugins");
+    if (QFileInfo(plugins).isDir())
+        QCoreApplication::addLibraryPath(plugins);
     QApplication app(argc, argv);
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/res/brindle_splash.png")));

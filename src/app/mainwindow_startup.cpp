@@ -200,7 +200,7 @@ int MainWindow::init()
 
 void MainWindow::enableFileLog()
 {
-    QString folder = QCoreApplication::applicationDirPath();
+    QString folder = QFileInfo(PlatformFiles::programFile()).absolutePath();
     if (!FileUtils::isWritable(folder))
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString logFile = folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".log");
@@ -765,7 +765,7 @@ void MainWindow::setTempPath()
     if (!m_tempFolder)
         m_tempFolder = std::make_unique<InstanceTempFolder>(tempFolderRoot.isEmpty() ? InstanceTempFolder::defaultRoot()
                                                                                      : tempFolderRoot);
-    VYR_INFO << "Application path" << QCoreApplication::applicationFilePath();
+    VYR_INFO << "Application path" << PlatformFiles::programFile();
     if (!tempPath.isEmpty() && m_tempFolder->path() == tempPath)
         m_tempFolder->wipe();
     else if (!m_tempFolder->create())

@@ -3,7 +3,9 @@
 #include "appvalues.h"
 #include "fileutils.h"
 #include "newdevicewizard.h"
+#include "packagemanifest.h"
 #include "packagedownload.h"
+#include "platformfiles.h"
 #include "updateavailabledialog.h"
 #include "updatecheck.h"
 #include "updateconfig.h"
@@ -31,14 +33,15 @@ QString okText()
     return QCoreApplication::translate("MainWindowClass", "OK");
 }
 
-// The portable program lies at its drive's root; an installed copy's
-// mountPoint is its data location instead.
+// The portable program lies at its drive's root or in the program's folder
+// there; an installed copy's mountPoint is its data location instead.
 bool runsFromDrive()
 {
     if (mountPoint.isEmpty())
         return false;
-    const QString dir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
-    return QDir::cleanPath(dir) == QDir::cleanPath(mountPoint);
+    const QString dir = QDir::cleanPath(QFileInfo(PlatformFiles::programFile()).absolutePath());
+    const QString root = QDir::cleanPath(mountPoint);
+    return dir == root || dir == QDir::cleanPath(root + QLatin1Char('/') + QLatin1String(PackageManifest::ProgramFolder));
 }
 
 // The failure's own text, and why on a second line.

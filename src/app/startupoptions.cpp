@@ -1,9 +1,12 @@
 #include "startupoptions.h"
 
+#include "packagemanifest.h"
+#include "platformfiles.h"
 #include "vyrstickmanager.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 StartupOptions StartupOptions::parse(const QStringList &arguments)
@@ -54,9 +57,20 @@ ProgramDrive::Location ProgramDrive::resolve(const QString &driveRoot, const QSt
     return l;
 }
 
+QString ProgramDrive::portableRoot(const QString &programPath)
+{
+    const QFileInfo folder(QFileInfo(programPath).absolutePath());
+    if (folder.fileName() != QLatin1String(PackageManifest::ProgramFolder))
+        return QString();
+    const QString root = folder.absolutePath();
+    return PlatformFiles::isMountPoint(root) ? asFolder(root) : QString();
+}
+
 ProgramDrive::Location ProgramDrive::locate()
 {
-    const QString program = programPath(QCoreApplication::applicationFilePath(), qEnvironmentVariable("APPIMAGE"));
-    return resolve(VYRStickManager::getDriveRoot(program),
-                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString program = programPath(PlatformFiles::programFile(), qEnvironmentVariable("APPIMAGE"));
+    QString root = VYRStickManager::getDriveRoot(program);
+    if (root.isEmpty())
+        root = portableRoot(program);
+    return resolve(root, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }

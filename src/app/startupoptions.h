@@ -32,7 +32,13 @@ public:
     // (empty when none does): that root; otherwise the user's data location.
     // Never "/" and never a path relative to the working folder.
     static Location resolve(const QString &driveRoot, const QString &dataLocation);
-    // The same for the running program: the drive map, $APPIMAGE and
+    // The root of the volume that a portable folder was copied to: the
+    // program lies in the program's folder ("VYRQuillbox_vuzi.app") right
+    // below the root of a mounted volume that the drive map does not list
+    // (a memory card, a stick image). Empty otherwise.
+    static QString portableRoot(const QString &programPath);
+    // The same for the running program: the drive map (or else the
+    // portable folder's volume), $APPIMAGE and
     // QStandardPaths::AppDataLocation.
     static Location locate();
 };

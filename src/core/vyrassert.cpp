@@ -1,6 +1,7 @@
 #include "vyrassert.h"
 
 #include "httphelper.h"
+#include "platformfiles.h"
 #include "vyrlogging.h"
 
 #include <QCoreApplication>
@@ -127,7 +128,7 @@ QUrl ProblemReport::url(const char *file, int line, const char *function, const 
     if (version.isEmpty())
         version = QString::fromLatin1(ProgramVersion);
     const QString app = QCoreApplication::instance()
-        ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+        ? QFileInfo(PlatformFiles::programFile()).fileName()
         : QString();
     const QString lang = language().isEmpty() ? QStringLiteral("default") : language();
 

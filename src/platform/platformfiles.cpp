@@ -3,6 +3,7 @@
 #include "eintr.h"
 #include "vyrlogging.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -446,6 +447,40 @@ bool PlatformFiles::makeFolder(const QString &path, QString *error, bool ownerOn
     t_lastError = e == EEXIST ? ENOTDIR : e;
     setError(error, errnoText(t_lastError));
     return false;
+}
+
+bool PlatformFiles::isMountPoint(const QString &folder)
+{
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    struct stat self, parent;
+    if (::stat(QFile::encodeName(path).constData(), &self) != 0 || !S_ISDIR(self.st_mode))
+        return false;
+    if (::stat(QFile::encodeName(path + QStringLiteral("/..")).constData(), &parent) != 0)
+        return false;
+    // "/" is its own parent
+    return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
+}
+
+QString PlatformFiles::programFile(const QString &executable, const QString &argv0)
+{
+    const QString name = QFileInfo(executable).fileName();
+    const bool loader = name.startsWith(QLatin1String("ld-linux")) || name.startsWith(QLatin1String("ld.so"))
+                        || name.startsWith(QLatin1String("ld-musl"));
+    if (!loader || argv0.isEmpty())
+        return executable;
+    const QFileInfo program(argv0);
+    return program.isFile() ? QDir::cleanPath(program.absoluteFilePath()) : executable;
+}
+
+QString PlatformFiles::programFile(const QString &argv0)
+{
+    return programFile(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), argv0);
+}
+
+QString PlatformFiles::programFile()
+{
+    const QStringList args = QCoreApplication::arguments();
+    return programFile(QCoreApplication::applicationFilePath(), args.isEmpty() ? QString() : args.first());
 }
 
 bool PlatformFiles::makePath(const QString &path, QString *error, QString *failedPath, bool ownerOnly)

@@ -93,6 +93,20 @@ public:
     static bool volumeRoot(const QString &path, QString *root);
     static bool fileSystemName(const QString &root, QByteArray *name, bool *isFat);
     static bool diskSpace(const QString &root, qint64 *available, qint64 *total);
+    // Whether the folder is the root of a mounted volume: "/" or a folder
+    // on another device than its parent.
+    static bool isMountPoint(const QString &folder);
+
+    // The executable of the running program. Started through the dynamic
+    // loader ("ld-linux-x86-64.so.2 program", as the portable start script
+    // does where a volume gives no file an exec bit) /proc/self/exe names
+    // the loader; the program is then the file the loader ran, which it
+    // hands the program as argv[0].
+    static QString programFile();
+    // The same before the application object exists, from argv[0].
+    static QString programFile(const QString &argv0);
+    // programFile() for the executable and argv[0] given.
+    static QString programFile(const QString &executable, const QString &argv0);
 
     // The device (volume) that holds the path, following links; false when
     // the path cannot be reached. deviceOfFile() asks an open descriptor.

@@ -213,10 +213,15 @@ void NewDeviceWizard::copyAppToFlash()
     }
     m_copying = false;
     // The program must run where the file system keeps modes.
-    QFile::setPermissions(drivePath + QLatin1String(PackageManifest::ProgramName),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                              | QFileDevice::ExeOther);
+    const QString folder = drivePath + QLatin1String(PackageManifest::ProgramFolder) + QLatin1Char('/');
+    for (const QString &program : {drivePath + QLatin1String(PackageManifest::ProgramName),
+                                   folder + QLatin1String(PackageManifest::ProgramBinary),
+                                   folder + QLatin1String(PackageManifest::UpdaterName)}) {
+        if (QFileInfo(program).isFile())
+            QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                               | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    }
     ui->progressBar->setRange(0, 100);
     ui->progressBar->setValue(100);
     busyMovie->stop();

@@ -11,6 +11,8 @@ const char PackageManifest::KindUpdate[] = "update";
 const char PackageManifest::KindSetup[] = "set-up";
 const char PackageManifest::UpdaterName[] = "vyrquillboxliteupgrade.exe";
 const char PackageManifest::ProgramName[] = "hollowkey";
+const char PackageManifest::ProgramFolder[] = "VYRQuillbox_vuzi.app";
+const char PackageManifest::ProgramBinary[] = "vyrquillbox";
 
 namespace {
 

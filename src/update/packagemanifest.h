@@ -22,6 +22,11 @@ public:
     // The entries that every package of a kind carries at its root.
     static const char UpdaterName[];
     static const char ProgramName[];
+    // The program's folder beside it: the executable, the updater and all
+    // they load (libraries, plugins, translations).
+    static const char ProgramFolder[];
+    // The executable in that folder.
+    static const char ProgramBinary[];
 
     QString version;
     QString platform;

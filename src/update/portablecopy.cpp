@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString AppBundle = QStringLiteral("VYRQuillbox_vuzi.app");
+const QString AppBundle = QLatin1String(PackageManifest::ProgramFolder);
 
 void collectFolder(const QString &source, const QString &targetDir, QStringList *sources, QStringList *targets)
 {

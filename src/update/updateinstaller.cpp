@@ -49,6 +49,30 @@ bool stage(const QString &from, const QString &temp, QString *error)
     return out.error() == QFileDevice::NoError || failWith(error, out.errorString());
 }
 
+// Copies a folder tree file by file through stage(); links are left out.
+bool stageTree(const QString &from, const QString &to, QString *error)
+{
+    if (!QDir().mkpath(to))
+        return failWith(error, QStringLiteral("cannot create %1").arg(to));
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot
+                                                           | QDir::NoSymLinks);
+    for (const QFileInfo &e : entries) {
+        const QString target = to + QLatin1Char('/') + e.fileName();
+        if (e.isDir() ? !stageTree(e.filePath(), target, error) : !stage(e.filePath(), target, error))
+            return false;
+    }
+    return true;
+}
+
+void removeEntry(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (fi.isDir() && !fi.isSymLink())
+        QDir(path).removeRecursively();
+    else if (fi.exists() || fi.isSymLink())
+        QFile::remove(path);
+}
+
 } // namespace
 
 QStringList UpdateInstaller::programEntries()
@@ -86,23 +110,27 @@ bool UpdateInstaller::replaceEntries(const QString &source, const QString &drive
 {
     struct Step {
         QString target, temp, old;
-        bool moved = false, placed = false;
+        bool folder = false, moved = false, placed = false;
     };
     QList<Step> steps;
-    for (const QString &name : programEntries()) {
+    const QString folderName = QLatin1String(PackageManifest::ProgramFolder);
+    const QStringList names = programEntries() << folderName;
+    for (const QString &name : names) {
         const QFileInfo from(source + QLatin1Char('/') + name);
-        if (!from.isFile() || from.isSymLink())
+        const bool folder = name == folderName;
+        if (from.isSymLink() || !(folder ? from.isDir() : from.isFile()))
             continue;
         Step s;
         s.target = driveRoot + name;
         s.temp = driveRoot + QLatin1Char('.') + name + QStringLiteral(".new");
         s.old = driveRoot + QLatin1Char('.') + name + QStringLiteral(".old");
-        QFile::remove(s.temp);
-        QFile::remove(s.old);
-        if (!stage(from.filePath(), s.temp, error)) {
+        s.folder = folder;
+        removeEntry(s.temp);
+        removeEntry(s.old);
+        if (!(folder ? stageTree(from.filePath(), s.temp, error) : stage(from.filePath(), s.temp, error))) {
             for (const Step &done : qAsConst(steps))
-                QFile::remove(done.temp);
-            QFile::remove(s.temp);
+                removeEntry(done.temp);
+            removeEntry(s.temp);
             return false;
         }
         steps << s;
@@ -114,26 +142,26 @@ bool UpdateInstaller::replaceEntries(const QString &source, const QString &drive
         for (int i = steps.size() - 1; i >= 0; --i) {
             Step &s = steps[i];
             if (s.placed)
-                QFile::remove(s.target);
+                removeEntry(s.target);
             if (s.moved)
-                QFile::rename(s.old, s.target);
-            QFile::remove(s.temp);
+                QDir().rename(s.old, s.target);
+            removeEntry(s.temp);
         }
     };
     for (Step &s : steps) {
         const QFileInfo current(s.target);
-        if (current.isDir() && !current.isSymLink()) {
+        if (current.isDir() != s.folder && !current.isSymLink()) {
             rollBack();
-            return failWith(error, QStringLiteral("a folder holds the name %1").arg(s.target));
+            return failWith(error, QStringLiteral("another kind of entry holds the name %1").arg(s.target));
         }
         if (current.exists() || current.isSymLink()) {
-            if (!QFile::rename(s.target, s.old)) {
+            if (!QDir().rename(s.target, s.old)) {
                 rollBack();
                 return failWith(error, QStringLiteral("cannot move %1 aside").arg(s.target));
             }
             s.moved = true;
         }
-        if (!QFile::rename(s.temp, s.target)) {
+        if (!QDir().rename(s.temp, s.target)) {
             rollBack();
             return failWith(error, QStringLiteral("cannot put %1 in place").arg(s.target));
         }
@@ -141,7 +169,7 @@ bool UpdateInstaller::replaceEntries(const QString &source, const QString &drive
     }
     for (const Step &s : qAsConst(steps)) {
         if (s.moved)
-            QFile::remove(s.old);
+            removeEntry(s.old);
     }
     return true;
 }
@@ -180,7 +208,16 @@ int UpdateInstaller::run(const QStringList &args, const QString &source, int loc
     QStringList programArgs;
     if (fileLogging)
         programArgs << QStringLiteral("-dd");
-    if (!QProcess::startDetached(program, programArgs, root)) {
+    // The portable folder's start script runs with sh: a vfat drive gives
+    // it no exec bit.
+    QString command = program;
+    QFile head(program);
+    if (head.open(QIODevice::ReadOnly) && head.read(2) == "#!") {
+        programArgs.prepend(program);
+        command = QStringLiteral("/bin/sh");
+    }
+    head.close();
+    if (!QProcess::startDetached(command, programArgs, root)) {
         say(QStringLiteral("cannot start ") + program);
         return StartFailed;
     }

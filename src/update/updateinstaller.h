@@ -15,7 +15,8 @@ class UpdateInstaller
 public:
     enum Exit { Ok = 0, BadArguments = 1, LockTimeout = 2, ReplaceFailed = 3, StartFailed = 4 };
 
-    // The entries at a drive root that an update replaces.
+    // The files at a drive root that an update replaces; the program's
+    // folder (PackageManifest::ProgramFolder) is replaced as a whole too.
     static QStringList programEntries();
     // The arguments the program hands to the updater: "-dd " while file
     // logging is on, then the drive root.

@@ -20,6 +20,8 @@ private slots:
     void switches();
     void programDrive_data();
     void programDrive();
+    void portableRoot_data();
+    void portableRoot();
     void localeLanguages_data();
     void localeLanguages();
     void languageTable();
@@ -85,6 +87,27 @@ void TestStartupRules::programDrive()
     QCOMPARE(ProgramDrive::programPath("/opt/x/vyrquillbox", QString()), QStringLiteral("/opt/x/vyrquillbox"));
     QCOMPARE(ProgramDrive::programPath("/tmp/.mount/vyrquillbox", "/media/S/Quillbox.AppImage"),
              QStringLiteral("/media/S/Quillbox.AppImage"));
+}
+
+void TestStartupRules::portableRoot_data()
+{
+    // "~" is a temporary folder, no mount point; /proc is one on every Linux.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("program's folder at a volume's root") << "/proc/VYRQuillbox_vuzi.app/vyrquillbox" << "/proc/";
+    QTest::newRow("program's folder in a plain folder") << "~/VYRQuillbox_vuzi.app/vyrquillbox" << QString();
+    QTest::newRow("another folder at a volume's root") << "/proc/bin/vyrquillbox" << QString();
+    QTest::newRow("program at the root itself") << "/proc/vyrquillbox" << QString();
+    QTest::newRow("never the file-system root") << "/VYRQuillbox_vuzi.app/vyrquillbox" << QString();
+}
+
+void TestStartupRules::portableRoot()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, root);
+    TestSupport::TempFolder tmp;
+    program.replace(QLatin1Char('~'), tmp.path());
+    QCOMPARE(ProgramDrive::portableRoot(program), root);
 }
 
 void TestStartupRules::localeLanguages_data()

@@ -23,6 +23,9 @@ private slots:
     void times();
     void renameOver();
     void volume();
+    void mountPoints();
+    void programFile_data();
+    void programFile();
     void privateFolder_data();
     void privateFolder();
     void privateFolderReplaced_data();
@@ -145,6 +148,45 @@ void TestPlatformFiles::renameOver()
     QVERIFY(!PlatformFiles::renameOver(tmp.filePath("a"), tmp.filePath("b")));
     QCOMPARE(PlatformFiles::lastError(), ENOENT);
     QCOMPARE(readFile(tmp.filePath("b")), QByteArray("new"));
+}
+
+void TestPlatformFiles::mountPoints()
+{
+    TempFolder tmp;
+    QVERIFY(PlatformFiles::isMountPoint(QStringLiteral("/")));
+    QVERIFY(PlatformFiles::isMountPoint(QStringLiteral("/proc")));
+    QVERIFY(PlatformFiles::isMountPoint(QStringLiteral("/proc/")));
+    QVERIFY(!PlatformFiles::isMountPoint(tmp.path()));
+    QVERIFY(!PlatformFiles::isMountPoint(tmp.filePath(QStringLiteral("missing"))));
+    QVERIFY(writeFile(tmp.filePath(QStringLiteral("f")), "x"));
+    QVERIFY(!PlatformFiles::isMountPoint(tmp.filePath(QStringLiteral("f"))));
+}
+
+void TestPlatformFiles::programFile_data()
+{
+    // "~" is a temporary folder holding the file "prog".
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("argv0");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("started itself") << "/opt/q/vyrquillbox" << "vyrquillbox" << "/opt/q/vyrquillbox";
+    QTest::newRow("through the loader") << "/usr/lib/x86_64-linux-gnu/ld-linux-x86-64.so.2" << "~/prog" << "~/prog";
+    QTest::newRow("loader, argv[0] tidied") << "/lib/ld-linux-aarch64.so.1" << "~/./sub/../prog" << "~/prog";
+    QTest::newRow("loader, no such argv[0]") << "/lib64/ld-linux-x86-64.so.2" << "~/gone"
+                                            << "/lib64/ld-linux-x86-64.so.2";
+    QTest::newRow("a program named like the loader's path") << "/opt/ld/prog" << "~/prog" << "/opt/ld/prog";
+}
+
+void TestPlatformFiles::programFile()
+{
+    QFETCH(QString, executable);
+    QFETCH(QString, argv0);
+    QFETCH(QString, program);
+    TempFolder tmp;
+    QVERIFY(writeFile(tmp.filePath(QStringLiteral("prog")), "x"));
+    QVERIFY(QDir().mkpath(tmp.filePath(QStringLiteral("sub"))));
+    argv0.replace(QLatin1Char('~'), tmp.path());
+    program.replace(QLatin1Char('~'), tmp.path());
+    QCOMPARE(PlatformFiles::programFile(executable, argv0), program);
 }
 
 void TestPlatformFiles::volume()

@@ -60,8 +60,18 @@ void TestUpdater::replaceKeepsSettingsAndVault()
     QVERIFY(drive.writeFile(QStringLiteral("VYRQuillbox/index.dat"), "vault"));
     QVERIFY(pkg.writeFile(QStringLiteral("hollowkey"), "new program"));
     QVERIFY(pkg.writeFile(QStringLiteral("VYRQuillbox/index.dat"), "never copied"));
+    // The program's folder is replaced as a whole: nothing of the old one stays.
+    QVERIFY(drive.writeFile(QStringLiteral("VYRQuillbox_vuzi.app/vyrquillbox"), "old"));
+    QVERIFY(drive.writeFile(QStringLiteral("VYRQuillbox_vuzi.app/lib/libold.so.1"), "old lib"));
+    QVERIFY(pkg.writeFile(QStringLiteral("VYRQuillbox_vuzi.app/vyrquillbox"), "new"));
+    QVERIFY(pkg.writeFile(QStringLiteral("VYRQuillbox_vuzi.app/plugins/platforms/libqxcb.so"), "plugin"));
     QString why;
     QVERIFY2(UpdateInstaller::replaceEntries(pkg.path(), root, &why), qPrintable(why));
+    QCOMPARE(TestSupport::readFile(root + QStringLiteral("VYRQuillbox_vuzi.app/vyrquillbox")), QByteArray("new"));
+    QVERIFY(QFileInfo(root + QStringLiteral("VYRQuillbox_vuzi.app/vyrquillbox")).permissions() & QFileDevice::ExeOwner);
+    QCOMPARE(TestSupport::readFile(root + QStringLiteral("VYRQuillbox_vuzi.app/plugins/platforms/libqxcb.so")),
+             QByteArray("plugin"));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("VYRQuillbox_vuzi.app/lib")));
     QCOMPARE(TestSupport::readFile(root + QStringLiteral("hollowkey")), QByteArray("new program"));
     QVERIFY(QFileInfo(root + QStringLiteral("hollowkey")).permissions() & QFileDevice::ExeOwner);
     QCOMPARE(TestSupport::readFile(root + QStringLiteral("VYRQuillbox/index.dat")), QByteArray("vault"));
@@ -69,7 +79,7 @@ void TestUpdater::replaceKeepsSettingsAndVault()
     QStringList entries = QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     entries.sort();
     QCOMPARE(entries, (QStringList{QStringLiteral("VYRQuillbox"), QStringLiteral("VYRQuillbox Settings"),
-                                   QStringLiteral("hollowkey")}));
+                                   QStringLiteral("VYRQuillbox_vuzi.app"), QStringLiteral("hollowkey")}));
 }
 
 void TestUpdater::failedReplaceRollsBack()
@@ -81,12 +91,16 @@ void TestUpdater::failedReplaceRollsBack()
     QVERIFY(QDir().mkpath(root + QStringLiteral("hollowkey.exe/inside")));
     QVERIFY(pkg.writeFile(QStringLiteral("hollowkey"), "new program"));
     QVERIFY(pkg.writeFile(QStringLiteral("hollowkey.exe"), "new exe"));
+    QVERIFY(drive.writeFile(QStringLiteral("VYRQuillbox_vuzi.app/vyrquillbox"), "old"));
+    QVERIFY(pkg.writeFile(QStringLiteral("VYRQuillbox_vuzi.app/vyrquillbox"), "new"));
     QString why;
     QVERIFY(!UpdateInstaller::replaceEntries(pkg.path(), root, &why));
     QCOMPARE(TestSupport::readFile(root + QStringLiteral("hollowkey")), QByteArray("old program"));
     QVERIFY(QFileInfo(root + QStringLiteral("hollowkey.exe/inside")).isDir());
+    QCOMPARE(TestSupport::readFile(root + QStringLiteral("VYRQuillbox_vuzi.app/vyrquillbox")), QByteArray("old"));
     QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("hollowkey"), QStringLiteral("hollowkey.exe")}));
+             (QStringList{QStringLiteral("hollowkey"), QStringLiteral("hollowkey.exe"),
+                          QStringLiteral("VYRQuillbox_vuzi.app")}));
 }
 
 void TestUpdater::waitsForTheLock()

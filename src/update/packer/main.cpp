@@ -1,5 +1,8 @@
 // vyrpack: writes a folder as an update or set-up package with its manifest
-// and a detached signature made with the given private key.
+// and a detached signature made with the given private key. The folder is
+// what scripts/make-portable.sh writes (the start script "hollowkey" and
+// the program's folder); an update package also gets the updater at its
+// root.
 //
 //   vyrpack --kind update|set-up --version 6.3.0 [--platform linux-x86_64]
 //           --key private.pem <folder> <package>
@@ -13,6 +16,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -54,8 +59,23 @@ int main(int argc, char *argv[])
     }
     const QByteArray pem = keyFile.readAll();
     const QString package = pos.at(1);
-    if (!FolderCompressor::compressFolder(pos.at(0), package, {{QLatin1String(PackageManifest::FileName), m.toBytes()}},
-                                          &why)) {
+    QMap<QString, QByteArray> extra{{QLatin1String(PackageManifest::FileName), m.toBytes()}};
+    // The old program starts the updater from the package's root; the
+    // portable folder (scripts/make-portable.sh) keeps it in the program's
+    // folder, whose libraries it finds from either place.
+    const QString updater = QLatin1String(PackageManifest::UpdaterName);
+    const QString inFolder = pos.at(0) + QLatin1Char('/') + QLatin1String(PackageManifest::ProgramFolder)
+                             + QLatin1Char('/') + updater;
+    if (m.kind == QLatin1String(PackageManifest::KindUpdate) && !QFileInfo::exists(pos.at(0) + QLatin1Char('/') + updater)
+        && QFileInfo(inFolder).isFile()) {
+        QFile f(inFolder);
+        if (!f.open(QIODevice::ReadOnly)) {
+            err << inFolder << ": " << f.errorString() << Qt::endl;
+            return 1;
+        }
+        extra.insert(updater, f.readAll());
+    }
+    if (!FolderCompressor::compressFolder(pos.at(0), package, extra, &why)) {
         err << "cannot write " << package << ": " << why << Qt::endl;
         return 1;
     }
