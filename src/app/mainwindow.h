@@ -263,6 +263,8 @@ public:
     int execUpdateDialog(QDialog *dialog) override;
     QString updateLanguage() const override;
     QString programSettingsFolder() const override;
+    // The new-drive wizard lists the drives of the window's drive map.
+    QHash<QString, DriveInfo> usbDrives() const override;
 
     // The form, for the views and the tests.
     MainWindowForm *form() const { return ui; }

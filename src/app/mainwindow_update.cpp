@@ -14,6 +14,7 @@
 #include "vyrfilesystem.h"
 #include "vyrlogging.h"
 #include "vyrsettings.h"
+#include "vyrstickmanager.h"
 #include "windowpresenter.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,11 @@ QString MainWindow::updateLanguage() const
 QString MainWindow::programSettingsFolder() const
 {
     return settingsPath;
+}
+
+QHash<QString, DriveInfo> MainWindow::usbDrives() const
+{
+    return VYRStickManager::drives();
 }
 
 void MainWindow::autoCheckForUpdate()

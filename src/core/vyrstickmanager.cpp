@@ -125,6 +125,14 @@ bool VYRStickManager::hasSerial(const QString &serial)
     return instance()->m_drives.contains(serial);
 }
 
+QHash<QString, DriveInfo> VYRStickManager::drives()
+{
+    QHash<QString, DriveInfo> out;
+    for (auto it = instance()->m_drives.cbegin(); it != instance()->m_drives.cend(); ++it)
+        out.insert(it.key(), *it.value());
+    return out;
+}
+
 bool VYRStickManager::isNetworkDrive(const QString &path)
 {
     return Utils::isNetworkPath(path);

@@ -24,6 +24,8 @@ public:
     static QString getSerialByPath(const QString &path);
     static bool isOnFlashDrive(const QString &path);
     static bool hasSerial(const QString &serial);
+    // The drives of the map, by serial.
+    static QHash<QString, DriveInfo> drives();
     static bool isNetworkDrive(const QString &path);
     static bool isLocalDiskPath(const QString &path);
 
