@@ -867,9 +867,10 @@ void TestVaultCrash::replacedFileIsWholeOnDisk()
     const QString newData = f->getFullPhysicalFileName_imp();
     if (format >= 3) {
         QVERIFY(newData != oldData);
-        QVERIFY(!QFileInfo::exists(oldData));
+        // the save removes the old data file in the background
+        QTRY_VERIFY(!QFileInfo::exists(oldData));
         // the item's revisions are found under its new data file's name
-        QVERIFY(!QFileInfo::exists(oldData + revisionSuffix));
+        QTRY_VERIFY(!QFileInfo::exists(oldData + revisionSuffix));
         QCOMPARE(TestSupport::readFile(newData + revisionSuffix), QByteArray("an earlier revision"));
     } else {
         QCOMPARE(newData, oldData);
