@@ -24,6 +24,7 @@
 #include "vyrsettings.h"
 #include "vyrvault.h"
 #include "vaultsaves.h"
+#include "vaulttasks.h"
 #include "vyrassertui.h"
 #include "windowpresenter.h"
 
@@ -36,7 +37,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
-#include <QtConcurrent>
 
 int MainWindow::idleMinuteMs = 60000;
 int MainWindow::forcedWaitStepMs = 600;
@@ -305,11 +305,14 @@ void MainWindow::rebuildSearchIndex()
         watcher->deleteLater();
         rerunSearch();
     });
-    dropFinished(m_searchBuilds);
-    stopSearchTruncation();
-    const QFuture<void> build = QtConcurrent::run([index] { index->rebuildSearchIndex(); });
-    m_searchBuilds << build;
-    watcher->setFuture(build);
+    // One not begun is not needed: a build empties the index first.
+    VaultTasks *tasks = VaultTasks::instance();
+    tasks->stopTagged(searchTruncationTag());
+    // Over every vault: the stop of any vault ends it (cancel() stops it at
+    // its next folder).
+    VaultTasks::Options build;
+    build.onStop = [index] { index->cancel(); };
+    watcher->setFuture(tasks->run(nullptr, [index] { index->rebuildSearchIndex(); }, build));
 }
 
 MainWindow::~MainWindow()
@@ -349,7 +352,7 @@ MainWindow::~MainWindow()
 // at the close) keeps its tree until the process ends.
 void MainWindow::saveAndUnloadAtShutdown()
 {
-    stopVaultTasks();
+    VaultTasks::instance()->stopAll();
     const QStringList failed =
         showSaveFailures(VaultSaves::saveChanged(VYRFileSystem::instance(), [](VYRVault *v) { v->unload(); }));
     if (!failed.isEmpty())

@@ -521,21 +521,9 @@ private:
     // Shows the exceptions of failed saves; the names of the vaults not saved.
     QStringList showSaveFailures(const QList<VaultSaves::Failure> &failures);
     void reportUnsavedVaults(const QStringList &names);
-    // Background work on vault objects (scans); waited for before any goes.
-    void startVaultTask(const std::function<void()> &task);
-    void stopVaultTasks();
-    // Search builds walk the vault trees: stopped before a tree goes.
-    void stopSearchBuilds();
-    static void dropFinished(QList<QFuture<void>> &futures);
-    QList<QFuture<void>> m_vaultTasks;
-    // Set while stopVaultTasks() waits: a task that can stop early does.
-    std::atomic<bool> m_vaultTasksStopping{false};
-    // Every build not yet ended: one that had not begun when a later one
-    // finished still walks the trees.
-    QList<QFuture<void>> m_searchBuilds;
-    // The lock's emptying of the index: over before the next build begins.
-    void stopSearchTruncation();
-    QFuture<void> m_searchTruncation;
+    // The lock's emptying of the search index (a task of VaultTasks): over
+    // before the next build begins, which it would empty.
+    static QString searchTruncationTag();
     bool m_quitDespiteUnsaved = false;
 
     // ---- password change (mainwindow_password.cpp) ----

@@ -12,6 +12,7 @@
 #include "vyrfilesystem.h"
 #include "vyrlogging.h"
 #include "vyrsettings.h"
+#include "vaulttasks.h"
 #include "vyrvault.h"
 
 #include <QCoreApplication>
@@ -210,9 +211,9 @@ void MainWindow::loadVaultFromDrive(VYRVault *vault, const QString &folder)
 
 void MainWindow::unloadVaultOfDrive(VYRVault *vault, bool saveFirst)
 {
-    // Background work on the vault ends before its tree goes; a save that
-    // runs finishes first.
-    stopVaultTasks();
+    // Background work on the vault ends before its tree goes (the unload
+    // would stop it too, after this save); a save that runs finishes first.
+    VaultTasks::instance()->stop(vault);
     vault->waitForSave(20000);
     if (saveFirst && vault->isModified() && vault->save() != 0)
         VYR_ERROR << "vault" << vault->getName() << "could not be saved before it was unloaded";

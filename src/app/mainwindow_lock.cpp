@@ -4,6 +4,7 @@
 #include "foldersweeper.h"
 #include "mainwindowform.h"
 #include "vaultsaves.h"
+#include "vaulttasks.h"
 #include "vyrexception.h"
 #include "vyrexpireddate.h"
 #include "vyrfilesystem.h"
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
-#include <QtConcurrent>
 
 // The main window: idle time-out, lock, exit, the saves behind them.
 
@@ -99,7 +99,10 @@ void MainWindow::lock()
     ui->ledPassword->setFocus();
     VYRSearchIndex *index = VYRSearchIndex::instance();
     // ended before the next build begins: it emptied what that build added
-    m_searchTruncation = QtConcurrent::run([index] { index->truncateSearchIndex(); });
+    VaultTasks::Options emptying;
+    emptying.tag = searchTruncationTag();
+    emptying.touchesNoTree = true;
+    VaultTasks::instance()->run(nullptr, [index] { index->truncateSearchIndex(); }, emptying);
     if (!failed.isEmpty())
         reportUnsavedVaults(failed);
 }
@@ -147,8 +150,10 @@ void MainWindow::rejectChildMessageBoxes()
 QStringList MainWindow::saveAndUnloadVaults(bool disconnectSignals)
 {
     // Builds walk the trees that the unload frees; a sync scan still running
-    // would load a vault again. Background tasks end before anything goes.
-    stopVaultTasks();
+    // would load a vault again. Background tasks end before anything goes
+    // (each unload stops its vault's; a vault whose save fails keeps its
+    // tree, and its scans end here too).
+    VaultTasks::instance()->stopAll();
     return showSaveFailures(VaultSaves::saveChanged(VYRFileSystem::instance(), [this, disconnectSignals](VYRVault *vault) {
         vault->unload();
         if (disconnectSignals) {
@@ -178,46 +183,9 @@ void MainWindow::reportUnsavedVaults(const QStringList &names)
                     .arg(names.join(QStringLiteral(", "))));
 }
 
-void MainWindow::dropFinished(QList<QFuture<void>> &futures)
+QString MainWindow::searchTruncationTag()
 {
-    futures.erase(std::remove_if(futures.begin(), futures.end(), [](const QFuture<void> &f) { return f.isFinished(); }),
-                  futures.end());
-}
-
-void MainWindow::startVaultTask(const std::function<void()> &task)
-{
-    dropFinished(m_vaultTasks);
-    m_vaultTasks << QtConcurrent::run(task);
-}
-
-void MainWindow::stopVaultTasks()
-{
-    vaultSync.Cancel();
-    stopSearchBuilds();
-    m_vaultTasksStopping = true;
-    for (QFuture<void> &f : m_vaultTasks)
-        f.waitForFinished();
-    m_vaultTasks.clear();
-    m_vaultTasksStopping = false;
-}
-
-void MainWindow::stopSearchBuilds()
-{
-    VYRSearchIndex::instance()->cancel();
-    // one that has not begun does not begin; a running one stops at its next folder
-    for (QFuture<void> &f : m_searchBuilds)
-        f.cancel();
-    for (QFuture<void> &f : m_searchBuilds)
-        f.waitForFinished();
-    m_searchBuilds.clear();
-    stopSearchTruncation();
-}
-
-void MainWindow::stopSearchTruncation()
-{
-    // One not begun is not needed: a build empties the index first.
-    m_searchTruncation.cancel();
-    m_searchTruncation.waitForFinished();
+    return QStringLiteral("search index truncation");
 }
 
 void MainWindow::unloadVaultsIfLocked()
@@ -262,7 +230,7 @@ void MainWindow::saveAndRescanVault(VYRItemContainer *container)
                 if (vault->isLoaded() && vault->isModified() && vault->save() != 0)
                     reportUnsavedVaults({vault->getName()});
                 VYRVault *v = vault;
-                startVaultTask([this, v] { vaultSync.scanVault(v); });
+                VaultTasks::instance()->run(v, [this, v] { vaultSync.scanVault(v); });
             }
             resetVaultView();
             VYRFileSystemTreeModel::instance(this)->setRoot(root);
@@ -281,7 +249,7 @@ void MainWindow::saveAndRescanVault(VYRItemContainer *container)
         if (vault && QFile::exists(vault->getPhysicalPath())) {
             if (vault->save() != 0)
                 reportUnsavedVaults({vault->getName()});
-            startVaultTask([this, vault] { vaultSync.scanVault(vault); });
+            VaultTasks::instance()->run(vault, [this, vault] { vaultSync.scanVault(vault); });
         }
         VYRFileSystemTreeModel::instance(this)->setRoot(root);
         if (iconMode)

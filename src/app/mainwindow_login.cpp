@@ -19,6 +19,7 @@
 #include "vyrkeychain.h"
 #include "vyrlogging.h"
 #include "vyrsettings.h"
+#include "vaulttasks.h"
 #include "vyrvault.h"
 
 #include <QApplication>
@@ -30,7 +31,6 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
-#include <QtConcurrent>
 
 // The main window: login page and vault unlock.
 
@@ -289,11 +289,25 @@ int MainWindow::unlockVault(VYRVault *vault)
     vault->readVaultVersion();
     // a vault that kept changes its save could not write stays as it is
     if (!vault->isLoaded()) {
-        QFuture<int> load = QtConcurrent::run([vault] { return vault->load(); });
+        VaultTasks::Options loading;
+        loading.loadsVault = true;
+        QFuture<int> load = VaultTasks::instance()->run(
+            vault,
+            [vault] {
+                try {
+                    return vault->load();
+                } catch (const VYRException &e) {
+                    VYR_ERROR << "loading the vault failed:" << e.message();
+                    return 1;
+                }
+            },
+            loading);
         while (!load.isFinished())
             Utils::delay(10);
-        if (load.result() != 0) {
-            VYR_ERROR << "the vault could not be loaded" << vault->getName() << load.result();
+        // none: a stop came first (a lock or an unload)
+        const int loaded = load.resultCount() > 0 ? load.result() : 1;
+        if (loaded != 0) {
+            VYR_ERROR << "the vault could not be loaded" << vault->getName() << loaded;
             showWarning(windowTitle(), tr("The vault %1 could not be loaded.").arg(vault->getName()));
             return 0;
         }
@@ -307,11 +321,12 @@ int MainWindow::unlockVault(VYRVault *vault)
     connectVaultSignals(vault);
     connect(vault, &VYRVault::itemSyncScan, this, &MainWindow::updateSyncIcon, Qt::UniqueConnection);
     connect(vault, &VYRVault::itemArchiveScan, this, &MainWindow::changeArchiveIcon, Qt::UniqueConnection);
-    startVaultTask([this, vault] { vaultSync.scanVault(vault); });
+    VaultTasks *tasks = VaultTasks::instance();
+    tasks->run(vault, [this, vault] { vaultSync.scanVault(vault); });
     const QString root = backupRoot;
-    startVaultTask([vault, root] { VYRArchive::archiveVault(vault, root, true); });
+    tasks->run(vault, [vault, root] { VYRArchive::archiveVault(vault, root, true); });
     // what failed or killed adds and unwritten indexes left on the drive
-    startVaultTask([this, vault] { OrphanSweep::run(vault, &m_vaultTasksStopping); });
+    tasks->run(vault, [vault](const std::atomic<bool> &stop) { OrphanSweep::run(vault, &stop); });
     return 0;
 }
 

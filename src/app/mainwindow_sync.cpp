@@ -12,12 +12,12 @@
 #include "vyrsync.h"
 #include "vyrsyncprogressdialog.h"
 #include "vyrsyncstatusdialog.h"
+#include "vaulttasks.h"
 #include "vyrvault.h"
 #include "vyrvaultproperty.h"
 #include "windowpresenter.h"
 
 #include <QCoreApplication>
-#include <QtConcurrent>
 
 #include <cstdlib>
 #include <memory>
@@ -61,7 +61,9 @@ void MainWindow::syncVaults(QList<VYRVault *> &vaultList)
         vault->reportSyncProgress(tr("Getting a list of files to sync..."));
         // The synchronisation works on what the scan of the same vault found:
         // both run in one task, one after the other.
-        startVaultTask([sync, vault] {
+        // A stop of the vault ends the scan; the run (which lists anew) goes
+        // to its end, as after its Cancel.
+        VaultTasks::instance()->run(vault, [sync, vault] {
             sync->scanVault(vault);
             sync->syncFolders(vault);
         });
@@ -73,7 +75,7 @@ void MainWindow::syncVaults(QList<VYRVault *> &vaultList)
             if (!vault)
                 continue;
             VYRVault *v = vault;
-            startVaultTask([this, v] { vaultSync.scanVault(v); });
+            VaultTasks::instance()->run(v, [this, v] { vaultSync.scanVault(v); });
         }
     }
     for (const QPointer<VYRVault> &vault : qAsConst(vaults)) {

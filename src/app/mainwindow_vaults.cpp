@@ -13,6 +13,7 @@
 #include "vyrkeychain.h"
 #include "vyrlogging.h"
 #include "vyrmessagebox.h"
+#include "vaulttasks.h"
 #include "vyrvault.h"
 #include "windowpresenter.h"
 #include "windowsutils.h"
@@ -314,7 +315,7 @@ void MainWindow::removeVault(VYRItem *item)
     // What the heartbeat has not written yet goes to the vault first, and no
     // background task may still use the object when it goes.
     const QString name = vault->getName();
-    stopVaultTasks();
+    VaultTasks::instance()->stop(vault);
     vault->waitForSave(20000);
     if (vault->isLoaded() && vault->isModified() && QFileInfo(vault->getPhysicalPath()).isDir()
         && vault->save() != 0)

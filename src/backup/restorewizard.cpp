@@ -9,6 +9,7 @@
 #include "fileutils.h"
 #include "programvalues.h"
 #include "vaultinfo.h"
+#include "vaulttasks.h"
 #include "vyrexception.h"
 #include "vyrfilesystem.h"
 #include "vyrlogging.h"
@@ -423,6 +424,9 @@ void RestoreWizard::restore()
     int r;
     try {
         vault->waitForSave(60000);
+        // Ended before the hold: a task waiting for the vault's lock would
+        // keep the unload below (which stops them) waiting for it.
+        VaultTasks::instance()->stop(vault);
         VYRItemTryLocker hold(vault, true, 20000);
         r = backup->folderToFolder(backupPath, vaultPath, accept);
         // Unloaded before the hold ends: a heartbeat save waiting for it must

@@ -7,6 +7,7 @@
 #include "targettree.h"
 #include "utils.h"
 #include "vaultfolderchecks.h"
+#include "vaulttasks.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -830,8 +831,11 @@ bool VYRSync::isSafeDiskPath(const QString &root, const QString &relative)
 int VYRSync::scanVault(VYRVault *vault)
 {
     const quint64 generation = m_cancelGeneration.load();
+    // A stop of the task comes before the vault's tree goes: the scan would
+    // load it again.
+    auto cancelled = [&] { return cancelledSince(generation) || VaultTasks::stopRequested(); };
     QMutexLocker serial(&syncMutex());
-    if (cancelledSince(generation))
+    if (cancelled())
         return 1;
     QList<SyncPeer> peers;
     if (readSyncList(peers, vault) != 0) {
@@ -845,7 +849,7 @@ int VYRSync::scanVault(VYRVault *vault)
     const QString host = Utils::getHostName();
     const QList<SyncPeer> copy = peers;
     for (const SyncPeer &peer : copy) {
-        if (cancelledSince(generation))
+        if (cancelled())
             return 1;
         {
             VYRItemTryLocker lock(vault, true, -1);
@@ -873,7 +877,7 @@ int VYRSync::scanVault(VYRVault *vault)
         for (const QString &line : disk.blockedReports())
             VYR_WARNING << "not synchronised:" << line;
         SyncScanResult result;
-        if (!compare(vaultList, disk, state, &result, [&] { return cancelledSince(generation); }))
+        if (!compare(vaultList, disk, state, &result, cancelled))
             return 1;
         VYR_DEBUG << "toDisk" << result.toDisk.size() << "toVault" << result.toVault.size() << "delFromVault"
                   << result.delFromVault.size() << "delFromDisk" << result.delFromDisk.size();

@@ -135,7 +135,8 @@ public:
     static void writeSyncDBPayload(QDataStream &stream, const SyncDBList &state);
     static void readSyncDBPayload(QDataStream &stream, SyncDBList *state);
 
-    // 0 scanned, 1 cancelled, no readable peer list, or a PC folder missing.
+    // 0 scanned, 1 cancelled (also by the stop of the background task it
+    // runs in), no readable peer list, or a PC folder missing.
     int scanVault(VYRVault *vault);
     // 0 handled, 1 as for the scan.
     int syncFolders(VYRVault *vault);

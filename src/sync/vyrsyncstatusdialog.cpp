@@ -1,6 +1,7 @@
 #include "vyrsyncstatusdialog.h"
 #include "ui_vyrsyncstatusdialog.h"
 
+#include "vaulttasks.h"
 #include "vyrassert.h"
 #include "vyrlogging.h"
 #include "vyrsync.h"
@@ -8,7 +9,6 @@
 
 #include <QListWidgetItem>
 #include <QPushButton>
-#include <QtConcurrent>
 
 #include <cstdlib>
 
@@ -60,7 +60,9 @@ void VYRSyncStatusDialog::refresh_clicked()
     ui->listWidget->addItem(tr("Refreshing..."));
     VYRSync *sync = m_sync;
     VYRVault *vault = m_vault;
-    m_refresh = QtConcurrent::run([sync, vault] {
+    // A vault task: a lock stops it before the tree goes, and a vault no
+    // longer loaded is not scanned (the scan would load it again).
+    m_refresh = VaultTasks::instance()->run(vault, [sync, vault] {
         try {
             return sync->scanVault(vault);
         } catch (const std::exception &e) {
@@ -68,6 +70,8 @@ void VYRSyncStatusDialog::refresh_clicked()
             return 1;
         }
     });
+    if (m_refresh.isCanceled())
+        refresh_done();
 }
 
 void VYRSyncStatusDialog::refresh_done()

@@ -1,5 +1,6 @@
 #include "vyrsearchindex.h"
 
+#include "vaulttasks.h"
 #include "vyrexception.h"
 #include "vyrfilesystem.h"
 #include "vyritemcontainer.h"
@@ -153,6 +154,10 @@ void VYRSearchIndex::rebuildSearchIndex()
     QMutexLocker locker(&m_mutex);
     VYR_DEBUG << "Search index rebuild started";
     m_abort.store(false);
+    // Stopped while it waited for the one before it (that stop's cancel()
+    // came before the flag was cleared above): it keeps what is there.
+    if (VaultTasks::stopRequested())
+        return;
     emptyIndex();
     VYR_DEBUG << "Search index cleared";
 

@@ -1,6 +1,7 @@
 #include "vyrvault.h"
 
 #include "fileutils.h"
+#include "vaulttasks.h"
 #include "vyrexception.h"
 #include "vyrindexfile.h"
 #include "vyrlogging.h"
@@ -17,7 +18,6 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
-#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -102,9 +102,8 @@ VYRVault::VYRVault(VYRItemContainer *parent, const QString &name, const QString 
 VYRVault::~VYRVault()
 {
     m_heartbeatTimer->stop();
-    m_saveWatcher.waitForFinished();
-    for (QFuture<void> &f : m_tasks)
-        f.waitForFinished();
+    // Its saves and index reloads, and anything else begun on it.
+    VaultTasks::instance()->stop(this);
     // The children go while the vault is whole: their destructors find it.
     clearChildren_imp();
     delete m_saveTimer;
@@ -845,6 +844,9 @@ int VYRVault::saveLocked()
 void VYRVault::unload()
 {
     VYR_DEBUG << "doing vault unload";
+    // Before the tree goes and before the vault counts as unloaded: a task
+    // still walking would load an unloaded vault again.
+    VaultTasks::instance()->stop(this);
     setLoaded(false);
     clearChildren();
 }
@@ -1110,7 +1112,7 @@ void VYRVault::heartbeat()
 
 void VYRVault::startBackgroundSave()
 {
-    m_saveWatcher.setFuture(QtConcurrent::run([this]() -> int {
+    m_saveWatcher.setFuture(VaultTasks::instance()->run(this, [this]() -> int {
         try {
             return save();
         } catch (const VYRException &e) {
@@ -1188,11 +1190,7 @@ void VYRVault::unwatchIndexFiles()
 
 void VYRVault::on_indexChanged(const QString &path)
 {
-    for (int i = m_tasks.size() - 1; i >= 0; --i) {
-        if (m_tasks.at(i).isFinished())
-            m_tasks.removeAt(i);
-    }
-    m_tasks.append(QtConcurrent::run([this, path]() { indexChanged_imp(path); }));
+    VaultTasks::instance()->run(this, [this, path]() { indexChanged_imp(path); });
 }
 
 void VYRVault::addPending(const QString &path)

@@ -315,7 +315,6 @@ private:
     mutable QMutex m_pathMutex;  // physicalPath
     QMutex m_saveMutex;          // one save at a time
     QFutureWatcher<int> m_saveWatcher;
-    QList<QFuture<void>> m_tasks;
 };
 
 #endif // VYRVAULT_H

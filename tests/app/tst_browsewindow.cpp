@@ -6,6 +6,7 @@
 
 #include "localfilesystemmodel.h"
 #include "testsupport.h"
+#include "vaulttasks.h"
 #include "vyrfile.h"
 #include "vyritemcontainer.h"
 #include "vyrprogressdialog.h"
@@ -16,9 +17,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QProgressBar>
+#include <QThread>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -88,6 +91,7 @@ private slots:
     void renameAsksOnlyForLastExtension();
     void moveDeleteAndRemoveFolder();
     void deleteVaultKeepsUserFiles();
+    void deleteVaultStopsItsTasks();
     void pcPaneBrowsing();
     void pcDeleteOfManyItemsKeepsThreadsBounded();
     void exitWhileAFolderIsShown();
@@ -793,6 +797,52 @@ void TestBrowseWindow::deleteVaultKeepsUserFiles()
     QVERIFY(!QFile::exists(folder + "/keychain.dat"));
     QCOMPARE(TestSupport::readFile(folder + "/my notes.txt"), QByteArray("the user's own"));
     QVERIFY(f.askedTexts().constLast().startsWith("You have choosen to delete the vault titled [V]."));
+}
+
+// The delete command unloads a vault before its files go: background work
+// on that vault ends first (it would walk the freed tree), another vault's
+// goes on.
+void TestBrowseWindow::deleteVaultStopsItsTasks()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    VYRVault *other = f.addVault("W");
+    MainWindow *w = f.window.get();
+    auto untilStopped = [](VYRVault *vault, std::atomic<bool> *sawUnloaded, std::atomic<bool> *begun) {
+        return VaultTasks::instance()->run(vault, [vault, sawUnloaded, begun](const std::atomic<bool> &stop) {
+            *begun = true;
+            QElapsedTimer t;
+            t.start();
+            while (!stop.load() && t.elapsed() < 20000) {
+                // the walk guard keeps the object while the task runs
+                if (!vault->isLoaded())
+                    *sawUnloaded = true;
+                QThread::msleep(1);
+            }
+            return stop.load();
+        });
+    };
+    std::atomic<bool> sawUnloaded{false};
+    std::atomic<bool> otherUnloaded{false};
+    std::atomic<bool> begun{false};
+    std::atomic<bool> otherBegun{false};
+    QFuture<bool> task = untilStopped(v, &sawUnloaded, &begun);
+    QFuture<bool> otherTask = untilStopped(other, &otherUnloaded, &otherBegun);
+    QTRY_VERIFY(begun && otherBegun);
+    w->updateView(VYRFileSystem::instance());
+    f.ui()->listView->setFocus();
+    f.select(f.ui()->listView, {"V"});
+    f.presenter->clickStandard(QMessageBox::Yes);
+    w->on_actionDeleteItem_triggered();
+    f.vaults.removeAll(v);
+    QVERIFY(!VYRFileSystem::instance()->childByName("V"));
+    QVERIFY(task.isFinished());
+    QVERIFY(task.result());
+    QVERIFY(!sawUnloaded);
+    QVERIFY(!otherTask.isFinished());
+    VaultTasks::instance()->stop(other);
+    QVERIFY(otherTask.result());
+    QVERIFY(!otherUnloaded);
 }
 
 void TestBrowseWindow::pcPaneBrowsing()

@@ -6,9 +6,12 @@
 #include "programvalues.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
+#include "vyrsyncstatusdialog.h"
 #include "testsupport.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
+#include "utils.h"
+#include "vaulttasks.h"
 #include "vyrsync.h"
 #include "vyrvault.h"
 #include "vaultfixture.h"
@@ -18,11 +21,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
@@ -172,6 +178,8 @@ private slots:
     void restoreWizardCloses_data();
     void restoreWizardCloses();
     void lockDuringRestoreCopy();
+    void restoreStopsTheVaultsTasks();
+    void syncStatusRefreshThenLock();
     void damagedBackupRefused_data();
     void unlistedBackupReplacesOnlyThePickedVault();
     void damagedBackupRefused();
@@ -416,6 +424,129 @@ void TestRealDialogs::lockDuringRestoreCopy()
     QVERIFY(c.window->login(WindowFixture::defaultPassword()));
     QVERIFY(first()->childByName("backed up.txt"));
     QVERIFY(!first()->childByName("later"));
+}
+
+namespace {
+
+// A task of the vault as the window starts them: it runs until its stop is
+// asked (at most 20 s) and notes whether it saw the vault unloaded while it
+// ran. Its future says whether the stop came.
+QFuture<bool> taskUntilStopped(VYRVault *vault, std::shared_ptr<std::atomic<bool>> sawUnloaded,
+                               std::shared_ptr<std::atomic<bool>> begun)
+{
+    return VaultTasks::instance()->run(vault, [vault, sawUnloaded, begun](const std::atomic<bool> &stop) {
+        QElapsedTimer t;
+        t.start();
+        while (!stop.load() && t.elapsed() < 20000) {
+            // the task's walk guard keeps the object: a released vault is parked
+            if (!vault->isLoaded())
+                *sawUnloaded = true;
+            QThread::msleep(1);
+        }
+        return stop.load();
+    });
+}
+
+} // namespace
+
+// The restore unloads the vault twice (under its hold after the copy, then
+// the stale object); background work on it ends first instead of going on
+// over the freed tree.
+void TestRealDialogs::restoreStopsTheVaultsTasks()
+{
+    MainWindow *w = window();
+    QVERIFY(addFile("backed up.txt", "in the backup"));
+    m_presenter->clickStandard(QMessageBox::Ok);
+    w->backupVault(first());
+    first()->addFolder("later");
+    auto sawUnloaded = std::make_shared<std::atomic<bool>>(false);
+    auto begun = std::make_shared<std::atomic<bool>>(false);
+    QFuture<bool> task = taskUntilStopped(first(), sawUnloaded, begun);
+    QTRY_VERIFY(*begun);
+
+    m_presenter->real = QStringList{"RestoreWizard"};
+    QPointer<RestoreWizard> seen;
+    bool endedByTheRestore = false;
+    ModalCloser closer({[&seen, &task, &endedByTheRestore](QWidget *d) {
+        seen = qobject_cast<RestoreWizard *>(d);
+        wizardToPage(seen, RestoreWizard::DonePage);
+        endedByTheRestore = task.isFinished();
+        buttonNamed(d, "btnClose")->click();
+    }});
+    w->on_actionRestore_Vault_triggered();
+    QVERIFY(closer.finished());
+    QVERIFY(!closer.timedOut);
+    QTRY_VERIFY(!seen);
+    QVERIFY(endedByTheRestore);
+    task.waitForFinished();
+    QVERIFY(task.result());
+    QVERIFY(!*sawUnloaded);
+    QVERIFY(first()->childByName("backed up.txt"));
+    QVERIFY(!first()->childByName("later"));
+}
+
+// The Sync Status dialog's Refresh is a scan of the vault; a lock while it
+// runs ends it before the vault's tree goes, so the scan cannot load the
+// tree again behind the lock.
+void TestRealDialogs::syncStatusRefreshThenLock()
+{
+    MainWindow *w = window();
+    VYRVault *vault = first();
+    QVERIFY(QDir().mkpath(pc().filePath("peer")));
+    QCOMPARE(VYRSync().addSyncPeer(vault, Utils::getHostName(), pc().filePath("peer"), QStringLiteral("/")), 0);
+    // the login's own scans are over
+    QTRY_COMPARE(VaultTasks::instance()->count(vault), 0);
+    // The scan stands still after it found the peer's vault folder, until a
+    // stop reaches it (or the test lets it go on).
+    auto held = std::make_shared<std::atomic<bool>>(false);
+    auto letGo = std::make_shared<std::atomic<bool>>(false);
+    const QMetaObject::Connection hold = connect(
+        vault, &VYRVault::itemSyncProgress, vault,
+        [held, letGo](const QString &line) {
+            if (!line.startsWith(QStringLiteral("Starting scan")))
+                return;
+            *held = true;
+            QElapsedTimer t;
+            t.start();
+            while (!*letGo && !VaultTasks::stopRequested() && t.elapsed() < 20000)
+                QThread::msleep(1);
+        },
+        Qt::DirectConnection);
+    const auto unhook = qScopeGuard([&] {
+        *letGo = true;
+        disconnect(hold);
+    });
+
+    m_presenter->real = QStringList{"VYRSyncStatusDialog"};
+    QFuture<int> refresh;
+    bool endedByTheLock = false;
+    ModalCloser closer({[&, w, held](QWidget *d) {
+        auto *box = d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QVERIFY(box);
+        box->button(QDialogButtonBox::Retry)->click();
+        refresh = static_cast<VYRSyncStatusDialog *>(d)->lastRefresh();
+        QTRY_VERIFY(*held);
+        w->on_actionLock_triggered();
+        endedByTheLock = refresh.isFinished();
+    }});
+    w->showSyncStatus(vault);
+    *letGo = true;
+    QVERIFY(closer.finished());
+    QVERIFY(!closer.timedOut);
+    QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+    QVERIFY(endedByTheLock);
+    refresh.waitForFinished();
+    QCOMPARE(refresh.result(), 1);
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(vault->getChildCount(), 0);
+    // a Refresh on the dialog after the lock scans nothing
+    VYRSync sync;
+    VYRSyncStatusDialog after(vault, &sync, nullptr);
+    after.refresh_clicked();
+    QVERIFY(after.lastRefresh().isCanceled());
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(vault->getChildCount(), 0);
+    QVERIFY(c.window->login(WindowFixture::defaultPassword()));
 }
 
 namespace {
