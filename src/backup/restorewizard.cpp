@@ -424,8 +424,8 @@ void RestoreWizard::restore()
     int r;
     try {
         vault->waitForSave(60000);
-        // Ended before the hold: a task waiting for the vault's lock would
-        // keep the unload below (which stops them) waiting for it.
+        // Ended before the hold: what runs on the vault finishes, instead of
+        // giving up on the hold at the unload below (which stops it).
         VaultTasks::instance()->stop(vault);
         VYRItemTryLocker hold(vault, true, 20000);
         r = backup->folderToFolder(backupPath, vaultPath, accept);

@@ -874,6 +874,8 @@ int VYRSync::scanVault(VYRVault *vault)
             return 1;
         if (listed == PeerListing::Skipped)
             continue;
+        if (cancelled())
+            return 1;
         for (const QString &line : disk.blockedReports())
             VYR_WARNING << "not synchronised:" << line;
         SyncScanResult result;

@@ -87,7 +87,8 @@ void VaultTasks::stopWhere(const std::function<bool(const Task &)> &match)
         QMutexLocker locker(&m_mutex);
         for (int i = 0; i < m_tasks.size();) {
             const TaskPtr &t = m_tasks.at(i);
-            if (!match(*t)) {
+            // the stopping task itself goes on (it may still need locks)
+            if (!match(*t) || t.get() == t_current) {
                 ++i;
                 continue;
             }
@@ -98,8 +99,7 @@ void VaultTasks::stopWhere(const std::function<bool(const Task &)> &match)
                 m_tasks.removeAt(i);
                 continue;
             }
-            if (t.get() != t_current)
-                running << t;
+            running << t;
             ++i;
         }
     }

@@ -42,8 +42,9 @@ struct VaultTaskOptions
 // A stop asks: it sets the task's stop flag (the function may take it as
 // its argument and poll it) and calls the task's onStop; tasks not begun
 // are dropped (their futures end cancelled, they never run); it then waits
-// for those running. A task stopping its own vault does not wait for
-// itself. The stopping thread holds no lock on an item a task may wait for.
+// for those running; an item lock a stopped task waits for gives up
+// (ItemLocked), so the stopping thread may hold one. A task stopping its
+// own vault is neither asked to stop nor waited for.
 //
 // A task for a vault that is not loaded is refused (its future ends
 // cancelled at once), unless it is the vault's load: nothing loads a tree

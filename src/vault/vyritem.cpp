@@ -1,6 +1,7 @@
 #include "vyritem.h"
 
 #include "rwtrylocker.h"
+#include "vaulttasks.h"
 #include "vyrexception.h"
 #include "vyrhash.h"
 #include "vyritemcontainer.h"
@@ -54,6 +55,10 @@ VYRItemTryLocker::VYRItemTryLocker(VYRItem *item, bool write, int timeoutMs, boo
             return;
         QThread::msleep(5);
         if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
+            break;
+        // A background task whose stop was asked gives up: the stopping
+        // thread may hold this lock while it waits for the task.
+        if (VaultTasks::stopRequested())
             break;
     }
     VYR_DEBUG << static_cast<void *>(QThread::currentThreadId()) << "Lock timeout  on " << m_lock->name();

@@ -435,6 +435,7 @@ QFuture<bool> taskUntilStopped(VYRVault *vault, std::shared_ptr<std::atomic<bool
                                std::shared_ptr<std::atomic<bool>> begun)
 {
     return VaultTasks::instance()->run(vault, [vault, sawUnloaded, begun](const std::atomic<bool> &stop) {
+        *begun = true;
         QElapsedTimer t;
         t.start();
         while (!stop.load() && t.elapsed() < 20000) {
@@ -461,6 +462,7 @@ void TestRealDialogs::restoreStopsTheVaultsTasks()
     first()->addFolder("later");
     auto sawUnloaded = std::make_shared<std::atomic<bool>>(false);
     auto begun = std::make_shared<std::atomic<bool>>(false);
+    QVERIFY(first()->isLoaded());
     QFuture<bool> task = taskUntilStopped(first(), sawUnloaded, begun);
     QTRY_VERIFY(*begun);
 

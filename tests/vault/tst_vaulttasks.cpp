@@ -1,6 +1,7 @@
 #include "testsupport.h"
 #include "vaultfixture.h"
 #include "vaulttasks.h"
+#include "vyrexception.h"
 #include "vyrfilesystem.h"
 #include "vyrvault.h"
 
@@ -30,6 +31,7 @@ private slots:
     void unloadStopsOnlyItsVault();
     void unloadedVaultTakesOnlyItsLoad();
     void stopFromInsideATask();
+    void stopWhileHoldingALockTheTaskWaitsFor();
     void detachedItemOutlivesTheTask();
 
 private:
@@ -192,15 +194,38 @@ void TestVaultTasks::stopFromInsideATask()
 {
     QFuture<bool> other = untilStopped(m_a);
     VYRVault *a = m_a;
-    // a task that unloads its own vault ends the others and does not wait for itself
+    // a task that unloads its own vault ends the others; it does not wait
+    // for itself and is not asked to stop
     QFuture<bool> self = VaultTasks::instance()->run(a, [a] {
         a->unload();
         return VaultTasks::stopRequested();
     });
     self.waitForFinished();
-    QVERIFY(self.result());
+    QVERIFY(!self.result());
     QVERIFY(other.isFinished() && other.result());
     QVERIFY(!m_a->isLoaded());
+}
+
+// The lock restore holds on the vault while it unloads it: a task waiting
+// for that lock (a scan waits without end) gives up at the stop.
+void TestVaultTasks::stopWhileHoldingALockTheTaskWaitsFor()
+{
+    VYRItemTryLocker hold(m_a, true, 1000);
+    QSemaphore begun;
+    VYRVault *a = m_a;
+    QFuture<bool> f = VaultTasks::instance()->run(a, [a, &begun] {
+        begun.release();
+        try {
+            VYRItemTryLocker waits(a, false, -1);
+            return false;
+        } catch (const VYRException &e) {
+            return e.code() == VYRException::ItemLocked;
+        }
+    });
+    QVERIFY(begun.tryAcquire(1, 10000));
+    VaultTasks::instance()->stop(m_a);
+    QVERIFY(f.isFinished());
+    QVERIFY(f.result());
 }
 
 void TestVaultTasks::detachedItemOutlivesTheTask()
