@@ -38,8 +38,11 @@ function(vyr_add_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 600)
   endif()
+  # QtTest's own bound on one test function (5 minutes) would end a long
+  # function (the kill test under the sanitizers on a loaded machine) before
+  # CTest's bound for the whole test does: CTest's is the one.
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QTEST_FUNCTION_TIMEOUT=${A_TIMEOUT}000")
 endfunction()
 
 # vyr_add_bench(<name> <sources>... LIBS <libs>...): built with the tests, never run by CTest.

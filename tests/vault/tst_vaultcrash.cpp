@@ -345,15 +345,22 @@ void TestVaultCrash::killWhileSaving()
         child.start(QStringLiteral(VYR_CRASH_HELPER), {folder});
         QVERIFY(child.waitForStarted());
         // every fifth kill lands during start-up and loading, the others
-        // during the saves (timed from the child's "ready", so that a slow
-        // build still gets there)
+        // during the saves: timed from the child's first save after its
+        // "ready", so that a slow build or a loaded machine still gets there
+        // and every such round adds at least one item
         if (round % 5 == 4) {
             QTest::qSleep(int(rng.bounded(40)));
         } else {
             QElapsedTimer wait;
             wait.start();
-            while (!child.canReadLine() && wait.elapsed() < 30000)
-                child.waitForReadyRead(100);
+            bool saved = false;
+            while (!saved && wait.elapsed() < 30000) {
+                if (!child.canReadLine() && !child.waitForReadyRead(100))
+                    continue;
+                while (child.canReadLine())
+                    saved |= child.readLine().startsWith("saved ");
+            }
+            QVERIFY2(saved, "the child saved nothing within 30 s");
             QTest::qSleep(int(1 + rng.bounded(150)));
         }
         child.kill();
@@ -404,8 +411,11 @@ void TestVaultCrash::killDuringMixedChanges()
     QCOMPARE(checkVault(folder, scratch), QStringList());
     copyTree(folder, pristine);
 
-    // VYR_KILL_ROUNDS: more kills for a longer run by hand
-    const int rounds = qMax(250, qEnvironmentVariableIntValue("VYR_KILL_ROUNDS"));
+    // VYR_KILL_ROUNDS: more kills for a longer run by hand, fewer for the
+    // stress run, which repeats the test under load
+    const int rounds = qEnvironmentVariableIsSet("VYR_KILL_ROUNDS")
+        ? qMax(1, qEnvironmentVariableIntValue("VYR_KILL_ROUNDS"))
+        : 250;
     QRandomGenerator rng(20261216);
     QStringList faults;
     QMap<QString, int> kinds;

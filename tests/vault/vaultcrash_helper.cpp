@@ -2,7 +2,8 @@
 //
 //   vaultcrash_helper <vault>
 //     opens the vault and, until killed, adds one file item (with its data
-//     file written first) to one of the folders F0..F4 and saves the vault.
+//     file written first) to one of the folders F0..F4 and saves the vault;
+//     prints "ready <next>" once loaded and "saved <n>" after each save.
 //
 //   vaultcrash_helper <vault> mixed <scratch>
 //     a fork server, so that a few hundred kills do not pay a few hundred
@@ -67,6 +68,8 @@ int addsOnly(const QString &folder)
         file->setSizeOnDisk(content.size());
         if (v->save() != 0)
             return 6;
+        std::printf("saved %d\n", next);
+        std::fflush(stdout);
     }
 }
 
