@@ -303,6 +303,9 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
     auto dialog = std::make_unique<VYRProgressDialog>(this, &progressDialogs);
     ProgressPacer pacer(dialog.get());
     wireJob(job.get(), dialog.get(), &pacer);
+    // Starts the rate's clock: without it the estimate kept its first guess
+    // of 1.5 MB/s and a fast extraction showed half an hour to go.
+    dialog->reset();
     dialog->show();
     dialog->setMultipleFiles(!(items.size() == 1 && items.first()->getType() != VYRItemType::Folder));
 

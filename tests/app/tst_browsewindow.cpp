@@ -80,6 +80,7 @@ private slots:
     void contextMenus();
     void addTreeAndExtractItBack();
     void extractionBarFollowsBytesWritten();
+    void extractionEstimateFromMeasuredRate();
     void extractionRefusesPlantedLink();
     void replaceQuestionClosedReplacesNothing();
     void lockDuringQuestionStopsTheJob();
@@ -462,6 +463,54 @@ void TestBrowseWindow::extractionBarFollowsBytesWritten()
     for (const auto &s : qAsConst(seen))
         QVERIFY2(s.first <= s.second * 100 / size + 1,
                  qPrintable(QString("%1 % with %2 of %3 bytes written").arg(s.first).arg(s.second).arg(size)));
+}
+
+void TestBrowseWindow::extractionEstimateFromMeasuredRate()
+{
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    // Sparse: read fast, but large enough that less than 46 % is written
+    // after the estimate's first quarter second.
+    const qint64 size = qint64(1) << 30;
+    const QString pc = f.dir.path() + "/pc";
+    QVERIFY(QDir().mkpath(pc));
+    {
+        QFile big(pc + "/big.bin");
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(size));
+    }
+    QVERIFY(w->encryptItems("V", {pc + "/big.bin"}));
+    QVERIFY(QFile::remove(pc + "/big.bin"));
+    const QString out = f.dir.path() + "/out";
+    QVERIFY(QDir().mkpath(out));
+
+    // With more than 90 MB to go, the first guess of 1.5 MB/s reads a
+    // minute or more; a rate measured on this machine reads seconds.
+    QStringList estimates;
+    QElapsedTimer seenFor;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (VYRProgressDialog *d : w->findChildren<VYRProgressDialog *>()) {
+            auto *bar = d->findChild<QProgressBar *>("progBarMain");
+            auto *estimate = d->findChild<QLabel *>("lblEstimate");
+            if (!bar || !estimate)
+                continue;
+            if (!seenFor.isValid())
+                seenFor.start();
+            if (seenFor.elapsed() > 400 && bar->value() > 0 && bar->value() < 46)
+                estimates << estimate->text();
+        }
+    });
+    watch.start();
+    QVERIFY(w->decryptItems({v->childByName("big.bin")}, out));
+    watch.stop();
+    QCOMPARE(QFileInfo(out + "/big.bin").size(), size);
+    if (estimates.isEmpty())
+        QSKIP("the extraction wrote 46 % within 400 ms: too fast to tell");
+    for (const QString &e : qAsConst(estimates))
+        QVERIFY2(e.endsWith(VYRProgressDialog::tr("seconds")), qPrintable(e));
 }
 
 void TestBrowseWindow::extractionRefusesPlantedLink()

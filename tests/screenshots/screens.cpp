@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "languagetable.h"
+#include "qttranslation.h"
 #include "vyrsettings.h"
 
 #include <QApplication>
@@ -54,11 +55,13 @@ void prepareApplication()
 }
 
 static QPointer<QTranslator> translator;
+static QPointer<QTranslator> qtTranslator;
 static Qt::LayoutDirection direction = Qt::LeftToRight;
 
 bool setLanguage(const QString &code)
 {
     delete translator;
+    delete qtTranslator;
     direction = LanguageTable::isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight;
     restoreLayoutDirection();
     if (code == QLatin1String("en_US"))
@@ -66,7 +69,15 @@ bool setLanguage(const QString &code)
     if (!QFile::exists(LanguageTable::resourcePath(code)))
         return false;
     translator = new QTranslator(qApp);
-    return translator->load(LanguageTable::resourcePath(code)) && QCoreApplication::installTranslator(translator);
+    if (!translator->load(LanguageTable::resourcePath(code)) || !QCoreApplication::installTranslator(translator))
+        return false;
+    // Qt's own texts (file dialogs, the boxes' buttons), installed after the
+    // program's as the window does
+    const QString qtFile = QtTranslation::fileFor(code);
+    if (qtFile.isEmpty())
+        return true;
+    qtTranslator = new QTranslator(qApp);
+    return qtTranslator->load(qtFile) && QCoreApplication::installTranslator(qtTranslator);
 }
 
 void restoreLayoutDirection()

@@ -3,6 +3,7 @@
 // empty line edit and no label that neither wraps nor elides is wider or
 // taller than its room, or cut by the widgets around it.
 
+#include "qttranslation.h"
 #include "screens.h"
 #include "textfit.h"
 
@@ -22,6 +23,15 @@ private slots:
     {
         QVERIFY2(Screens::setLanguage(language), qPrintable(language));
         QVERIFY(!Screens::all().isEmpty());
+    }
+
+    // The screens show Qt's own texts in the language as the program does,
+    // so that the file dialogs' and boxes' texts are measured too.
+    void qtTextsInTheLanguage()
+    {
+        if (QtTranslation::fileFor(language).isEmpty())
+            QSKIP("Qt has no translation of this language here");
+        QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QLatin1String("Look in:"));
     }
 
     void screenFits_data()
