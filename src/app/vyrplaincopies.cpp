@@ -159,6 +159,7 @@ struct CopyJob
     int cipherId = 0;
     std::shared_ptr<const VYRKey> key; // let go once the copy is made
     QDateTime modified;
+    qint64 size = 0; // the plain bytes the item holds
     QString failure;
 };
 
@@ -180,6 +181,7 @@ bool prepareCopy(VYRItem *item, CopyJob &job)
         job.cipherId = vault->getCipherId();
         job.key = std::make_shared<const VYRKey>(vault->key());
         job.modified = file->getDateModified();
+        job.size = file->getSize_imp();
         return true;
     } catch (const VYRException &ex) {
         VYR_ERROR << "plain copy of" << job.itemPath << "failed:" << ex.what();
@@ -204,6 +206,12 @@ void decryptCopy(CopyJob &job, const std::atomic<bool> *stop)
             if (r == FileCipher::Stopped)
                 return; // wiped: no failure to tell
             throw VYRException(r == FileCipher::WriteFailed ? VYRException::WriteError : VYRException::ReadError);
+        }
+        // A data file cut short meanwhile (its drive went) reads as ended:
+        // the target never gets half a file.
+        if (QFileInfo(job.copyPath).size() != job.size) {
+            QFile::remove(job.copyPath);
+            throw VYRException(VYRException::ReadError);
         }
         FileUtils::setModificationTime(job.copyPath, job.modified);
     } catch (const VYRException &ex) {

@@ -7,6 +7,7 @@
 #include "filework.h"
 #include "peerprocess.h"
 #include "testsupport.h"
+#include "vyrexception.h"
 #include "vyrexportdata.h"
 #include "vyrplaincopies.h"
 
@@ -257,15 +258,17 @@ void TstDragOutX11::copiesLastUntilTheNextDragOrTheLock()
 
 void TstDragOutX11::largeCopyKeepsTheWindowAnswering_data()
 {
-    QTest::addColumn<bool>("lockDuringCopy");
-    QTest::newRow("answers") << false;
+    QTest::addColumn<QString>("during");
+    QTest::newRow("answers") << "";
     // The lock wipes the set the workers are writing: nothing plain stays.
-    QTest::newRow("lock during the copy") << true;
+    QTest::newRow("lock during the copy") << "lock";
+    // The drive goes: the data file ends early. No half file is offered.
+    QTest::newRow("data file cut during the copy") << "cut";
 }
 
 void TstDragOutX11::largeCopyKeepsTheWindowAnswering()
 {
-    QFETCH(bool, lockDuringCopy);
+    QFETCH(QString, during);
     // Large enough that its decryption takes a while.
     const int size = 200 * 1024 * 1024;
     QByteArray sha;
@@ -279,10 +282,12 @@ void TstDragOutX11::largeCopyKeepsTheWindowAnswering()
     }
     QAbstractItemView *view = showIn("details", static_cast<VYRItemContainer *>(at("V")));
     QVERIFY(f->indexOf("big.bin").isValid());
+    const QString data = static_cast<VYRFile *>(at("V/big.bin"))->getFullPhysicalFileName();
+    f->presenter->accept(); // the failure's box, if any
 
     // A timer of the window's thread that sees the copy half written.
     int ticksWhileWritten = 0;
-    bool locked = false;
+    bool done = false;
     QTimer tick;
     tick.setInterval(20);
     connect(&tick, &QTimer::timeout, [&] {
@@ -292,9 +297,14 @@ void TstDragOutX11::largeCopyKeepsTheWindowAnswering()
             if (written <= 0 || written >= size)
                 continue;
             ++ticksWhileWritten;
-            if (lockDuringCopy && !locked) {
-                locked = true;
+            if (during.isEmpty() || done)
+                continue;
+            done = true;
+            if (during == "lock") {
                 f->window->on_actionLock_triggered();
+            } else {
+                QFile cut(data);
+                QVERIFY(cut.resize(cut.size() / 2));
             }
         }
     });
@@ -303,17 +313,25 @@ void TstDragOutX11::largeCopyKeepsTheWindowAnswering()
     tick.stop();
     QVERIFY(!report.isEmpty());
     QVERIFY2(ticksWhileWritten > 0, "no event ran while the copy was written");
-    if (!lockDuringCopy) {
+    if (during.isEmpty()) {
         QVERIFY2(report.value("errors").toArray().isEmpty(), QJsonDocument(report).toJson().constData());
         QCOMPARE(report.value("urls").toArray().size(), 1);
         QCOMPARE(report.value("files").toObject().value("big.bin").toString().toLatin1(), sha);
         QVERIFY(at("V/big.bin"));
         return;
     }
-    QVERIFY(locked);
-    // The target got no half file, and nothing plain is left once the
-    // overwrite in the background is done.
+    QVERIFY(done);
+    // The target got no half file.
+    QCOMPARE(report.value("urls").toArray().size(), 0);
     QVERIFY(report.value("files").toObject().isEmpty());
+    if (during == "cut") {
+        // told once the target has its answer
+        QTRY_COMPARE(f->presenter->asked.size(), 1);
+        QCOMPARE(f->presenter->asked.at(0).text, VYRException::messageForCode(VYRException::ReadError));
+        QVERIFY(at("V/big.bin"));
+        return;
+    }
+    // Nothing plain is left once the overwrite in the background is done.
     FileWork::waitForDone();
     QDirIterator left(tempPath, {"big.bin"}, QDir::Files, QDirIterator::Subdirectories);
     QVERIFY2(!left.hasNext(), qPrintable(left.hasNext() ? left.next() : QString()));
