@@ -11,7 +11,6 @@
 #include "vyrciphers.h"
 #include "vyrvault.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -243,14 +242,10 @@ void VYRPlainCopies::runParallel(int n, const std::function<void(int, const std:
     // Serving events, this thread only waits; otherwise it works beside them.
     const int pool = copyPool()->maxThreadCount();
     run.helpers = serveEvents ? qMin(n, pool) : qMin(n - 1, pool - 1);
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
     for (int h = 0; h < run.helpers; ++h) {
-        copyPool()->start([&run, drain, dispatcher] {
+        copyPool()->start([&run, drain] {
             drain();
             run.finished.release();
-            // The wake-up outlasts a wait not yet begun.
-            if (dispatcher)
-                dispatcher->wakeUp();
         });
     }
     if (!serveEvents) {
@@ -262,12 +257,14 @@ void VYRPlainCopies::runParallel(int n, const std::function<void(int, const std:
     // The window keeps answering: repaints, the window manager's pings,
     // timers (a lock among them: wipe() stops the workers first). User input
     // waits; a nested request for the URLs is refused (see VYRExportData).
+    // Waiting on the workers, not in the event loop: held-back input would
+    // wake it at once and keep this thread spinning beside them.
     while (run.joined < run.helpers) {
-        if (run.finished.tryAcquire(1)) {
+        if (run.finished.tryAcquire(1, 10)) {
             ++run.joined;
             continue;
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     m_run = nullptr;
 }
