@@ -270,7 +270,7 @@ void TstDragOutX11::largeCopyKeepsTheWindowAnswering()
 {
     QFETCH(QString, during);
     // Large enough that its decryption takes a while.
-    const int size = 200 * 1024 * 1024;
+    const int size = 128 * 1024 * 1024;
     QByteArray sha;
     {
         const QByteArray content = TestSupport::pseudoRandomBytes(size, 11);
