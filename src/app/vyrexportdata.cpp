@@ -52,6 +52,10 @@ QStringList VYRExportData::formats() const
 
 bool VYRExportData::hasFormat(const QString &mimeType) const
 {
+    // A request that comes while the copies are being made for another one
+    // (the events run meanwhile) is refused, not answered with half a set.
+    if (m_copies && m_copies->isMaking() && mimeType != itemFormat())
+        return false;
     return formats().contains(mimeType);
 }
 
@@ -59,10 +63,18 @@ QByteArray VYRExportData::uriList() const
 {
     if (!m_copies)
         return QByteArray();
-    // A drag decrypts at the drop, when the target asks for the URLs.
-    m_copies->make();
+    // A drag decrypts at the drop, when the target asks for the URLs; the
+    // window keeps answering meanwhile, and the drag may end and take this
+    // object with it.
+    const QPointer<const VYRExportData> self(this);
+    const QPointer<VYRPlainCopies> copies = m_copies;
+    if (copies->isMaking())
+        return QByteArray();
+    copies->make(VYRPlainCopies::Progress(), m_mode == VYRPlainCopies::Drag);
+    if (!self || !copies)
+        return QByteArray();
     QByteArray out;
-    for (const QUrl &url : m_copies->urls())
+    for (const QUrl &url : copies->urls())
         out += url.toEncoded() + "\r\n";
     return out;
 }

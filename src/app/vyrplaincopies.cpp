@@ -8,8 +8,10 @@
 #include "vyrfilesystem.h"
 #include "vyritemcontainer.h"
 #include "vyrlogging.h"
+#include "vyrciphers.h"
 #include "vyrvault.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSemaphore>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -84,6 +87,7 @@ QList<VYRPlainCopies::Entry> VYRPlainCopies::recordItems(const QList<VYRItem *> 
 
 VYRPlainCopies::~VYRPlainCopies()
 {
+    stopWorkers();
     if (m_wiped)
         return;
     // At exit the copies go before the program does.
@@ -130,10 +134,10 @@ bool VYRPlainCopies::writeFolder(Entry &e)
 
 namespace {
 // The copies' own workers, apart from Qt's global pool, whose tasks may all
-// be waiting on item locks. The calling thread works beside them.
+// be waiting on item locks.
 struct CopyPool
 {
-    CopyPool() { pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1)); }
+    CopyPool() { pool.setMaxThreadCount(qMax(2, QThread::idealThreadCount())); }
     QThreadPool pool;
 };
 
@@ -143,57 +147,149 @@ QThreadPool *copyPool()
     return &copies.pool;
 }
 
-// Runs work(0) .. work(n - 1) on the pool and this thread; returns when all
-// of them ran.
-void runParallel(int n, const std::function<void(int)> &work)
+// What a worker needs to make one copy, taken from the item on the tree's
+// own thread: the workers never touch an item, so the events that may run
+// meanwhile (a lock, a drive removal) can take the items away.
+struct CopyJob
 {
-    std::atomic<int> next{0};
-    auto drain = [&] {
-        for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1))
-            work(i);
-    };
-    QSemaphore finished;
-    const int helpers = qMin(n - 1, copyPool()->maxThreadCount());
-    for (int h = 0; h < helpers; ++h) {
-        copyPool()->start([&] {
-            drain();
-            finished.release();
-        });
-    }
-    drain();
-    finished.acquire(qMax(0, helpers));
-}
+    QString data;
+    QString copyPath;
+    QString itemPath;
+    int cipherId = 0;
+    std::shared_ptr<const VYRKey> key; // let go once the copy is made
+    QDateTime modified;
+    qint64 size = 0; // the plain bytes the item holds
+    QString failure;
+};
 
-// Decrypts one file item to its copy; any thread. The item stays alive
-// meanwhile: the thread that owns the tree waits for the copies.
-QString decryptCopy(VYRFile *file, const QString &copyPath, const QString &itemPath)
+// Fills the job from the file item; false (and the failure noted) when it
+// cannot be copied.
+bool prepareCopy(VYRItem *item, CopyJob &job)
 {
     try {
+        auto *file = qobject_cast<VYRFile *>(item);
+        if (!file)
+            throw VYRException(VYRException::ItemNotFound);
         VYRItemTryLocker locker(file, false, 20000);
         VYRVault *vault = nullptr;
         if (file->getVault(&vault) != 0 || !vault)
             throw VYRException(VYRException::VaultNotFound);
-        const QString data = file->getFullPhysicalFileName_imp();
-        if (data.isEmpty() || !QFileInfo::exists(data))
+        job.data = file->getFullPhysicalFileName_imp();
+        if (job.data.isEmpty())
+            throw VYRException(VYRException::FileNotFound);
+        job.cipherId = vault->getCipherId();
+        job.key = std::make_shared<const VYRKey>(vault->key());
+        job.modified = file->getDateModified();
+        job.size = file->getSize_imp();
+        return true;
+    } catch (const VYRException &ex) {
+        VYR_ERROR << "plain copy of" << job.itemPath << "failed:" << ex.what();
+        job.failure = ex.message();
+        return false;
+    }
+}
+
+// Decrypts one prepared job to its copy; any thread.
+void decryptCopy(CopyJob &job, const std::atomic<bool> *stop)
+{
+    try {
+        if (!QFileInfo::exists(job.data))
             throw VYRException(VYRException::FileNotFound);
         // A new file in a new private folder: no old content to keep, nothing
         // to make durable, so no temporary file and no flush (VYRFile::decrypt
         // does both, at two flushes a file).
-        const int r = FileCipher::decryptFile(data, copyPath, vault->getCipherId(), vault->key());
+        const int r = FileCipher::decryptFile(job.data, job.copyPath, job.cipherId, *job.key, stop);
+        job.key.reset();
         if (r != FileCipher::Ok) {
-            QFile::remove(copyPath);
+            QFile::remove(job.copyPath);
+            if (r == FileCipher::Stopped)
+                return; // wiped: no failure to tell
             throw VYRException(r == FileCipher::WriteFailed ? VYRException::WriteError : VYRException::ReadError);
         }
-        FileUtils::setModificationTime(copyPath, file->getDateModified());
-        return QString();
+        // A data file cut short meanwhile (its drive went) reads as ended:
+        // the target never gets half a file.
+        if (QFileInfo(job.copyPath).size() != job.size) {
+            QFile::remove(job.copyPath);
+            throw VYRException(VYRException::ReadError);
+        }
+        FileUtils::setModificationTime(job.copyPath, job.modified);
     } catch (const VYRException &ex) {
-        VYR_ERROR << "plain copy of" << itemPath << "failed:" << ex.what();
-        return ex.message();
+        job.key.reset();
+        VYR_ERROR << "plain copy of" << job.itemPath << "failed:" << ex.what();
+        job.failure = ex.message();
     }
 }
 } // namespace
 
-bool VYRPlainCopies::make(const Progress &progress)
+// The workers of one batch, while they run.
+struct VYRPlainCopies::Run
+{
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    QSemaphore finished;
+    int helpers = 0;
+    int joined = 0; // helpers seen finished
+};
+
+void VYRPlainCopies::runParallel(int n, const std::function<void(int, const std::atomic<bool> *)> &work,
+                                 bool serveEvents)
+{
+    Run run;
+    auto drain = [&run, &work, n] {
+        for (int i = run.next.fetch_add(1); i < n && !run.stop.load(); i = run.next.fetch_add(1))
+            work(i, &run.stop);
+    };
+    // Serving events, this thread only waits; otherwise it works beside them.
+    const int pool = copyPool()->maxThreadCount();
+    run.helpers = serveEvents ? qMin(n, pool) : qMin(n - 1, pool - 1);
+    for (int h = 0; h < run.helpers; ++h) {
+        copyPool()->start([&run, drain] {
+            drain();
+            run.finished.release();
+        });
+    }
+    if (!serveEvents) {
+        drain();
+        run.finished.acquire(qMax(0, run.helpers));
+        return;
+    }
+    m_run = &run;
+    // The window keeps answering: repaints, the window manager's pings,
+    // timers (a lock among them: wipe() stops the workers first). User input
+    // waits; a nested request for the URLs is refused (see VYRExportData).
+    // Waiting on the workers, not in the event loop: held-back input would
+    // wake it at once and keep this thread spinning beside them.
+    while (run.joined < run.helpers) {
+        if (run.finished.tryAcquire(1, 10)) {
+            ++run.joined;
+            continue;
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    m_run = nullptr;
+}
+
+void VYRPlainCopies::stopWorkers()
+{
+    if (!m_run)
+        return;
+    m_run->stop = true;
+    // Nothing is removed while a worker still writes a copy.
+    m_run->finished.acquire(m_run->helpers - m_run->joined);
+    m_run->joined = m_run->helpers;
+}
+
+bool VYRPlainCopies::event(QEvent *e)
+{
+    // Deleted meanwhile (the lock's wipe): once make() has returned.
+    if (e->type() == QEvent::DeferredDelete && m_making) {
+        m_deleteWhenMade = true;
+        return true;
+    }
+    return QObject::event(e);
+}
+
+bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
 {
     if (m_made)
         return m_madeResult;
@@ -238,9 +334,9 @@ bool VYRPlainCopies::make(const Progress &progress)
     }
 
     auto stop = [this] {
-        m_making = false;
         m_made = true;
         wipe();
+        endMaking();
         return false;
     };
     // A selected folder whose own copy failed takes nothing below it.
@@ -266,45 +362,53 @@ bool VYRPlainCopies::make(const Progress &progress)
     // The files on several threads: most of a copy's time is the system's,
     // creating and writing files, which overlaps well. A progress may run
     // the event loop, which can delete items: it is called between batches
-    // of a file per thread, while no worker holds an item.
-    const int threads = copyPool()->maxThreadCount() + 1;
+    // of a file per thread. Serving events, the batch is everything.
+    const int threads = copyPool()->maxThreadCount();
     const int batch = progress ? threads : qMax(1, int(files.size()));
     for (int start = 0; start < files.size(); start += batch) {
         const int n = qMin(batch, int(files.size()) - start);
         if (progress && !progress(start, total, m_entries.at(files.at(start)).itemPath))
             return stop();
-        // Found here, on the tree's own thread; null when it is gone or
-        // below a selected folder whose copy failed. An item that another
-        // thread takes out of the tree meanwhile (an index reload) stays
-        // allocated while the workers run.
-        const VYRItemContainer::WalkGuard walking;
-        // Plain vectors: the workers write their own elements, no detaching.
-        std::vector<VYRFile *> items(static_cast<size_t>(n), nullptr);
-        std::vector<QString> failures(static_cast<size_t>(n));
+        // Taken from the items here, on the tree's own thread.
+        std::vector<CopyJob> jobs(static_cast<size_t>(n));
+        std::vector<bool> skip(static_cast<size_t>(n), false);
         for (int k = 0; k < n; ++k) {
             Entry &e = m_entries[files.at(start + k)];
-            if (belowFailed(e))
+            CopyJob &job = jobs[k];
+            job.copyPath = e.copyPath;
+            job.itemPath = e.itemPath;
+            if (belowFailed(e)) {
+                skip[k] = true;
                 continue;
+            }
             VYRItem *item = resolveEntry(e);
-            items[k] = qobject_cast<VYRFile *>(item);
             if (!item) {
                 VYR_ERROR << "plain copy of" << e.itemPath << "failed: the item is gone";
-                failures[k] = VYRException::messageForCode(VYRException::ItemNotFound);
-            }
-        }
-        runParallel(n, [&](int k) {
-            if (VYRFile *file = items.at(k)) {
-                const Entry &e = m_entries.at(files.at(start + k));
-                failures[k] = decryptCopy(file, e.copyPath, e.itemPath);
-            }
-        });
-        for (int k = 0; k < n; ++k) {
-            Entry &e = m_entries[files.at(start + k)];
-            if (belowFailed(e))
+                job.failure = VYRException::messageForCode(VYRException::ItemNotFound);
                 continue;
-            e.written = items.at(k) && failures.at(k).isEmpty();
-            if (!failures.at(k).isEmpty())
-                m_errors.append(failures.at(k));
+            }
+            prepareCopy(item, job);
+        }
+        runParallel(
+            n,
+            [&jobs](int k, const std::atomic<bool> *stopped) {
+                CopyJob &job = jobs[k];
+                if (!job.data.isEmpty() && job.failure.isEmpty())
+                    decryptCopy(job, stopped);
+            },
+            serveEvents);
+        for (CopyJob &job : jobs)
+            job.key.reset();
+        if (m_wiped)
+            return stop();
+        for (int k = 0; k < n; ++k) {
+            if (skip.at(k))
+                continue;
+            Entry &e = m_entries[files.at(start + k)];
+            const CopyJob &job = jobs.at(k);
+            e.written = job.failure.isEmpty() && !job.data.isEmpty();
+            if (!job.failure.isEmpty())
+                m_errors.append(job.failure);
             if (e.copyPath == m_tops.at(e.top).copyPath)
                 m_tops[e.top].made = e.written;
         }
@@ -323,14 +427,21 @@ bool VYRPlainCopies::make(const Progress &progress)
     for (const Entry *e : qAsConst(folders))
         FileUtils::setModificationTime(e->copyPath, e->modified);
 
-    m_making = false;
     m_made = true;
     m_madeResult = true;
     watch(extraFolders);
     if (m_kind == Cut)
         arm();
+    endMaking();
     emit made();
     return true;
+}
+
+void VYRPlainCopies::endMaking()
+{
+    m_making = false;
+    if (m_deleteWhenMade)
+        deleteLater();
 }
 
 void VYRPlainCopies::watch(const QStringList &extraFolders)
@@ -451,6 +562,7 @@ void VYRPlainCopies::wipe()
     if (m_wiped)
         return;
     m_wiped = true;
+    stopWorkers();
     // The watch ends before anything is removed: an own removal never counts.
     // It may be reporting right now (a wipe after the last arrival).
     if (m_watch) {

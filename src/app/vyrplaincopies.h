@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 
 class AccessWatch;
@@ -84,8 +85,12 @@ public:
     // Decrypts everything once; later calls return the first result. False
     // when stopped (what was made is wiped) or when no folder could be made.
     // A failed item is noted in errors() and gets no URL; the others go on.
-    bool make(const Progress &progress = Progress());
+    // With serveEvents the events other than user input run while the files
+    // are decrypted (a drop's data request): a lock meanwhile wipes the set,
+    // and a deletion waits until make() returns.
+    bool make(const Progress &progress = Progress(), bool serveEvents = false);
     bool isMade() const { return m_made; }
+    bool isMaking() const { return m_making; }
     QStringList errors() const { return m_errors; }
     // One URL per selected item whose copy was made, in selection order.
     QList<QUrl> urls() const;
@@ -138,7 +143,17 @@ signals:
     // The copies were made (see errors()); emitted once.
     void made();
 
+protected:
+    bool event(QEvent *e) override;
+
 private:
+    struct Run;
+    // Runs work(0) .. work(n - 1) on the pool, and on this thread unless it
+    // serves events meanwhile; returns when all of them ran or were stopped.
+    void runParallel(int n, const std::function<void(int, const std::atomic<bool> *)> &work, bool serveEvents);
+    // Stops the running workers and waits for them.
+    void stopWorkers();
+    void endMaking();
     bool writeFolder(Entry &e);
     void watch(const QStringList &extraFolders);
     void noteRead(const QString &path);
@@ -157,6 +172,8 @@ private:
     bool m_made = false;
     bool m_madeResult = false;
     bool m_making = false;
+    bool m_deleteWhenMade = false;
+    Run *m_run = nullptr; // the workers running now
     bool m_armed = false;
     bool m_wiped = false;
     bool m_released = false;

@@ -40,12 +40,15 @@ int closeOutput(QFile &out, int r)
 }
 
 // The chunk loop of both directions from offset 512 on.
-int cipherLoop(QFile &in, QFile &out, const char *iv8, int cipherId, VYRKey *key, bool encrypt)
+int cipherLoop(QFile &in, QFile &out, const char *iv8, int cipherId, VYRKey *key, bool encrypt,
+               const std::atomic<bool> *stop = nullptr)
 {
     QByteArray buffer(int(Chunk), Qt::Uninitialized);
     char *b = buffer.data();
     qint64 offset = 512;
     for (;;) {
+        if (stop && stop->load())
+            return FileCipher::Stopped;
         const qint64 n = in.read(b, Chunk);
         if (n < 0) {
             VYR_ERROR << "error reading file" << in.errorString();
@@ -92,7 +95,7 @@ int FileCipher::encryptFile(QString source, QString target, QString headerName, 
 
 namespace {
 // From an open data file: its header, then the chunks.
-int decryptOpened(QFile &in, QFile &out, int cipherId, VYRKey &key)
+int decryptOpened(QFile &in, QFile &out, int cipherId, VYRKey &key, const std::atomic<bool> *stop = nullptr)
 {
     char iv[8];
     QDateTime time;
@@ -105,11 +108,12 @@ int decryptOpened(QFile &in, QFile &out, int cipherId, VYRKey &key)
     // the header reader may stop anywhere inside the header
     if (!in.seek(512))
         return FileCipher::ReadFailed;
-    return cipherLoop(in, out, iv, cipherId, &key, false);
+    return cipherLoop(in, out, iv, cipherId, &key, false, stop);
 }
 } // namespace
 
-int FileCipher::decryptFile(QString source, QString target, int cipherId, VYRKey key)
+int FileCipher::decryptFile(QString source, QString target, int cipherId, VYRKey key,
+                            const std::atomic<bool> *stop)
 {
     VYR_DEBUG << "decrypting" << source << "to" << target;
     // The source is opened first: an unreadable one creates no target.
@@ -117,7 +121,7 @@ int FileCipher::decryptFile(QString source, QString target, int cipherId, VYRKey
     openOrThrow(in, QIODevice::ReadOnly, false);
     QFile out(target);
     openOrThrow(out, QIODevice::WriteOnly | QIODevice::Truncate, true);
-    const int r = decryptOpened(in, out, cipherId, key);
+    const int r = decryptOpened(in, out, cipherId, key, stop);
     in.close();
     return closeOutput(out, r);
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 class QFile;
 class VYRKey;
 
@@ -19,12 +21,15 @@ public:
         HeaderNotValid = 2, // decrypt
         WriteFailed = 14,   // a write came back short or failed
         ReadFailed = 15,
-        CipherFailed = 18
+        CipherFailed = 18,
+        Stopped = 19        // decrypt: the stop flag was set
     };
 
     // Throws VYRException (code 1) when a file cannot be opened.
     static int encryptFile(QString source, QString target, QString headerName, int cipherId, VYRKey *key);
-    static int decryptFile(QString source, QString target, int cipherId, VYRKey key);
+    // A set stop flag ends it at the next chunk (Stopped).
+    static int decryptFile(QString source, QString target, int cipherId, VYRKey key,
+                           const std::atomic<bool> *stop = nullptr);
     // The same into out, a file open for unbuffered writing, left open.
     static int decryptTo(const QString &source, QFile &out, int cipherId, VYRKey key);
 

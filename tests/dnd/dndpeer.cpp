@@ -17,6 +17,7 @@
 // WHAT, done to the local files of the URLs after the report was written:
 //   read (default)   every file is read for the report
 //   sizes            every file is read; the report has its size only
+//   sha256           every file is read; the report has its SHA-256 (hex)
 //   rename:DIR       renamed into DIR unread (a move on one file system)
 //   copy:DIR         read, written into DIR
 //   move:DIR         read, written into DIR, then deleted (a move across
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QDrag>
@@ -132,7 +134,8 @@ void takeFiles(const QList<QUrl> &urls, const QString &take, QJsonObject &report
     const QString how = take.section(QLatin1Char(':'), 0, 0);
     const QString dir = take.section(QLatin1Char(':'), 1);
     const bool sizes = how == QLatin1String("sizes");
-    const bool reads = sizes || how == QLatin1String("read") || how == QLatin1String("copy")
+    const bool hashes = how == QLatin1String("sha256");
+    const bool reads = sizes || hashes || how == QLatin1String("read") || how == QLatin1String("copy")
                        || how == QLatin1String("move");
     for (const QUrl &url : urls) {
         urlTexts.append(QString::fromLatin1(url.toEncoded()));
@@ -142,7 +145,12 @@ void takeFiles(const QList<QUrl> &urls, const QString &take, QJsonObject &report
         const QString base = QFileInfo(top).absolutePath() + QLatin1Char('/');
         for (const QString &f : filesOf(top)) {
             const QByteArray bytes = readAll(f, errors);
-            files.insert(f.mid(base.size()), sizes ? QJsonValue(bytes.size()) : QJsonValue(QString::fromLatin1(bytes.toBase64())));
+            QJsonValue value = QString::fromLatin1(bytes.toBase64());
+            if (sizes)
+                value = bytes.size();
+            else if (hashes)
+                value = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+            files.insert(f.mid(base.size()), value);
         }
     }
     for (const QUrl &url : urls) {

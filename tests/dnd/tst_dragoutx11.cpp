@@ -4,14 +4,19 @@
 
 #include "browsefixture.h"
 #include "fileutils.h"
+#include "filework.h"
 #include "peerprocess.h"
 #include "testsupport.h"
+#include "vyrexception.h"
 #include "vyrexportdata.h"
 #include "vyrplaincopies.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QLabel>
 #include <QListView>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -42,6 +47,8 @@ private slots:
     void dropOnAnotherProgram_data();
     void dropOnAnotherProgram();
     void copiesLastUntilTheNextDragOrTheLock();
+    void largeCopyKeepsTheWindowAnswering_data();
+    void largeCopyKeepsTheWindowAnswering();
     void vaultsAreNotDraggedFromTheVaultList();
 
 private:
@@ -247,6 +254,89 @@ void TstDragOutX11::copiesLastUntilTheNextDragOrTheLock()
     // the lock wiped the vault's key; a login hands it back
     static_cast<VYRVault *>(at("V"))->setKey(VaultFixture::testKey());
     QVERIFY(at("V/a.txt"));
+}
+
+void TstDragOutX11::largeCopyKeepsTheWindowAnswering_data()
+{
+    QTest::addColumn<QString>("during");
+    QTest::newRow("answers") << "";
+    // The lock wipes the set the workers are writing: nothing plain stays.
+    QTest::newRow("lock during the copy") << "lock";
+    // The drive goes: the data file ends early. No half file is offered.
+    QTest::newRow("data file cut during the copy") << "cut";
+}
+
+void TstDragOutX11::largeCopyKeepsTheWindowAnswering()
+{
+    QFETCH(QString, during);
+    // Large enough that its decryption takes a while.
+    const int size = 128 * 1024 * 1024;
+    QByteArray sha;
+    {
+        const QByteArray content = TestSupport::pseudoRandomBytes(size, 11);
+        sha = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+        auto *v = static_cast<VYRVault *>(at("V"));
+        addFile(*f, v, "big.bin", content);
+        v->save();
+        QFile::remove(f->dir.path() + "/src/" + QString::number(qHash(v->getFullPath())) + "/big.bin");
+    }
+    QAbstractItemView *view = showIn("details", static_cast<VYRItemContainer *>(at("V")));
+    QVERIFY(f->indexOf("big.bin").isValid());
+    const QString data = static_cast<VYRFile *>(at("V/big.bin"))->getFullPhysicalFileName();
+    f->presenter->accept(); // the failure's box, if any
+
+    // A timer of the window's thread that sees the copy half written.
+    int ticksWhileWritten = 0;
+    bool done = false;
+    QTimer tick;
+    tick.setInterval(20);
+    connect(&tick, &QTimer::timeout, [&] {
+        QDirIterator it(tempPath, {"big.bin"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const qint64 written = QFileInfo(it.next()).size();
+            if (written <= 0 || written >= size)
+                continue;
+            ++ticksWhileWritten;
+            if (during.isEmpty() || done)
+                continue;
+            done = true;
+            if (during == "lock") {
+                f->window->on_actionLock_triggered();
+            } else {
+                QFile cut(data);
+                QVERIFY(cut.resize(cut.size() / 2));
+            }
+        }
+    });
+    tick.start();
+    const QJsonObject report = dragOut(view, "big.bin", "copy", "sha256", 60000);
+    tick.stop();
+    QVERIFY(!report.isEmpty());
+    QVERIFY2(ticksWhileWritten > 0, "no event ran while the copy was written");
+    if (during.isEmpty()) {
+        QVERIFY2(report.value("errors").toArray().isEmpty(), QJsonDocument(report).toJson().constData());
+        QCOMPARE(report.value("urls").toArray().size(), 1);
+        QCOMPARE(report.value("files").toObject().value("big.bin").toString().toLatin1(), sha);
+        QVERIFY(at("V/big.bin"));
+        return;
+    }
+    QVERIFY(done);
+    // The target got no half file.
+    QCOMPARE(report.value("urls").toArray().size(), 0);
+    QVERIFY(report.value("files").toObject().isEmpty());
+    if (during == "cut") {
+        // told once the target has its answer
+        QTRY_COMPARE(f->presenter->asked.size(), 1);
+        QCOMPARE(f->presenter->asked.at(0).text, VYRException::messageForCode(VYRException::ReadError));
+        QVERIFY(at("V/big.bin"));
+        return;
+    }
+    // Nothing plain is left once the overwrite in the background is done.
+    FileWork::waitForDone();
+    QDirIterator left(tempPath, {"big.bin"}, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY2(!left.hasNext(), qPrintable(left.hasNext() ? left.next() : QString()));
+    static_cast<VYRVault *>(at("V"))->setKey(VaultFixture::testKey());
+    QVERIFY(at("V/big.bin"));
 }
 
 void TstDragOutX11::vaultsAreNotDraggedFromTheVaultList()
