@@ -20,9 +20,9 @@ jobs=$((2 * cores))
 # locks, the search index builds (not its exhaustive single-threaded
 # check), login and lock, the heartbeat's saves and index reloads, the job
 # thread, item locks and path walks from several threads, plain copies for
-# other programs, sync scans, the window's background tasks.
+# other programs, sync scans, the background tasks and the window's use of them.
 set_entries=(
-  "tst_realdialogs" "tst_loginlock" "tst_browsewindow" "tst_exportdata" "tst_privatefiles"
+  "tst_realdialogs" "tst_loginlock" "tst_browsewindow" "tst_exportdata" "tst_privatefiles" "tst_vaulttasks"
   "tst_searchindex deletedAndReloadedItemsNeverDangle secondBuildStopsFirst truncateStopsBuild cancelKeepsWhatWasAdded buildWaitsForTheWriterOfAFolder folderDeletedBeforeTheBuildReachesIt"
   # largeAddWritesInTurn fails under load: after a failed add the vault
   # folder holds one file more (or fewer) than before, the check races with
