@@ -24,9 +24,10 @@ jobs=$((2 * cores))
 set_entries=(
   "tst_realdialogs" "tst_loginlock" "tst_browsewindow" "tst_exportdata" "tst_privatefiles" "tst_vaulttasks"
   "tst_searchindex deletedAndReloadedItemsNeverDangle secondBuildStopsFirst truncateStopsBuild cancelKeepsWhatWasAdded buildWaitsForTheWriterOfAFolder folderDeletedBeforeTheBuildReachesIt"
-  # largeAddWritesInTurn fails under load: after a failed add the vault
-  # folder holds one file more (or fewer) than before, the check races with
-  # file work that is still going on; left out until that is mended.
+  # largeAddWritesInTurn failed under load: after a failed add the vault
+  # folder held one file more (or fewer) than before. A lazy save writing
+  # the indexes between its two listings fits that and is now held off in
+  # the test; it stays out until it has run clean under load.
   "tst_heartbeat" "tst_cryptothread -largeAddWritesInTurn" "tst_itemlocks" "tst_pathwalk" "tst_syncscan" "tst_syncrun" "tst_syncdialogs")
 for _ in $(seq 1 "$cores"); do
   set_entries+=("tst_vaultcrash killDuringMixedChanges")

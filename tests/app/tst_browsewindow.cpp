@@ -6,6 +6,7 @@
 
 #include "localfilesystemmodel.h"
 #include "testsupport.h"
+#include "taskprobe.h"
 #include "vaulttasks.h"
 #include "vyrfile.h"
 #include "vyritemcontainer.h"
@@ -857,27 +858,9 @@ void TestBrowseWindow::deleteVaultStopsItsTasks()
     VYRVault *v = f.addVault("V");
     VYRVault *other = f.addVault("W");
     MainWindow *w = f.window.get();
-    auto untilStopped = [](VYRVault *vault, std::atomic<bool> *sawUnloaded, std::atomic<bool> *begun) {
-        return VaultTasks::instance()->run(vault, [vault, sawUnloaded, begun](const std::atomic<bool> &stop) {
-            *begun = true;
-            QElapsedTimer t;
-            t.start();
-            while (!stop.load() && t.elapsed() < 20000) {
-                // the walk guard keeps the object while the task runs
-                if (!vault->isLoaded())
-                    *sawUnloaded = true;
-                QThread::msleep(1);
-            }
-            return stop.load();
-        });
-    };
-    std::atomic<bool> sawUnloaded{false};
-    std::atomic<bool> otherUnloaded{false};
-    std::atomic<bool> begun{false};
-    std::atomic<bool> otherBegun{false};
-    QFuture<bool> task = untilStopped(v, &sawUnloaded, &begun);
-    QFuture<bool> otherTask = untilStopped(other, &otherUnloaded, &otherBegun);
-    QTRY_VERIFY(begun && otherBegun);
+    TaskProbe probe(v);
+    TaskProbe otherProbe(other);
+    QTRY_VERIFY(*probe.begun && *otherProbe.begun);
     w->updateView(VYRFileSystem::instance());
     f.ui()->listView->setFocus();
     f.select(f.ui()->listView, {"V"});
@@ -885,13 +868,13 @@ void TestBrowseWindow::deleteVaultStopsItsTasks()
     w->on_actionDeleteItem_triggered();
     f.vaults.removeAll(v);
     QVERIFY(!VYRFileSystem::instance()->childByName("V"));
-    QVERIFY(task.isFinished());
-    QVERIFY(task.result());
-    QVERIFY(!sawUnloaded);
-    QVERIFY(!otherTask.isFinished());
+    QVERIFY(probe.future.isFinished());
+    QVERIFY(probe.future.result());
+    QVERIFY(!*probe.sawUnloaded);
+    QVERIFY(!otherProbe.future.isFinished());
     VaultTasks::instance()->stop(other);
-    QVERIFY(otherTask.result());
-    QVERIFY(!otherUnloaded);
+    QVERIFY(otherProbe.future.result());
+    QVERIFY(!*otherProbe.sawUnloaded);
 }
 
 void TestBrowseWindow::pcPaneBrowsing()

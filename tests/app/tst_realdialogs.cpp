@@ -11,6 +11,7 @@
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "utils.h"
+#include "taskprobe.h"
 #include "vaulttasks.h"
 #include "vyrsync.h"
 #include "vyrvault.h"
@@ -426,30 +427,6 @@ void TestRealDialogs::lockDuringRestoreCopy()
     QVERIFY(!first()->childByName("later"));
 }
 
-namespace {
-
-// A task of the vault as the window starts them: it runs until its stop is
-// asked (at most 20 s) and notes whether it saw the vault unloaded while it
-// ran. Its future says whether the stop came.
-QFuture<bool> taskUntilStopped(VYRVault *vault, std::shared_ptr<std::atomic<bool>> sawUnloaded,
-                               std::shared_ptr<std::atomic<bool>> begun)
-{
-    return VaultTasks::instance()->run(vault, [vault, sawUnloaded, begun](const std::atomic<bool> &stop) {
-        *begun = true;
-        QElapsedTimer t;
-        t.start();
-        while (!stop.load() && t.elapsed() < 20000) {
-            // the task's walk guard keeps the object: a released vault is parked
-            if (!vault->isLoaded())
-                *sawUnloaded = true;
-            QThread::msleep(1);
-        }
-        return stop.load();
-    });
-}
-
-} // namespace
-
 // The restore unloads the vault twice (under its hold after the copy, then
 // the stale object); background work on it ends first instead of going on
 // over the freed tree.
@@ -460,11 +437,11 @@ void TestRealDialogs::restoreStopsTheVaultsTasks()
     m_presenter->clickStandard(QMessageBox::Ok);
     w->backupVault(first());
     first()->addFolder("later");
-    auto sawUnloaded = std::make_shared<std::atomic<bool>>(false);
-    auto begun = std::make_shared<std::atomic<bool>>(false);
     QVERIFY(first()->isLoaded());
-    QFuture<bool> task = taskUntilStopped(first(), sawUnloaded, begun);
-    QTRY_VERIFY(*begun);
+    TaskProbe probe(first());
+    QFuture<bool> task = probe.future;
+    auto sawUnloaded = probe.sawUnloaded;
+    QTRY_VERIFY(*probe.begun);
 
     m_presenter->real = QStringList{"RestoreWizard"};
     QPointer<RestoreWizard> seen;

@@ -539,6 +539,11 @@ void TestCryptoThread::largeAddWritesInTurn()
     QFETCH(bool, replace);
     QFETCH(int, expected);
     const int size = 40 * VYRCryptoThread::Piece + 123; // 41 writes, the header with the first
+    // The folder is compared before and after the add: no lazy save may
+    // write the vault's indexes in between (a loaded machine reaches one).
+    VYRVault::Timings noLazySave;
+    noLazySave.restMs = noLazySave.restartMs = 24 * 3600 * 1000;
+    m_vault->setTimings(noLazySave);
     const QByteArray old = TestSupport::pseudoRandomBytes(5000, 1);
     const QByteArray content = TestSupport::pseudoRandomBytes(size, 2);
     const QString src = m_scratch + QStringLiteral("/large.bin");
