@@ -486,9 +486,17 @@ void TestBrowseWindow::extractionEstimateFromMeasuredRate()
     const QString out = f.dir.path() + "/out";
     QVERIFY(QDir().mkpath(out));
 
-    // With more than 90 MB to go, the first guess of 1.5 MB/s reads a
-    // minute or more; a rate measured on this machine reads seconds.
-    QStringList estimates;
+    // Without a measured rate the dialog keeps its first guess of 1.5 MB/s:
+    // with more than half of 1 GiB to go that reads six minutes or more. A
+    // rate measured here, even on a loaded machine under the sanitizers,
+    // reads well under half of that; the bound leaves the machine's speed
+    // out of it.
+    struct Seen
+    {
+        int percent;
+        QString text;
+    };
+    QList<Seen> estimates;
     QElapsedTimer seenFor;
     QTimer watch;
     watch.setInterval(1);
@@ -501,7 +509,7 @@ void TestBrowseWindow::extractionEstimateFromMeasuredRate()
             if (!seenFor.isValid())
                 seenFor.start();
             if (seenFor.elapsed() > 400 && bar->value() > 0 && bar->value() < 46)
-                estimates << estimate->text();
+                estimates << Seen{bar->value(), estimate->text()};
         }
     });
     watch.start();
@@ -510,8 +518,21 @@ void TestBrowseWindow::extractionEstimateFromMeasuredRate()
     QCOMPARE(QFileInfo(out + "/big.bin").size(), size);
     if (estimates.isEmpty())
         QSKIP("the extraction wrote 46 % within 400 ms: too fast to tell");
-    for (const QString &e : qAsConst(estimates))
-        QVERIFY2(e.endsWith(VYRProgressDialog::tr("seconds")), qPrintable(e));
+    const QList<QPair<QString, qint64>> units{{VYRProgressDialog::tr("seconds"), 1},
+                                              {VYRProgressDialog::tr("minutes"), 60},
+                                              {VYRProgressDialog::tr("hours"), 3600}};
+    for (const Seen &e : qAsConst(estimates)) {
+        const QStringList words = e.text.split(' ', Qt::SkipEmptyParts);
+        QVERIFY2(words.size() >= 2, qPrintable(e.text));
+        qint64 seconds = -1;
+        for (const auto &u : units)
+            if (words.constLast() == u.first)
+                seconds = words.at(words.size() - 2).toLongLong() * u.second;
+        QVERIFY2(seconds >= 0, qPrintable(e.text));
+        const qint64 firstGuess = size * (100 - e.percent) / 100 / 1500000;
+        QVERIFY2(seconds < firstGuess / 2,
+                 qPrintable(QString("%1 at %2 %, the first guess is %3 s").arg(e.text).arg(e.percent).arg(firstGuess)));
+    }
 }
 
 void TestBrowseWindow::extractionRefusesPlantedLink()
