@@ -320,10 +320,12 @@ void TestOptionsDrives::ownDriveRemovedDuringAddStopsIt()
     w->show();
     auto *vault = qobject_cast<VYRVault *>(root()->childByName("Flash Drive"));
     QVERIFY(vault);
+    // The window runs its events at most every 100 ms during an add: the
+    // add has to outlast several of those for the removal to come in it.
     QStringList sources;
-    for (int i = 0; i < 200; ++i) {
-        sources << pc().filePath(QStringLiteral("add/f%1.txt").arg(i, 3, 10, QLatin1Char('0')));
-        QVERIFY(TestSupport::writeFile(sources.last(), TestSupport::pseudoRandomBytes(20000, quint32(i))));
+    for (int i = 0; i < 1000; ++i) {
+        sources << pc().filePath(QStringLiteral("add/f%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+        QVERIFY(TestSupport::writeFile(sources.last(), TestSupport::pseudoRandomBytes(4000, quint32(i))));
     }
     mountPointOnStick = true;
     f->presenter()->clickStandard(QMessageBox::Ok);
