@@ -850,20 +850,27 @@ void TestBrowseWindow::moveDeleteAndRemoveFolder()
     QCOMPARE(f.presenter->unanswered, 0);
 }
 
+// The vault "V" deleted as a user does: chosen in the list, Delete, Yes.
+void deleteVaultV(BrowseWindow &f, VYRVault *v)
+{
+    f.window->updateView(VYRFileSystem::instance());
+    f.ui()->listView->setFocus();
+    f.select(f.ui()->listView, {"V"});
+    f.presenter->clickStandard(QMessageBox::Yes);
+    f.window->on_actionDeleteItem_triggered();
+    f.vaults.removeAll(v);
+    QVERIFY(!VYRFileSystem::instance()->childByName("V"));
+}
+
 void TestBrowseWindow::deleteVaultKeepsUserFiles()
 {
     BrowseWindow f;
     VYRVault *v = f.addVault("V");
-    MainWindow *w = f.window.get();
     const QString folder = v->getPhysicalPath();
     QVERIFY(TestSupport::writeFile(folder + "/my notes.txt", "the user's own"));
-    w->updateView(VYRFileSystem::instance());
-    f.ui()->listView->setFocus();
-    f.select(f.ui()->listView, {"V"});
-    f.presenter->clickStandard(QMessageBox::Yes);
-    w->on_actionDeleteItem_triggered();
-    f.vaults.removeAll(v);
-    QVERIFY(!VYRFileSystem::instance()->childByName("V"));
+    deleteVaultV(f, v);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!QFile::exists(folder + "/index.dat"));
     QVERIFY(!QFile::exists(folder + "/keychain.dat"));
     QCOMPARE(TestSupport::readFile(folder + "/my notes.txt"), QByteArray("the user's own"));
@@ -878,17 +885,12 @@ void TestBrowseWindow::deleteVaultStopsItsTasks()
     BrowseWindow f;
     VYRVault *v = f.addVault("V");
     VYRVault *other = f.addVault("W");
-    MainWindow *w = f.window.get();
     TaskProbe probe(v);
     TaskProbe otherProbe(other);
     QTRY_VERIFY(*probe.begun && *otherProbe.begun);
-    w->updateView(VYRFileSystem::instance());
-    f.ui()->listView->setFocus();
-    f.select(f.ui()->listView, {"V"});
-    f.presenter->clickStandard(QMessageBox::Yes);
-    w->on_actionDeleteItem_triggered();
-    f.vaults.removeAll(v);
-    QVERIFY(!VYRFileSystem::instance()->childByName("V"));
+    deleteVaultV(f, v);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(probe.future.isFinished());
     QVERIFY(probe.future.result());
     QVERIFY(!*probe.sawUnloaded);
