@@ -148,6 +148,14 @@ int VYRCryptoThread::waitForFile()
         m_waitLoop = outer;
         m_loopRan.start();
     }
+    if (m_delivered != m_started) {
+        // QCoreApplication::exit() ended the loop, and no later loop runs:
+        // the program is ending. The file is cut short and its own result
+        // returned once it has ended, never the one of the file before.
+        cancel = true;
+        while (m_delivered != m_started)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    }
     return result;
 }
 

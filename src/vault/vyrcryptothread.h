@@ -57,8 +57,9 @@ public:
     // (also left in result). It runs the calling thread's event loop until
     // the job's fileFinished signal arrives, without polling, so progress and
     // messages are delivered and the window stays responsive meanwhile; every
-    // signal the file emitted has been delivered when it returns. Call it
-    // from the thread that created the job.
+    // signal the file emitted has been delivered when it returns. Should
+    // QCoreApplication::exit() end the wait, the file is cancelled and
+    // still waited for. Call it from the thread that created the job.
     int waitForFile();
     // Ends the job: the thread stops after the current file, and the
     // targets that extractions replaced are flushed to the disk, once for

@@ -99,6 +99,7 @@ private slots:
     void cancelFromOtherThread();
     void filesOfOneJobShareOneThread();
     void cancelWhileWaiting();
+    void programExitDuringWait();
     void extractNewAndReplacedTargets();
     void extractionWritesUnderTemporaryName_data();
     void extractionWritesUnderTemporaryName();
@@ -990,6 +991,45 @@ void TestCryptoThread::cancelWhileWaiting()
     blocks = 100;
     QCOMPARE(JobDriver::addFile(job, small, QStringLiteral("V")), 0);
     QCOMPARE(plainOf(job, QStringLiteral("V/small.bin"), m_scratch), QByteArray("small"));
+}
+
+// The program ends (a drive removal's box, in the window) while a file is
+// being added: the wait returns the file's own end, not the result of the
+// file before while this one still runs.
+void TestCryptoThread::programExitDuringWait()
+{
+    const QString big = m_scratch + QStringLiteral("/big.bin");
+    const QString small = m_scratch + QStringLiteral("/small.bin");
+    QVERIFY(TestSupport::writeFile(big, TestSupport::pseudoRandomBytes(1 << 20, 9)));
+    QVERIFY(TestSupport::writeFile(small, QByteArray("small")));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, small, QStringLiteral("V")), 0);
+    std::atomic<int> blocks{0};
+    QSemaphore blocked;
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
+        if (++blocks == 2 && n > 1000)
+            blocked.acquire();
+        return PlatformFiles::writeAll(fd, d, n);
+    };
+    bool exited = false;
+    connect(&job, &VYRCryptoThread::progress, this, [&](int p) {
+        if (p == 0 && !exited) {
+            exited = true;
+            QTimer::singleShot(0, this, [&] {
+                QCoreApplication::exit(0);
+                blocked.release();
+            });
+        }
+    });
+    const int r = JobDriver::addFile(job, big, QStringLiteral("V"));
+    const bool quitting = TestSupport::clearQuitRequest();
+    QVERIFY(exited);
+    QVERIFY(quitting);
+    QCOMPARE(r, int(VYRException::Cancelled));
+    QVERIFY(!m_vault->findItem(QStringLiteral("/big.bin")));
+    blocks = 100;
+    QCOMPARE(JobDriver::addFile(job, big, QStringLiteral("V")), 0);
+    QCOMPARE(plainOf(job, QStringLiteral("V/big.bin"), m_scratch), TestSupport::pseudoRandomBytes(1 << 20, 9));
 }
 
 // New and existing targets are written through a temporary file that never
