@@ -2,6 +2,7 @@
 
 #include "appvalues.h"
 #include "mainwindowform.h"
+#include "testsupport.h"
 #include "vyrfilesystem.h"
 #include "vyrsettings.h"
 #include "vyrvault.h"
@@ -51,6 +52,7 @@ MainWindow *WindowFixture::newWindow()
 {
     closeWindow();
     // what one run of the program leaves in the process
+    TestSupport::clearQuitRequest();
     VYRFileSystem *root = VYRFileSystem::instance();
     root->clearChildren();
     QStringList names;

@@ -1,10 +1,13 @@
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <csignal>
 #include <cstring>
@@ -130,6 +133,18 @@ bool systemVolumeBytes(const QString &path, qint64 *available, qint64 *total)
 QString dataPath(const QString &relative)
 {
     return QDir(QStringLiteral(VYR_SOURCE_DIR "/tests/data")).filePath(relative);
+}
+
+bool clearQuitRequest()
+{
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+    if (probe.exec() != -1)
+        return false;
+    // Only QCoreApplication::exec() clears the mark, on its way in and out.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    return true;
 }
 
 } // namespace TestSupport

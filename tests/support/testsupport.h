@@ -77,6 +77,12 @@ private:
 // mount point) straight from statvfs.
 bool systemVolumeBytes(const QString &path, qint64 *available, qint64 *total);
 
+// QCoreApplication::exit() leaves the thread marked as quitting when no loop
+// ran it out (a window's exit called straight from a test): every later
+// QEventLoop::exec() of the process then returns at once, so a job's wait
+// returned before its file ended. Clears that mark; true if it was set.
+bool clearQuitRequest();
+
 // The path of a committed fixture below tests/data.
 QString dataPath(const QString &relative);
 
