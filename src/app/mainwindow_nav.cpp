@@ -76,6 +76,10 @@ void MainWindow::applyShownContainerRules()
 
 void MainWindow::updateFolder(const QString &path)
 {
+    // A lock during the command has saved and unloaded the trees: looking
+    // the folder up would read a locked vault again, without its key.
+    if (!loggedIn)
+        return;
     auto *container = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(path));
     if (!container)
         return;

@@ -31,6 +31,8 @@ private slots:
     void fileManagerCutPastedIntoAVault();
     void cutMovedAwayByAFileManagerRemovesTheItem();
     void lockWipesTheCopies();
+    void lockDuringPasteKeepsWhatWasAdded_data();
+    void lockDuringPasteKeepsWhatWasAdded();
 };
 
 namespace {
@@ -400,6 +402,71 @@ void TestDndWindow::lockWipesTheCopies()
     // the lock wiped the vault's key; a login hands it back
     qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName("V"))->setKey(VaultFixture::testKey());
     QVERIFY(at("V/a.txt"));
+}
+
+void TestDndWindow::lockDuringPasteKeepsWhatWasAdded_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("into the vault") << QStringLiteral("V");
+    QTest::newRow("into a folder") << QStringLiteral("V/F");
+}
+
+// A lock while files from a file manager are pasted: the lock saves what was
+// added so far, and the paste's end touches the locked vault no more (it
+// saved it again and reported the refusal as a failed save, or read a
+// folder's tree again without the key).
+void TestDndWindow::lockDuringPasteKeepsWhatWasAdded()
+{
+    QFETCH(QString, target);
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    QStringList names;
+    for (int i = 0; i < 400; ++i)
+        names << QStringLiteral("p%1.txt").arg(i, 3, 10, QLatin1Char('0'));
+    const QString pc = f.makeTree("pc", names);
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(pc)});
+    QApplication::clipboard()->setMimeData(data);
+    auto *container = qobject_cast<VYRItemContainer *>(at(target));
+    QVERIFY(container);
+    w->updateView(container);
+    f.ui()->treeView->clearSelection();
+    QVERIFY(w->updatePasteAction());
+    auto *vault = qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName("V"));
+    const QString folder = vault->getPhysicalPath();
+    const int cipher = vault->getCipherId();
+    QPointer<VYRItemContainer> pasted;
+    int addedAtLock = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, w, [&] {
+        if (addedAtLock >= 0)
+            return;
+        pasted = qobject_cast<VYRItemContainer *>(at(target + "/pc"));
+        if (!pasted || pasted->getChildren().size() < 2)
+            return;
+        addedAtLock = pasted->getChildren().size();
+        w->on_actionLock_triggered();
+    });
+    watch.start(0);
+    w->on_actionPasteItem_triggered();
+    watch.stop();
+    QVERIFY(addedAtLock >= 2);
+    QVERIFY2(f.presenter->asked.isEmpty(), qPrintable(f.presenter->asked.value(0).text));
+    // What the lock wrote, read again as a login does.
+    VYRFileSystem *root = VYRFileSystem::instance();
+    // The lock's end took the vault items out of the tree.
+    f.vaults.clear();
+    root->removeVaultItem(QStringLiteral("V"));
+    int loaded = -1;
+    VYRVault *again = VaultFixture::openVault(root, folder, VaultFixture::testKey(), &loaded, cipher);
+    const auto forget = qScopeGuard([root, again] { root->deleteChildItem(again); });
+    QCOMPARE(loaded, 0);
+    VaultFixture::loadAll(again);
+    auto *stored = qobject_cast<VYRItemContainer *>(again->findItem(target.mid(1) + "/pc"));
+    QVERIFY(stored);
+    const int kept = stored->getChildren().size();
+    QVERIFY2(kept >= addedAtLock && kept < names.size(), qPrintable(QString::number(kept)));
 }
 
 QTEST_MAIN(TestDndWindow)
