@@ -989,8 +989,11 @@ void TestBrowseWindow::pcDeleteOfManyItemsKeepsThreadsBounded()
     const int during = processThreads();
     QVERIFY(FileWork::waitForDone(60000));
     const int peak = qMax(during, processThreads()) - before;
-    QVERIFY2(peak <= FileWork::maxThreads(), qPrintable(QStringLiteral("%1 new threads, bound %2")
-                                                            .arg(peak).arg(FileWork::maxThreads())));
+    // The count is the whole process's: the PC pane's watcher or a task of
+    // the window may start a thread meanwhile. A thread per removal would
+    // be thousands.
+    const int bound = FileWork::maxThreads() + 4;
+    QVERIFY2(peak <= bound, qPrintable(QStringLiteral("%1 new threads, bound %2").arg(peak).arg(bound)));
     QVERIFY(FileWork::maxThreads() <= qMax(2, 4 * QThread::idealThreadCount()));
     QCOMPARE(QDir(pc).entryList(QDir::Files).size(), 0);
 }
