@@ -32,6 +32,23 @@ QByteArray plainOf(VYRCryptoThread &job, const QString &treePath, const QString 
     return TestSupport::readFile(out);
 }
 
+// Holds the second block of a large file's writes until the gate is
+// released, so that the file is still under way meanwhile; once blocks is
+// set past 2 nothing waits.
+struct HeldWrite
+{
+    std::atomic<int> blocks{0};
+    QSemaphore gate;
+    void install(VYRCryptoThread &job)
+    {
+        job.writeBlock = [this](int fd, const char *d, qint64 n) -> qint64 {
+            if (++blocks == 2 && n > 1000)
+                gate.acquire();
+            return PlatformFiles::writeAll(fd, d, n);
+        };
+    }
+};
+
 bool setMTime(const QString &path, const QDateTime &t)
 {
     return FileUtils::setModificationTime(path, t) == 0;
@@ -969,26 +986,21 @@ void TestCryptoThread::cancelWhileWaiting()
     QVERIFY(TestSupport::writeFile(big, TestSupport::pseudoRandomBytes(1 << 20, 8)));
     QVERIFY(TestSupport::writeFile(small, QByteArray("small")));
     VYRCryptoThread job;
-    std::atomic<int> blocks{0};
-    QSemaphore blocked;
-    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
-        // the second block of the big file waits for the cancel
-        if (++blocks == 2 && n > 1000)
-            blocked.acquire();
-        return PlatformFiles::writeAll(fd, d, n);
-    };
+    // the second block of the big file waits for the cancel
+    HeldWrite held;
+    held.install(job);
     connect(&job, &VYRCryptoThread::progress, this, [&](int p) {
-        if (p == 0 && blocks.load() < 3) {
+        if (p == 0 && held.blocks.load() < 3) {
             QTimer::singleShot(0, &job, [&] {
                 job.cancel = true; // before the blocked write goes on
-                blocked.release();
+                held.gate.release();
                 job.progress_canceled();
             });
         }
     });
     QCOMPARE(JobDriver::addFile(job, big, QStringLiteral("V")), 16);
     QVERIFY(!m_vault->findItem(QStringLiteral("/big.bin")));
-    blocks = 100;
+    held.blocks = 100;
     QCOMPARE(JobDriver::addFile(job, small, QStringLiteral("V")), 0);
     QCOMPARE(plainOf(job, QStringLiteral("V/small.bin"), m_scratch), QByteArray("small"));
 }
@@ -1004,20 +1016,15 @@ void TestCryptoThread::programExitDuringWait()
     QVERIFY(TestSupport::writeFile(small, QByteArray("small")));
     VYRCryptoThread job;
     QCOMPARE(JobDriver::addFile(job, small, QStringLiteral("V")), 0);
-    std::atomic<int> blocks{0};
-    QSemaphore blocked;
-    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
-        if (++blocks == 2 && n > 1000)
-            blocked.acquire();
-        return PlatformFiles::writeAll(fd, d, n);
-    };
+    HeldWrite held;
+    held.install(job);
     bool exited = false;
     connect(&job, &VYRCryptoThread::progress, this, [&](int p) {
         if (p == 0 && !exited) {
             exited = true;
             QTimer::singleShot(0, this, [&] {
                 QCoreApplication::exit(0);
-                blocked.release();
+                held.gate.release();
             });
         }
     });
@@ -1027,7 +1034,7 @@ void TestCryptoThread::programExitDuringWait()
     QVERIFY(quitting);
     QCOMPARE(r, int(VYRException::Cancelled));
     QVERIFY(!m_vault->findItem(QStringLiteral("/big.bin")));
-    blocks = 100;
+    held.blocks = 100;
     QCOMPARE(JobDriver::addFile(job, big, QStringLiteral("V")), 0);
     QCOMPARE(plainOf(job, QStringLiteral("V/big.bin"), m_scratch), TestSupport::pseudoRandomBytes(1 << 20, 9));
 }
