@@ -487,16 +487,18 @@ void TestBrowseWindow::extractionEstimateFromMeasuredRate()
     QVERIFY(QDir().mkpath(out));
 
     // Without a measured rate the dialog keeps its first guess of 1.5 MB/s:
-    // with more than half of 1 GiB to go that reads six minutes or more. A
-    // rate measured here, even on a loaded machine under the sanitizers,
-    // reads well under half of that; the bound leaves the machine's speed
-    // out of it.
+    // with more than half of 1 GiB to go that reads six minutes or more. The
+    // rate measured so far gives at most the time since the extraction began
+    // times what is left over what is done, whatever the machine's speed; a
+    // machine as slow as the first guess cannot tell the two apart.
     struct Seen
     {
         int percent;
         QString text;
+        qint64 elapsedMs;
     };
     QList<Seen> estimates;
+    QElapsedTimer clock;
     QElapsedTimer seenFor;
     QTimer watch;
     watch.setInterval(1);
@@ -509,10 +511,11 @@ void TestBrowseWindow::extractionEstimateFromMeasuredRate()
             if (!seenFor.isValid())
                 seenFor.start();
             if (seenFor.elapsed() > 400 && bar->value() > 0 && bar->value() < 46)
-                estimates << Seen{bar->value(), estimate->text()};
+                estimates << Seen{bar->value(), estimate->text(), clock.elapsed()};
         }
     });
     watch.start();
+    clock.start();
     QVERIFY(w->decryptItems({v->childByName("big.bin")}, out));
     watch.stop();
     QCOMPARE(QFileInfo(out + "/big.bin").size(), size);
@@ -521,6 +524,7 @@ void TestBrowseWindow::extractionEstimateFromMeasuredRate()
     const QList<QPair<QString, qint64>> units{{VYRProgressDialog::tr("seconds"), 1},
                                               {VYRProgressDialog::tr("minutes"), 60},
                                               {VYRProgressDialog::tr("hours"), 3600}};
+    int told = 0;
     for (const Seen &e : qAsConst(estimates)) {
         const QStringList words = e.text.split(' ', Qt::SkipEmptyParts);
         QVERIFY2(words.size() >= 2, qPrintable(e.text));
@@ -530,9 +534,16 @@ void TestBrowseWindow::extractionEstimateFromMeasuredRate()
                 seconds = words.at(words.size() - 2).toLongLong() * u.second;
         QVERIFY2(seconds >= 0, qPrintable(e.text));
         const qint64 firstGuess = size * (100 - e.percent) / 100 / 1500000;
-        QVERIFY2(seconds < firstGuess / 2,
-                 qPrintable(QString("%1 at %2 %, the first guess is %3 s").arg(e.text).arg(e.percent).arg(firstGuess)));
+        const qint64 measured = e.elapsedMs * (100 - e.percent) / e.percent / 1000 + 2;
+        if (firstGuess <= measured + measured / 5 + 5)
+            continue;
+        ++told;
+        QVERIFY2(seconds <= measured + measured / 5 + 5,
+                 qPrintable(QString("%1 at %2 % after %3 ms, the first guess is %4 s")
+                                .arg(e.text).arg(e.percent).arg(e.elapsedMs).arg(firstGuess)));
     }
+    if (told == 0)
+        QSKIP("the extraction ran about as slowly as the first guess: too slow to tell");
 }
 
 void TestBrowseWindow::extractionRefusesPlantedLink()
