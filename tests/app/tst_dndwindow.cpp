@@ -436,13 +436,12 @@ void TestDndWindow::lockDuringPasteKeepsWhatWasAdded()
     auto *vault = qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName("V"));
     const QString folder = vault->getPhysicalPath();
     const int cipher = vault->getCipherId();
-    QPointer<VYRItemContainer> pasted;
     int addedAtLock = -1;
     QTimer watch;
     connect(&watch, &QTimer::timeout, w, [&] {
         if (addedAtLock >= 0)
             return;
-        pasted = qobject_cast<VYRItemContainer *>(at(target + "/pc"));
+        auto *pasted = qobject_cast<VYRItemContainer *>(at(target + "/pc"));
         if (!pasted || pasted->getChildren().size() < 2)
             return;
         addedAtLock = pasted->getChildren().size();
