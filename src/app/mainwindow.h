@@ -530,10 +530,9 @@ private:
 public:
     enum class PasswordChange { Done, WrongPassword, ListNotWritten, KeyFileNotWritten };
     PasswordChange changePassword(const VYRKey &currentKey, const VYRKey &newKey, ChangePasswordDialog *dialog);
-    // The key files of the listed vaults that the old password key opens;
-    // those out of reach are noted ("PendingKeyFileRewraps") and finished
-    // when the vault is next loaded.
-    void rewrapListedKeyFiles(const VYRKey &from, const VYRKey &to);
+    // Every listed vault's key file follows the change; what a cut-off
+    // change or a vault out of reach left is noted (KeyFileRewraps) and
+    // finished at the next login or when the vault is next loaded.
     void finishKeyFileRewrap(VYRVault *vault);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "appvalues.h"
 #include "foldersweeper.h"
+#include "keyfilerewraps.h"
 #include "languagetable.h"
 #include "mainwindowform.h"
 #include "orphansweep.h"
@@ -217,6 +218,8 @@ int MainWindow::doUnlock(const QString &password)
             }
         }
         loggedIn = true;
+        // what a password change cut off or out of reach left to re-wrap
+        KeyFileRewraps::finishListed(passwordKey);
 
         VYRSettings *s = VYRSettings::instance();
         s->setFileName(settingFilePath);
@@ -312,7 +315,6 @@ int MainWindow::unlockVault(VYRVault *vault)
             return 0;
         }
     }
-    finishKeyFileRewrap(vault);
     // Only a folder that holds a vault gets its icon files: one reached
     // through a link may be any folder at all.
     Utils::setVaultFolderIcon(path);

@@ -2,6 +2,7 @@
 
 #include "changepassworddialog.h"
 #include "fileutils.h"
+#include "keyfilerewraps.h"
 #include "mainwindowform.h"
 #include "vaultkeys.h"
 #include "vyrexception.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 // The main window: password change and the reminder.
 
@@ -56,10 +59,12 @@ void MainWindow::on_actionChange_Password_triggered()
     startTimeOut();
 }
 
-// The re-keying: the vault list first (nothing else changes when it cannot
-// be written), then the drive vault's key file (only when its key checks
-// against the vault; the list is rolled back when that write fails), and
-// last passwordKey, the date and the reminder.
+// The re-keying: first the note of every listed vault's key file (nothing
+// changes when it cannot be written), then the vault list, then the drive
+// vault's key file (the list and the note are rolled back when that write
+// fails), then the other key files, each replaced whole; last passwordKey,
+// the date and the reminder. A change cut off between two steps is finished
+// from the note by the next login under either password.
 MainWindow::PasswordChange MainWindow::changePassword(const VYRKey &currentKey, const VYRKey &newKey,
                                                       ChangePasswordDialog *dialog)
 {
@@ -75,19 +80,25 @@ MainWindow::PasswordChange MainWindow::changePassword(const VYRKey &currentKey, 
             showWarning(windowTitle(), ChangePasswordDialog::hintNotSavedText());
     }
 
-    VYRKey next = newKey;
-    if (root->saveToFile(listPath, &next) != 0) {
-        VYR_ERROR << "can not write vault list";
-        return PasswordChange::ListNotWritten;
+    // the drive's own vault first: its key file is the one the change
+    // cannot do without
+    QList<const VaultInfo *> vaults;
+    const VaultInfo *driveVault = nullptr;
+    for (const VaultInfo *info : root->vaultList()) {
+        const QString folder = VYRFileSystem::vaultFolder(*info);
+        if (!driveVault && !folder.isEmpty() && QDir::cleanPath(folder) == QDir::cleanPath(vaultPath))
+            driveVault = info;
+        else
+            vaults << info;
     }
-
-    const QString keyFile = vaultPath + QStringLiteral("/keychain.dat");
-    if (QFile::exists(keyFile)) {
-        VYRKeyChain chain(keyFile);
+    const QString driveKeyFile = vaultPath + QStringLiteral("/keychain.dat");
+    VaultInfo unlisted;
+    if (!driveVault && QFile::exists(driveKeyFile)) {
+        // not in the list: its key is what the current password unwraps,
+        // when that opens the vault
+        VYRKeyChain chain(driveKeyFile);
         VYRKey stored;
-        if (chain.getKey(QString(), stored) != 0) {
-            qDebug() << "unable to get key";
-        } else {
+        if (chain.getKey(QString(), stored) == 0) {
             VYRKey vaultKey = stored;
             VYRCrypto::decryptKey(&vaultKey.bytes, currentKey);
             vaultKey.scheduleReady = false;
@@ -95,25 +106,72 @@ MainWindow::PasswordChange MainWindow::changePassword(const VYRKey &currentKey, 
             QString probe = vaultPath + QStringLiteral("/index.dat");
             if (!QFile::exists(probe))
                 probe = anyFolderIndexFile(vaultPath);
-            // a key file with a password of its own is left alone
             if (!probe.isEmpty() && checkVaultKey(probe, vaultKey) == 0) {
-                VYRKey rewrapped = vaultKey;
-                rewrapped.bytes = vaultKey.bytes;
-                VYRCrypto::encryptKey(&rewrapped.bytes, newKey);
-                if (chain.setKey(QString(), rewrapped) != 0) {
-                    qDebug() << "unable to set key";
-                    VYRKey back = currentKey;
-                    if (root->saveToFile(listPath, &back) != 0)
-                        VYR_ERROR << "the vault list could not be rolled back";
-                    return PasswordChange::KeyFileNotWritten;
-                }
+                unlisted.key = vaultKey;
+                driveVault = &unlisted;
             } else {
                 VYR_WARNING << "the drive vault's key file is not wrapped with the login password; left as it is";
             }
         }
     }
+    if (driveVault)
+        vaults.prepend(driveVault);
 
-    rewrapListedKeyFiles(currentKey, newKey);
+    const QList<KeyFileRewraps::Entry> before = KeyFileRewraps::pending();
+    QList<KeyFileRewraps::Entry> note;
+    for (const KeyFileRewraps::Entry &e : before)
+        if (std::none_of(vaults.cbegin(), vaults.cend(),
+                         [&e](const VaultInfo *i) { return FileUtils::uuidToHex(i->id) == e.id; }))
+            note << e;
+    for (const VaultInfo *info : vaults)
+        if (info != &unlisted)
+            note << KeyFileRewraps::forChange(before, FileUtils::uuidToHex(info->id), info->key, currentKey, newKey);
+    if (!KeyFileRewraps::store(note)) {
+        KeyFileRewraps::store(before);
+        return PasswordChange::ListNotWritten;
+    }
+    KeyFileRewraps::step(0);
+
+    VYRKey next = newKey;
+    if (root->saveToFile(listPath, &next) != 0) {
+        VYR_ERROR << "can not write vault list";
+        KeyFileRewraps::store(before);
+        return PasswordChange::ListNotWritten;
+    }
+    KeyFileRewraps::step(1);
+
+    int step = 2;
+    for (const VaultInfo *info : qAsConst(vaults)) {
+        const QString id = FileUtils::uuidToHex(info->id);
+        const bool drive = info == driveVault;
+        const QString folder = drive ? vaultPath : VYRFileSystem::vaultFolder(*info);
+        const QString keyFile = folder.isEmpty() ? QString() : folder + QStringLiteral("/keychain.dat");
+        const int i = KeyFileRewraps::indexOf(note, id);
+        const QStringList earlier = i >= 0 ? note.at(i).earlier
+                                           : QStringList{KeyFileRewraps::fingerprint(info->key, currentKey)};
+        const KeyFileRewraps::Result r = KeyFileRewraps::rewrap(keyFile, info->key, earlier, newKey);
+        if (drive && r == KeyFileRewraps::Result::NotWritten) {
+            VYR_ERROR << "unable to set key";
+            VYRKey back = currentKey;
+            if (root->saveToFile(listPath, &back) != 0)
+                VYR_ERROR << "the vault list could not be rolled back";
+            else
+                KeyFileRewraps::store(before);
+            return PasswordChange::KeyFileNotWritten;
+        }
+        if (r == KeyFileRewraps::Result::OwnPassword)
+            VYR_WARNING << "the key file of" << info->name << "has a password of its own; left as it is";
+        if (i < 0) {
+            // the unlisted drive vault: no later login could finish it
+        } else if (r == KeyFileRewraps::Result::Rewrapped || r == KeyFileRewraps::Result::OwnPassword) {
+            note.removeAt(i);
+            KeyFileRewraps::store(note);
+        } else {
+            VYR_WARNING << "the key file of" << info->name << "is out of reach; re-wrapped at its next load";
+        }
+        KeyFileRewraps::step(step++);
+    }
+    KeyFileRewraps::step(step);
 
     passwordKey = newKey;
     VYRSettings *s = VYRSettings::instance();
@@ -132,89 +190,11 @@ MainWindow::PasswordChange MainWindow::changePassword(const VYRKey &currentKey, 
     return PasswordChange::Done;
 }
 
-// ---- the key files of the other vaults of the list
-
-namespace {
-// Vaults whose key file still holds the key wrapped with an earlier login
-// password: "id:fingerprint" of what the file then held, joined by ";".
-const char PendingRewrapsKey[] = "PendingKeyFileRewraps";
-
-QStringList pendingRewraps()
-{
-    VYRSettings *s = VYRSettings::instance();
-    s->beginGroup(QStringLiteral("Settings"));
-    const QString text = s->value(QLatin1String(PendingRewrapsKey)).toString();
-    s->endGroup();
-    return text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-}
-
-void storePendingRewraps(const QStringList &list)
-{
-    VYRSettings *s = VYRSettings::instance();
-    s->beginGroup(QStringLiteral("Settings"));
-    s->setValue(QLatin1String(PendingRewrapsKey), list.join(QLatin1Char(';')));
-    s->endGroup();
-    if (s->isDirty() && s->write() != 0)
-        VYR_ERROR << "the vaults whose key file waits for the new password could not be noted";
-}
-
-int pendingIndex(const QStringList &list, const QString &id)
-{
-    for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).startsWith(id + QLatin1Char(':')))
-            return i;
-    return -1;
-}
-} // namespace
-
-// Whoever knew the old password must not open the other vaults with it:
-// every key file of the list that the old password key opens is re-wrapped
-// (one with a vault password of its own stays as it is). One out of reach
-// now is re-wrapped at its next load.
-void MainWindow::rewrapListedKeyFiles(const VYRKey &from, const VYRKey &to)
-{
-    QStringList pending = pendingRewraps();
-    for (const VaultInfo *info : VYRFileSystem::instance()->vaultList()) {
-        const QString folder = VYRFileSystem::vaultFolder(*info);
-        if (!folder.isEmpty() && QDir::cleanPath(folder) == QDir::cleanPath(vaultPath))
-            continue; // the drive's own vault, done first
-        const QString id = FileUtils::uuidToHex(info->id);
-        // still wrapped with an earlier password: its next load re-wraps it
-        if (pendingIndex(pending, id) >= 0)
-            continue;
-        const QString keyFile = folder.isEmpty() ? QString() : folder + QStringLiteral("/keychain.dat");
-        if (rewrapKeyFile(keyFile, info->key, from, to) == KeyFileRewrap::Unreachable) {
-            VYR_WARNING << "the key file of" << info->name << "is out of reach; re-wrapped at its next load";
-            pending << id + QLatin1Char(':') + wrappedKeyFingerprint(info->key, from);
-        }
-    }
-    storePendingRewraps(pending);
-}
-
 void MainWindow::finishKeyFileRewrap(VYRVault *vault)
 {
-    QStringList pending = pendingRewraps();
-    const QString id = FileUtils::uuidToHex(vault->getId());
-    const int i = pendingIndex(pending, id);
-    if (i < 0 || !vault->hasKey())
-        return;
-    const QString keyFile = vault->getKeyChainFileName();
-    const QString held = keyFileFingerprint(keyFile);
-    if (held.isEmpty())
-        return; // still out of reach
-    // what the old password key wrapped, and nothing else, is re-wrapped
-    if (held == pending.at(i).mid(id.size() + 1)) {
-        VYRKey rewrapped = vault->key();
-        VYRCrypto::encryptKey(&rewrapped.bytes, passwordKey);
-        VYRKeyChain chain(keyFile);
-        if (chain.setKey(QString(), rewrapped) != 0) {
-            VYR_ERROR << "the key file of" << vault->getName() << "could not be re-wrapped";
-            return;
-        }
-        VYR_INFO << "the key file of" << vault->getName() << "now opens with the current password";
-    }
-    pending.removeAt(i);
-    storePendingRewraps(pending);
+    if (vault->hasKey())
+        KeyFileRewraps::finish(FileUtils::uuidToHex(vault->getId()), vault->getKeyChainFileName(), vault->key(),
+                               passwordKey);
 }
 
 void MainWindow::actionPasswordExpired_triggered()

@@ -1,4 +1,5 @@
 #include "mainwindowform.h"
+#include "keyfilerewraps.h"
 #include "testsupport.h"
 #include "unusablefiles.h"
 #include "vaultkeys.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QtTest>
 
 // Password change and the reminder.
@@ -29,7 +31,10 @@ private slots:
     void unwritableListChangesNothing();
     void foreignKeyFileLeftAlone();
     void otherVaultsFollowTheNewPassword();
+    void vaultOutOfReachFollowsAtItsNextLoad_data();
     void vaultOutOfReachFollowsAtItsNextLoad();
+    void changeCutOffEndsOnTheCurrentPassword_data();
+    void changeCutOffEndsOnTheCurrentPassword();
     void reminderDeclinedChangesNothing();
 
 private:
@@ -200,10 +205,19 @@ void TestPassword::otherVaultsFollowTheNewPassword()
     QVERIFY(addExisting(folder, newPassword, false));
 }
 
-// A vault whose folder is gone at the change keeps the old wrap until it is
-// loaded again; then its key file follows the new password.
+// A vault whose folder is gone at the change (or at several) keeps the old
+// wrap until it is loaded again; then its key file follows the password of
+// the last change.
+void TestPassword::vaultOutOfReachFollowsAtItsNextLoad_data()
+{
+    QTest::addColumn<QStringList>("passwords");
+    QTest::newRow("one change") << QStringList{newPassword};
+    QTest::newRow("two changes") << QStringList{"Next#Quill2026", newPassword};
+}
+
 void TestPassword::vaultOutOfReachFollowsAtItsNextLoad()
 {
+    QFETCH(QStringList, passwords);
     TestSupport::TempFolder pc;
     const QString folder = QDir::cleanPath(pc.filePath("Work"));
     VYRVault *work = makeVault(folder);
@@ -219,20 +233,97 @@ void TestPassword::vaultOutOfReachFollowsAtItsNextLoad()
     f->window()->on_actionLock_triggered();
     QVERIFY(QDir().rename(folder, folder + ".away"));
     QVERIFY(f->login(WindowFixture::defaultPassword()));
-    answerChange(f->presenter(), WindowFixture::defaultPassword(), newPassword);
-    f->window()->on_actionChange_Password_triggered();
+    QString current = WindowFixture::defaultPassword();
+    for (const QString &next : passwords) {
+        answerChange(f->presenter(), current, next);
+        f->window()->on_actionChange_Password_triggered();
+        QCOMPARE(checkVaultKey(list(), VYRKey(next)), 0);
+        current = next;
+    }
     f->window()->on_actionLock_triggered();
     QVERIFY(QDir().rename(folder + ".away", folder));
     QVERIFY(unwrapsTo(WindowFixture::defaultPassword()));
 
     f->presenter()->answer([](QDialog *d) { return d->result(); });
-    QVERIFY(f->login(newPassword));
-    QVERIFY(unwrapsTo(newPassword));
+    QVERIFY(f->login(current));
+    QVERIFY(unwrapsTo(current));
     QVERIFY(!unwrapsTo(WindowFixture::defaultPassword()));
     VYRSettings *s = VYRSettings::instance();
     s->beginGroup("Settings");
     QVERIFY(s->value("PendingKeyFileRewraps").toString().isEmpty());
     s->endGroup();
+}
+
+// A change of eight vaults killed after one of its steps (the note, the
+// list, each key file, the end), once or several times in a row: once the
+// program has started again and logged in with the password that opens the
+// list, every key file opens with that password and nothing is left noted.
+// Steps: 0 the note, 1 the list, 2 the drive vault, 3-9 the others, 10 the
+// note cleared.
+void TestPassword::changeCutOffEndsOnTheCurrentPassword_data()
+{
+    QTest::addColumn<QList<int>>("cuts");
+    for (int step = 0; step <= 10; ++step)
+        QTest::addRow("after step %d", step) << QList<int>{step};
+    QTest::newRow("three cut-off changes") << QList<int>{6, 3, 8};
+    QTest::newRow("cut before and after the list") << QList<int>{0, 1, 5};
+}
+
+void TestPassword::changeCutOffEndsOnTheCurrentPassword()
+{
+    QFETCH(QList<int>, cuts);
+    TestSupport::TempFolder pc;
+    for (int i = 1; i < 8; ++i)
+        QVERIFY(makeVault(QDir::cleanPath(pc.filePath(QStringLiteral("Vault%1").arg(i)))));
+    QCOMPARE(VYRFileSystem::instance()->vaultList().size(), 8);
+    f->closeWindow();
+
+    QStringList passwords{WindowFixture::defaultPassword()};
+    auto opening = [&]() {
+        for (const QString &p : passwords)
+            if (checkVaultKey(list(), VYRKey(p)) == 0)
+                return p;
+        return QString();
+    };
+    for (int n = 0; n < cuts.size(); ++n) {
+        const QString current = opening();
+        QVERIFY(!current.isEmpty());
+        passwords << QStringLiteral("Cut#Quill%1").arg(n);
+        QProcess child;
+        // the drive: XDG_DATA_HOME as the fixture set it
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(VYR_PASSWORD_HELPER,
+                    {pc.filePath("copies"), current, passwords.last(), QString::number(cuts.at(n))});
+        QVERIFY(child.waitForStarted());
+        // the program's log shares the output: the helper's own line is looked for
+        QByteArray said;
+        while (said.isEmpty() && (child.canReadLine() || child.waitForReadyRead(60000))) {
+            while (child.canReadLine()) {
+                const QByteArray line = child.readLine().trimmed();
+                if (line.startsWith("stopped") || line.startsWith("done") || line.startsWith("login failed"))
+                    said = line;
+            }
+        }
+        QCOMPARE(said, QByteArray("stopped ") + QByteArray::number(cuts.at(n)));
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    }
+
+    const QString current = opening();
+    QVERIFY(!current.isEmpty());
+    QCOMPARE(f->start(), 0);
+    QVERIFY(f->login(current));
+    const QList<VaultInfo *> vaults = VYRFileSystem::instance()->vaultList();
+    QCOMPARE(vaults.size(), 8);
+    for (const VaultInfo *info : vaults) {
+        VYRKeyChain chain(VYRFileSystem::vaultFolder(*info) + "/keychain.dat");
+        VYRKey stored;
+        QCOMPARE(chain.getKey(QString(), stored), 0);
+        VYRCrypto::decryptKey(&stored.bytes, VYRKey(current));
+        QVERIFY2(stored.bytes == info->key.bytes, qPrintable(info->name + " does not open with the current password"));
+    }
+    QVERIFY(KeyFileRewraps::pending().isEmpty());
 }
 
 void TestPassword::reminderDeclinedChangesNothing()
