@@ -707,7 +707,11 @@ bool VYRSync::compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDB
             }
             disk.remove(key);
         } else if (inState(v.path)) {
-            result->delFromVault.insert(v.path, v);
+            // gone from the PC, but changed in the vault since: the change wins
+            if (!v.isFolder && changedSince(seen(v.path), v.hash, true))
+                result->toDisk.insert(v.path, v);
+            else
+                result->delFromVault.insert(v.path, v);
         } else {
             result->toDisk.insert(v.path, v);
         }
@@ -716,7 +720,9 @@ bool VYRSync::compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDB
     for (auto it = left.constBegin(); it != left.constEnd(); ++it) {
         if (cancelled && cancelled())
             return false;
-        if (inState(it.key()))
+        const SyncEntry &d = it.value();
+        // gone from the vault, but changed on the PC since: the change wins
+        if (inState(it.key()) && (d.isFolder || !changedSince(seen(it.key()), d.hash, false)))
             result->delFromDisk.insert(it.key(), it.value());
         else
             result->toVault.insert(it.key(), it.value());

@@ -158,7 +158,9 @@ public:
     static int encryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPath);
 
     // The comparison of three lists into the four result lists; false when
-    // cancelled on the way (cancelled may be null).
+    // cancelled on the way (cancelled may be null). A file deleted on one
+    // side but changed on the other since the last run is copied back, not
+    // proposed for deletion.
     static bool compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDBList &state,
                         SyncScanResult *result, const std::function<bool()> &cancelled = {});
     // Seconds since 1970 as an unsigned 32-bit number (4294967295 outside).

@@ -93,6 +93,8 @@ private slots:
     void peersOfAVaultHandedOverOnce();
     void changedOnBothSidesKeepsBoth_data();
     void changedOnBothSidesKeepsBoth();
+    void changeWinsOverDeletion_data();
+    void changeWinsOverDeletion();
 };
 
 void TestSyncRun::noPeers()
@@ -573,6 +575,75 @@ void TestSyncRun::changedOnBothSidesKeepsBoth()
     QCOMPARE(again.count(), 0);
     QCOMPARE(conflictCopies(w.vaultTree()).size(), 1);
 }
+
+// A file deleted on one side and changed on the other since the last run
+// comes back from the side that changed it (its folder made again, when that
+// went too: proposed, it is never deleted while it holds something); what
+// was deleted and not changed is proposed for deletion as before.
+void TestSyncRun::changeWinsOverDeletion_data()
+{
+    QTest::addColumn<bool>("onPc");    // deleted on the PC, else in the vault
+    QTest::addColumn<bool>("folder");  // the whole folder "Notes" deleted
+    QTest::addColumn<bool>("changed"); // n.txt changed on the other side
+    QTest::addColumn<QStringList>("proposed");
+    QTest::newRow("deleted on the PC, changed in the vault") << true << false << true << QStringList();
+    QTest::newRow("deleted in the vault, changed on the PC") << false << false << true << QStringList();
+    QTest::newRow("deleted on the PC, unchanged") << true << false << false << QStringList{"Notes/n.txt"};
+    QTest::newRow("deleted in the vault, unchanged") << false << false << false << QStringList{"Notes/n.txt"};
+    QTest::newRow("folder deleted on the PC, changed in the vault")
+        << true << true << true << QStringList{"Notes/other.txt", "Notes"};
+    QTest::newRow("folder deleted in the vault, changed on the PC")
+        << false << true << true << QStringList{"Notes/other.txt", "Notes"};
+}
+
+void TestSyncRun::changeWinsOverDeletion()
+{
+    QFETCH(bool, onPc);
+    QFETCH(bool, folder);
+    QFETCH(bool, changed);
+    QFETCH(QStringList, proposed);
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    QVERIFY(w.pcFile(QStringLiteral("Notes/n.txt"), "as synchronised", stamp(0, 10)));
+    QVERIFY(w.pcFile(QStringLiteral("Notes/other.txt"), "other", stamp(0, 20)));
+    VYRSync sync;
+    QCOMPARE(run(w, sync).result, 0);
+    QCOMPARE(w.vaultContent(QStringLiteral("Notes/n.txt")), QByteArray("as synchronised"));
+
+    const QByteArray edit = onPc ? "edited in the vault" : "edited on the PC";
+    if (onPc) {
+        if (folder)
+            QVERIFY(QDir(w.pcPath(QStringLiteral("Notes"))).removeRecursively());
+        else
+            QVERIFY(QFile::remove(w.pcPath(QStringLiteral("Notes/n.txt"))));
+        if (changed)
+            QVERIFY(w.vaultFile(QStringLiteral("Notes/n.txt"), edit, stamp(100, 5)));
+    } else {
+        if (folder)
+            QVERIFY(w.vault->removeItem(QStringLiteral("Notes")));
+        else
+            QVERIFY(w.vaultFolder(QStringLiteral("Notes"))->removeItem(QStringLiteral("n.txt")));
+        if (changed)
+            QVERIFY(w.pcFile(QStringLiteral("Notes/n.txt"), edit, stamp(100, 5)));
+    }
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    QCOMPARE(r.removes.size(), 1);
+    QStringList fromVault;
+    QStringList fromDisk;
+    for (const QString &p : proposed)
+        (onPc ? fromVault : fromDisk) << (onPc ? QStringLiteral("/") + p : w.pcPath(p));
+    QCOMPARE(strings(r.removes[0][2]), fromVault);
+    QCOMPARE(strings(r.removes[0][3]), fromDisk);
+    if (changed) {
+        QCOMPARE(TestSupport::readFile(w.pcPath(QStringLiteral("Notes/n.txt"))), edit);
+        QCOMPARE(w.vaultContent(QStringLiteral("Notes/n.txt")), edit);
+    }
+    // Settled: what was copied back is not proposed again (what was not
+    // deleted is copied back by the next run).
+    QCOMPARE(scanTotal(w), uint(proposed.filter(".txt").size()));
+}
+
 
 QTEST_GUILESS_MAIN(TestSyncRun)
 #include "tst_syncrun.moc"
