@@ -20,6 +20,7 @@
 
 #include <QBrush>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -667,7 +668,8 @@ QString VYRSync::conflictName(const QString &name, const QDateTime &when, int n)
 }
 
 bool VYRSync::compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDBList &state,
-                      SyncScanResult *result, const std::function<bool()> &cancelled)
+                      SyncScanResult *result, const std::function<bool()> &cancelled,
+                      const ContentsDiffer &contentsDiffer)
 {
     QHash<QString, quint32> stateFolded;
     stateFolded.reserve(state.size());
@@ -693,8 +695,16 @@ bool VYRSync::compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDB
                 const uint vt = toTime32(v.modified);
                 const uint dt = toTime32(d.modified);
                 // By the hashes, not the times: edits within one second count too.
-                const bool sameEdit = v.size == d.size && v.modified == d.modified;
-                if (!sameEdit && changedSince(last, v.hash, true) && changedSince(last, d.hash, false)) {
+                bool sameEdit = v.size == d.size && v.modified == d.modified;
+                const bool vaultChanged = changedSince(last, v.hash, true);
+                const bool diskChanged = changedSince(last, d.hash, false);
+                // Times kept by a copy make two contents look alike: where a
+                // side changed since the last run, the contents tell.
+                const bool bothChanged = sameEdit && (vaultChanged || diskChanged) && contentsDiffer
+                    && contentsDiffer(v, d);
+                if (bothChanged)
+                    sameEdit = false;
+                if (bothChanged || (!sameEdit && vaultChanged && diskChanged)) {
                     VYR_DEBUG << d.path << "changed on both sides" << "v=" << vt << "d=" << dt;
                     result->conflicts.insert(v.path, d);
                 } else if (dt > vt) {
@@ -730,6 +740,42 @@ bool VYRSync::compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDB
     result->total = uint(result->toDisk.size() + result->toVault.size() + result->delFromDisk.size()
                          + result->delFromVault.size() + result->conflicts.size());
     return true;
+}
+
+VYRSync::ContentsDiffer VYRSync::contentsDifferFor(VYRVault *vault, const QString &vaultPrefix,
+                                                   const QString &localPrefix)
+{
+    return [vault, vaultPrefix, localPrefix](const SyncEntry &v, const SyncEntry &d) {
+        QCryptographicHash plain(QCryptographicHash::Sha256);
+        QCryptographicHash pc(QCryptographicHash::Sha256);
+        try {
+            VYRItemTryLocker lock(vault, false, -1);
+            auto *file = qobject_cast<VYRFile *>(getVaultItem(vault, vaultPrefix + v.path));
+            if (!file || !file->open(QIODevice::ReadOnly)) {
+                VYR_ERROR << "cannot read" << vaultPrefix + v.path << "to compare it";
+                return false;
+            }
+            QByteArray buffer(1 << 16, Qt::Uninitialized);
+            qint64 n = 0;
+            while ((n = file->read(buffer.data(), buffer.size())) > 0)
+                plain.addData(buffer.constData(), int(n));
+            file->close();
+            if (n < 0) {
+                VYR_ERROR << "cannot read" << vaultPrefix + v.path << "to compare it";
+                return false;
+            }
+        } catch (const VYRException &e) {
+            VYR_ERROR << "cannot read" << vaultPrefix + v.path << "to compare it:" << e.what();
+            return false;
+        }
+        QFile disk;
+        QString why;
+        if (!PlatformFiles::openRegularFile(disk, localPrefix + d.path, &why) || !pc.addData(&disk)) {
+            VYR_ERROR << "cannot read" << localPrefix + d.path << "to compare it" << why;
+            return false;
+        }
+        return plain.result() != pc.result();
+    };
 }
 
 // ---------------------------------------------------------------- results
@@ -885,7 +931,8 @@ int VYRSync::scanVault(VYRVault *vault)
         for (const QString &line : disk.blockedReports())
             VYR_WARNING << "not synchronised:" << line;
         SyncScanResult result;
-        if (!compare(vaultList, disk, state, &result, cancelled))
+        if (!compare(vaultList, disk, state, &result, cancelled,
+                     contentsDifferFor(vault, withSlash(peer.vaultFolder), withSlash(peer.localFolder))))
             return 1;
         VYR_DEBUG << "toDisk" << result.toDisk.size() << "toVault" << result.toVault.size() << "delFromVault"
                   << result.delFromVault.size() << "delFromDisk" << result.delFromDisk.size();
@@ -1172,7 +1219,7 @@ int VYRSync::syncFolders(VYRVault *vault)
         const SyncDBList lastState = state;
 
         SyncScanResult r;
-        compare(vaultList, disk, state, &r);
+        compare(vaultList, disk, state, &r, {}, contentsDifferFor(vault, vaultPrefix, localPrefix));
         qint64 total = 0;
         for (const SyncEntryList *l : {&r.toDisk, &r.toVault, &r.delFromDisk, &r.delFromVault, &r.conflicts}) {
             // A vault folder's size is that of its contents, counted with them.

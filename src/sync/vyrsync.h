@@ -157,12 +157,21 @@ public:
     static int decryptVaultItem(VYRVault *vault, QString vaultPath, TargetTree &tree, const QString &relative);
     static int encryptVaultItem(VYRVault *vault, QString vaultPath, QString diskPath);
 
+    // Whether a vault file (v) and its PC twin (d) hold different bytes.
+    using ContentsDiffer = std::function<bool(const SyncEntry &v, const SyncEntry &d)>;
     // The comparison of three lists into the four result lists; false when
     // cancelled on the way (cancelled may be null). A file deleted on one
     // side but changed on the other since the last run is copied back, not
-    // proposed for deletion.
+    // proposed for deletion. Where the two sides agree in size and time but
+    // the state says one of them changed since the last run, contentsDiffer
+    // (when given) decides: different contents are a change on both sides.
     static bool compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDBList &state,
-                        SyncScanResult *result, const std::function<bool()> &cancelled = {});
+                        SyncScanResult *result, const std::function<bool()> &cancelled = {},
+                        const ContentsDiffer &contentsDiffer = {});
+    // contentsDiffer for a peer: the plain bytes of the vault file at
+    // vaultPrefix + v.path against the PC file at localPrefix + d.path, by
+    // their SHA-256; false when either cannot be read (logged).
+    static ContentsDiffer contentsDifferFor(VYRVault *vault, const QString &vaultPrefix, const QString &localPrefix);
     // Seconds since 1970 as an unsigned 32-bit number (4294967295 outside).
     static uint toTime32(const QDateTime &time);
     // A file's state value: the vault side's hash folded into the high 16

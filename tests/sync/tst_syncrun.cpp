@@ -95,6 +95,8 @@ private slots:
     void changedOnBothSidesKeepsBoth();
     void changeWinsOverDeletion_data();
     void changeWinsOverDeletion();
+    void sameSizeAndTimeComparesContents_data();
+    void sameSizeAndTimeComparesContents();
 };
 
 void TestSyncRun::noPeers()
@@ -642,6 +644,48 @@ void TestSyncRun::changeWinsOverDeletion()
     // Settled: what was copied back is not proposed again (what was not
     // deleted is copied back by the next run).
     QCOMPARE(scanTotal(w), uint(proposed.filter(".txt").size()));
+}
+
+// Both sides changed to the same size and time (a copy that keeps times)
+// since the last run: the contents decide. Different ones are kept both;
+// the same ones are left as they are, and the next run reads neither.
+void TestSyncRun::sameSizeAndTimeComparesContents_data()
+{
+    QTest::addColumn<QByteArray>("inVault");
+    QTest::addColumn<QByteArray>("onPc");
+    QTest::newRow("different contents") << QByteArray("vault edit") << QByteArray("a PC edit!");
+    QTest::newRow("the same contents") << QByteArray("both edits") << QByteArray("both edits");
+}
+
+void TestSyncRun::sameSizeAndTimeComparesContents()
+{
+    QFETCH(QByteArray, inVault);
+    QFETCH(QByteArray, onPc);
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    QVERIFY(w.pcFile(QStringLiteral("n.txt"), "as synchronised", stamp(0, 10)));
+    VYRSync sync;
+    QCOMPARE(run(w, sync).result, 0);
+
+    QVERIFY(w.vaultFile(QStringLiteral("n.txt"), inVault, stamp(50, 0)));
+    QVERIFY(w.pcFile(QStringLiteral("n.txt"), onPc, stamp(50, 0)));
+    const bool differ = inVault != onPc;
+    QCOMPARE(scanTotal(w), differ ? 1u : 0u);
+    QSignalSpy kept(&sync, &VYRSync::syncKeptTwice);
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 0);
+    QCOMPARE(kept.count(), differ ? 1 : 0);
+    const QStringList copies = conflictCopies(w.pcTree());
+    QCOMPARE(copies.size(), differ ? 1 : 0);
+    QCOMPARE(w.vaultTree(), w.pcTree());
+    QCOMPARE(TestSupport::readFile(w.pcPath(QStringLiteral("n.txt"))), w.vaultContent(QStringLiteral("n.txt")));
+    if (differ) {
+        QCOMPARE(QSet<QByteArray>({TestSupport::readFile(w.pcPath(QStringLiteral("n.txt"))),
+                                   TestSupport::readFile(w.pcPath(copies.first()))}),
+                 QSet<QByteArray>({inVault, onPc}));
+        QCOMPARE(w.vaultContent(copies.first()), TestSupport::readFile(w.pcPath(copies.first())));
+    }
+    QCOMPARE(scanTotal(w), 0u);
 }
 
 

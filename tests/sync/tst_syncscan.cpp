@@ -70,6 +70,8 @@ private slots:
     void initTestCase() { qRegisterMetaType<VYRVault *>("VYRVault*"); }
     void outcomes_data();
     void outcomes();
+    void contentsReadOnlyWhereASideChanged_data();
+    void contentsReadOnlyWhereASideChanged();
     void noPeers();
     void otherHost();
     void missingPcFolder();
@@ -136,6 +138,57 @@ void TestSyncScan::outcomes()
     QCOMPARE(int(r.total), r.toDisk.size() + r.toVault.size() + r.delFromDisk.size() + r.delFromVault.size());
     QCOMPARE(scanned.first().first().toUInt(), r.total);
     QCOMPARE(w.vault->getSyncPendingCount(), r.total);
+}
+
+// Equal size and time: the contents are read only where the state says a
+// side changed since the last run, never for a file both sides kept.
+void TestSyncScan::contentsReadOnlyWhereASideChanged_data()
+{
+    QTest::addColumn<int>("seenVault"); // seconds of the time the last run saw in the vault
+    QTest::addColumn<int>("seenPc");
+    QTest::addColumn<bool>("inState");
+    QTest::addColumn<bool>("differ");   // what the contents say
+    QTest::addColumn<int>("reads");
+    QTest::addColumn<QString>("conflicts");
+    QTest::newRow("unchanged since") << 10 << 10 << true << true << 0 << "";
+    QTest::newRow("never synchronised") << 10 << 10 << false << true << 0 << "";
+    QTest::newRow("both changed, contents differ") << 5 << 5 << true << true << 1 << "a.txt";
+    QTest::newRow("both changed, contents alike") << 5 << 5 << true << false << 1 << "";
+    QTest::newRow("the vault changed, contents differ") << 5 << 10 << true << true << 1 << "a.txt";
+    QTest::newRow("the PC changed, contents differ") << 10 << 5 << true << true << 1 << "a.txt";
+}
+
+void TestSyncScan::contentsReadOnlyWhereASideChanged()
+{
+    QFETCH(int, seenVault);
+    QFETCH(int, seenPc);
+    QFETCH(bool, inState);
+    QFETCH(bool, differ);
+    const QString name = QStringLiteral("a.txt");
+    auto entry = [&](int secs) {
+        SyncEntry e;
+        e.path = name;
+        e.size = 4;
+        e.modified = stamp(secs, 0);
+        e.hash = VYRHash::item(name, e.size, e.modified);
+        return e;
+    };
+    SyncEntryList vaultList;
+    vaultList.insert(name, entry(10));
+    SyncDiskList disk;
+    disk.insert(entry(10));
+    SyncDBList state;
+    if (inState)
+        state.insert(name, VYRSync::stateValue(entry(seenVault).hash, entry(seenPc).hash));
+    int reads = 0;
+    SyncScanResult r;
+    QVERIFY(VYRSync::compare(vaultList, disk, state, &r, {}, [&](const SyncEntry &, const SyncEntry &) {
+        ++reads;
+        return differ;
+    }));
+    QTEST(reads, "reads");
+    QTEST(joined(r.conflicts), "conflicts");
+    QCOMPARE(r.toDisk.size() + r.toVault.size() + r.delFromDisk.size() + r.delFromVault.size(), 0);
 }
 
 void TestSyncScan::noPeers()
