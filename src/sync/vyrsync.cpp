@@ -28,6 +28,7 @@
 #include <QListWidgetItem>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QVector>
 
 #include <algorithm>
@@ -1158,7 +1159,33 @@ int VYRSync::syncFolders(VYRVault *vault)
     QStringList allFromDisk;
     QStringList allKeptTwice;
     const QDateTime now = QDateTime::currentDateTime();
+    // The states are written once the vault holds what they say it holds:
+    // a state that names files the vault never saved proposes deleting
+    // their PC originals at the next run.
+    QList<QPair<QString, SyncDBList>> states;
+    auto recordStates = [&] {
+        if (states.isEmpty())
+            return;
+        int saved = 0;
+        try {
+            saved = vault->isModified() ? vault->save() : 0;
+        } catch (const VYRException &e) {
+            VYR_ERROR << "saving the vault failed:" << e.what();
+            saved = 1;
+        }
+        for (const auto &s : qAsConst(states)) {
+            if (saved != 0 || writeSyncDBList(s.first, vault, s.second) != 0) {
+                const QString text = translate("Failed to write sync state file");
+                VYR_ERROR << text;
+                vault->reportSyncProgress(text);
+            }
+        }
+        states.clear();
+    };
+    // a cancel ends the run with the peers done so far recorded
+    const auto recordAtReturn = qScopeGuard([&] { recordStates(); });
     auto handOver = [&] {
+        recordStates();
         if (!allKeptTwice.isEmpty())
             emit syncKeptTwice(vault, allKeptTwice);
         if (anyPeerEnded)
@@ -1452,11 +1479,7 @@ int VYRSync::syncFolders(VYRVault *vault)
         }
         for (const QString &p : disk.prunedPaths())
             state.insert(p, lastFolded.value(p.toLower()));
-        if (writeSyncDBList(vault->fileInVault(syncStateFileName(peer.id)), vault, state) != 0) {
-            const QString text = translate("Failed to write sync state file");
-            VYR_ERROR << text;
-            vault->reportSyncProgress(text);
-        }
+        states.append({vault->fileInVault(syncStateFileName(peer.id)), state});
     }
     handOver();
     return 0;

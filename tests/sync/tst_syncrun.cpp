@@ -97,6 +97,7 @@ private slots:
     void changeWinsOverDeletion();
     void sameSizeAndTimeComparesContents_data();
     void sameSizeAndTimeComparesContents();
+    void stateWrittenOnlyOnceTheVaultIsSaved();
 };
 
 void TestSyncRun::noPeers()
@@ -688,6 +689,34 @@ void TestSyncRun::sameSizeAndTimeComparesContents()
     QCOMPARE(scanTotal(w), 0u);
 }
 
+// The run saves the vault before it writes its state: a vault reloaded from
+// its folder right after a run (a kill after the completion) holds every
+// file the state names, and the next run proposes no deletion.
+void TestSyncRun::stateWrittenOnlyOnceTheVaultIsSaved()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    QCOMPARE(w.vault->save(), 0);
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(w.pcFile(QStringLiteral("F%1/f%2.txt").arg(i % 3).arg(i), QByteArray::number(i), stamp(i)));
+    VYRSync sync;
+    const Run first = run(w, sync);
+    QCOMPARE(first.result, 0);
+
+    // what a new start finds on the drive
+    const QString folder = w.vault->getPhysicalPath();
+    w.root.reset(new VYRFileSystem);
+    int opened = -1;
+    w.vault = VaultFixture::openVault(w.root.get(), folder, VaultFixture::testKey(), &opened);
+    QCOMPARE(opened, 0);
+    QCOMPARE(w.vaultTree(), w.pcTree());
+    const Run again = run(w, sync);
+    QCOMPARE(again.result, 0);
+    QCOMPARE(again.removes.size(), 1);
+    QCOMPARE(strings(again.removes[0][2]), QStringList());
+    QCOMPARE(strings(again.removes[0][3]), QStringList());
+    QCOMPARE(w.pcTree().size(), 33);
+}
 
 QTEST_GUILESS_MAIN(TestSyncRun)
 #include "tst_syncrun.moc"
