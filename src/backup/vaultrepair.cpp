@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 VaultRepair::FolderLister g_lister;
@@ -247,6 +249,74 @@ void VaultRepair::addBack(const QString &dataName, const QString &path)
     m_vault->setSaveNeeded();
 }
 
+void VaultRepair::addBackFolderIndexes()
+{
+    if (m_vault->getFormatVersion(false) < 3)
+        return; // older vaults keep folder indexes among the data files: added back with them
+    const QString idx = m_vault->getPhysicalPath() + QStringLiteral("/idx");
+    QSet<QString> used;
+    {
+        VYRItemTryLocker locker(m_vault, false, 20000);
+        collectIndexNames(m_vault, &used);
+    }
+    QFileInfoList entries;
+    if (!listFolder(idx, &entries))
+        return;
+    struct Found
+    {
+        QStringList parts;
+        QString name;
+        QDateTime time;
+    };
+    QList<Found> found;
+    for (const QFileInfo &fi : qAsConst(entries)) {
+        const QString name = fi.fileName();
+        if (!fi.isFile() || fi.isSymLink() || name.length() != 32 || FileUtils::hexToUuid(name).isNull()
+            || used.contains(name))
+            continue;
+        QDateTime time;
+        QString stored;
+        int cipherId = 0;
+        VYRKey key = m_vault->key();
+        if (VYRCrypto::readFileHeader(fi.absoluteFilePath(), &time, &stored, &cipherId, &key) != 0
+            || !stored.endsWith(QLatin1Char('/')) || stored.length() < 2)
+            continue;
+        stored.chop(1);
+        QStringList parts = stored.split(QLatin1Char('/'));
+        if (!parts.isEmpty() && parts.first().isEmpty())
+            parts.removeFirst();
+        bool valid = !parts.isEmpty();
+        for (const QString &p : qAsConst(parts))
+            valid = valid && VYRItem::isStorableName(p);
+        if (valid)
+            found.append({parts, name, time});
+    }
+    // parents first: a folder brought back holds its sub-folders' records
+    std::sort(found.begin(), found.end(),
+              [](const Found &a, const Found &b) { return a.parts.size() < b.parts.size(); });
+    for (Found &f : found) {
+        if (used.contains(f.name))
+            continue;
+        const QString leaf = FileUtils::portableFileName(f.parts.takeLast());
+        VYRItemContainer *parent = containerFor(f.parts);
+        if (parent->childByName(leaf))
+            continue; // a folder of that name came back already; this index goes
+        report(m_vault->getName() + QLatin1Char('/') + (f.parts + QStringList{leaf}).join(QLatin1Char('/')));
+        VYRFolder *folder = parent->addFolder(leaf);
+        folder->setId(FileUtils::hexToUuid(f.name));
+        if (f.time.isValid() && f.time.toSecsSinceEpoch() == qint64(0xFFFFFFFFu))
+            f.time = QDateTime();
+        folder->setDateCreated(f.time);
+        ++m_lostTimes;
+        // read from its own index, then written anew by the final save
+        folder->setLoaded(false);
+        loadTree(folder);
+        used.insert(f.name);
+        collectIndexNames(folder, &used);
+        m_vault->setSaveNeeded();
+    }
+}
+
 void VaultRepair::dropUnusedIndexes()
 {
     if (m_vault->getFormatVersion(false) < 3)
@@ -309,6 +379,9 @@ int VaultRepair::run()
         return FolderNotListed;
 
     loadTree(m_vault);
+    // folders whose records were lost with their parent's index, empty
+    // ones too, come back from their own index files
+    addBackFolderIndexes();
     IndexList index;
     QList<QUuid> repeated;
     {

@@ -38,7 +38,7 @@ public:
     // What the data files could not bring back, counted by the last run:
     // names the header could not hold (or that had to be made unique),
     // modification times (every item added back is dated now), and empty
-    // folders (an index file in "idx" whose folder no data file names).
+    // folders (an index file in "idx" whose folder could not come back).
     int lostNames() const { return m_lostNames; }
     int lostTimes() const { return m_lostTimes; }
     int lostEmptyFolders() const { return m_lostEmptyFolders; }
@@ -61,6 +61,10 @@ private:
     void report(const QString &text);
     void addBack(const QString &dataName, const QString &path);
     VYRItemContainer *containerFor(const QStringList &parts);
+    // The index files in "idx" that no folder of the tree uses: each names
+    // its folder's path in its header, and the folder comes back with its
+    // id (so its index is used again) where no folder of that name is.
+    void addBackFolderIndexes();
     // After the save: the index files in "idx" that no folder of the tree
     // uses any more go; those of folders not rebuilt are counted.
     void dropUnusedIndexes();

@@ -229,11 +229,12 @@ void TestDamagedVault::repairHoldsAtNextStart()
     w->on_actionAdd_Existing_Vault_triggered();
     VYRVault *v = vault();
     QVERIFY(v);
-    // the fixture's own damage first: Hurt is rebuilt from its data files
+    // the fixture's own damage first: Hurt is rebuilt from its data files,
+    // its sub-folder Deep from its own index (which keeps three.txt's record)
     QTRY_COMPARE_WITH_TIMEOUT(infoBoxes.texts.size(), 1, 10000);
     QCOMPARE(infoBoxes.texts.first(),
              QStringLiteral("Repair completed successfully.\n"
-                            "Could not be recovered: 0 names, 4 modification times, 0 empty folders."));
+                            "Could not be recovered: 0 names, 3 modification times, 0 empty folders."));
     auto *hurt = qobject_cast<VYRItemContainer *>(v->findItem(QStringLiteral("/Parent/Hurt")));
     QVERIFY(hurt);
     QTRY_VERIFY_WITH_TIMEOUT(!v->isModified() && !v->isSaving(), 10000);

@@ -142,6 +142,8 @@ private slots:
     void repairedDamageNotReportedAgain_data();
     void repairedDamageNotReportedAgain();
     void lossesCounted();
+    void nothingDamagedAfterARestart_data();
+    void nothingDamagedAfterARestart();
 
 private:
     void writeDamagedFixture(const QString &folder);
@@ -210,15 +212,17 @@ void TestRepair::indexDeleted()
     QStringList expected = before;
     QCOMPARE(shape(broken), expected);
     QCOMPARE(shapeOnDisk(folder), expected);
-    // The creation time comes from the header.
-    auto *b = broken->findItem("/Docs/Deep/b.txt");
+    // The creation time of a file added back from its data file comes from
+    // the header (those of the folders kept their records in the folders'
+    // own index files).
+    auto *b = broken->findItem("/top.txt");
     QVERIFY(b);
     QDateTime stored;
     QString name;
     int cipher = 0;
     VYRKey key = broken->key();
     QCOMPARE(VYRCrypto::readFileHeader(static_cast<VYRFile *>(b)->getFullPhysicalFileName(), &stored, &name, &cipher, &key), 0);
-    QCOMPARE(name, QStringLiteral("/Docs/Deep/b.txt"));
+    QCOMPARE(name, QStringLiteral("/top.txt"));
     QCOMPARE(b->getDateCreated().toSecsSinceEpoch(), stored.toSecsSinceEpoch());
 }
 
@@ -611,10 +615,10 @@ void TestRepair::repairedDamageNotReportedAgain()
     }
 }
 
-// With "index.dat" gone everything is added back from the data files: the
-// times of the files and rebuilt folders, a name the header could not hold
-// and the empty folder are counted; the index files no folder uses go from
-// "idx", and a second repair finds nothing lost.
+// With "index.dat" gone everything is added back from the data files and
+// the folders' own index files: the times of the files and folders and a
+// name the header could not hold are counted; the index files no folder
+// uses go from "idx", and a second repair finds nothing lost.
 void TestRepair::lossesCounted()
 {
     TempFolder tmp;
@@ -634,13 +638,15 @@ void TestRepair::lossesCounted()
     VaultRepair r(broken, &none);
     QCOMPARE(r.run(), 0);
     QVERIFY(broken->findItem("/Docs/__.txt"));
-    QVERIFY(!broken->findItem("/Empty"));
-    // top.txt, a.txt, b.txt, __.txt and the folders Docs and Deep
-    QCOMPARE(r.lostTimes(), 6);
+    // the empty folder, by its own index file
+    QVERIFY(broken->findItem("/Empty"));
+    // top.txt, __.txt and the folders Docs and Empty (whose index files
+    // hold the records of the others)
+    QCOMPARE(r.lostTimes(), 4);
     QCOMPARE(r.lostNames(), 1);
-    QCOMPARE(r.lostEmptyFolders(), 1);
+    QCOMPARE(r.lostEmptyFolders(), 0);
     QSet<QString> used;
-    for (const QString &path : {"/Docs", "/Docs/Deep"})
+    for (const QString &path : {"/Docs", "/Docs/Deep", "/Empty"})
         used << QFileInfo(indexOf(broken, path)).fileName();
     QCOMPARE(QDir(folder + "/idx").entryList(QDir::Files | QDir::Hidden).toSet(), used);
 
@@ -648,6 +654,96 @@ void TestRepair::lossesCounted()
     QCOMPARE(again.run(), 0);
     QCOMPARE(again.lostTimes() + again.lostNames() + again.lostEmptyFolders(), 0);
     QCOMPARE(shapeOnDisk(folder), shape(broken));
+}
+
+// Every path of the tree, folders with a trailing "/".
+static QStringList paths(VYRItemContainer *c, const QString &prefix = QString())
+{
+    QStringList out;
+    c->ensureLoaded();
+    for (VYRItem *i : c->getChildren()) {
+        const QString p = prefix + "/" + i->getName();
+        if (auto *sub = qobject_cast<VYRItemContainer *>(i); sub && i->getType() == VYRItemType::Folder)
+            out << p + "/" << paths(sub, p);
+        else
+            out << p;
+    }
+    out.sort();
+    return out;
+}
+
+// The damage cases, each repaired and followed by a new start: the vault
+// loads whole, nothing is reported damaged, and every folder the repair
+// could name (the empty ones by their own index files) is still there.
+void TestRepair::nothingDamagedAfterARestart_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QStringList>("gone");
+    QTest::newRow("index.dat deleted") << "delete:" << QStringList();
+    QTest::newRow("index.dat damaged") << "damage:" << QStringList();
+    QTest::newRow("a data file deleted") << "data:/Docs/a.txt" << QStringList{"/Docs/a.txt"};
+    QTest::newRow("a folder index damaged") << "damage:/Docs" << QStringList();
+    QTest::newRow("a folder index deleted") << "delete:/Docs" << QStringList();
+    QTest::newRow("an empty folder's index damaged") << "damage:/Empty" << QStringList();
+    QTest::newRow("an empty folder's index deleted") << "delete:/Docs/Hollow" << QStringList();
+    QTest::newRow("the parent of an empty folder damaged") << "damage:/Docs/Deep" << QStringList();
+}
+
+void TestRepair::nothingDamagedAfterARestart()
+{
+    QFETCH(QString, damage);
+    QFETCH(QStringList, gone);
+    TempFolder tmp;
+    const QString folder = tmp.filePath("vault");
+    QStringList before;
+    {
+        VYRFileSystem root;
+        VYRVault *v = makeVault(&root, folder);
+        QVERIFY(v);
+        BackupFixture::folderAt(v, "/Docs/Hollow");
+        BackupFixture::folderAt(v, "/Docs/Deep/Inner");
+        QCOMPARE(v->save(), 0);
+        before = paths(v);
+        const QString what = damage.section(':', 0, 0);
+        const QString where = damage.section(':', 1);
+        QString file;
+        if (what == "data")
+            file = static_cast<VYRFile *>(v->findItem(where))->getFullPhysicalFileName();
+        else
+            file = where.isEmpty() ? folder + "/index.dat" : indexOf(v, where);
+        QVERIFY(!file.isEmpty());
+        root.deleteChild("V");
+        if (what == "damage") {
+            // every byte after the header (index.dat has none): small indexes too
+            QByteArray b = readFile(file);
+            const int at = where.isEmpty() ? 24 : 512;
+            QVERIFY(b.size() > at);
+            b.replace(at, b.size() - at, QByteArray(b.size() - at, '\x5a'));
+            QVERIFY(writeFile(file, b));
+        }
+        else
+            QVERIFY(QFile::remove(file));
+    }
+    for (const QString &g : gone)
+        before.removeAll(g);
+    {
+        VYRFileSystem root;
+        int lr = -1;
+        VYRVault *v = VaultFixture::openVault(&root, folder, VaultFixture::testKey(), &lr, 2);
+        QVERIFY(v);
+        VaultFixture::loadAll(v);
+        v->clearDamagedIndexList();
+        QCOMPARE(repair(v), 0);
+        QCOMPARE(paths(v), before);
+    }
+    // the next start
+    VYRFileSystem root;
+    int lr = -1;
+    VYRVault *v = VaultFixture::openVault(&root, folder, VaultFixture::testKey(), &lr, 2);
+    QCOMPARE(lr, 0);
+    VaultFixture::loadAll(v);
+    QCOMPARE(v->getDamagedIndexPaths(), QStringList());
+    QCOMPARE(paths(v), before);
 }
 
 QTEST_MAIN(TestRepair)
