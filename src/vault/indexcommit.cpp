@@ -1,6 +1,7 @@
 #include "indexcommit.h"
 
 #include "atomicfile.h"
+#include "filesteps.h"
 #include "fileutils.h"
 #include "platformfiles.h"
 #include "vyrlogging.h"
@@ -49,14 +50,17 @@ bool IndexCommit::flushNewData(const QStringList &alsoFiles)
     bool ok = false;
     if (many || files.size() + alsoFiles.size() > FewFiles) {
         // the data and the folder entries of every file written so far
-        ok = PlatformFiles::syncFileSystem(m_vault->getPhysicalPath_imp());
+        ok = steps().syncFileSystem(m_vault->getPhysicalPath_imp());
     } else {
+        FileSteps &steps = this->steps();
+        ok = steps.syncFiles(files + alsoFiles);
         // a new data file's folder may be new too: its entry is in the vault folder
-        QStringList paths = files + alsoFiles;
+        QStringList parents;
         for (const QString &f : qAsConst(files))
-            paths << FileUtils::getDirPath(f);
-        paths.removeDuplicates();
-        ok = PlatformFiles::syncFiles(paths);
+            parents << FileUtils::getDirPath(FileUtils::getDirPath(f));
+        parents.removeDuplicates();
+        for (const QString &folder : qAsConst(parents))
+            ok = steps.syncFolder(folder) && ok;
     }
     if (ok)
         return true;
@@ -68,6 +72,17 @@ bool IndexCommit::flushNewData(const QStringList &alsoFiles)
     else
         m_newDataFiles = files + m_newDataFiles;
     return false;
+}
+
+void IndexCommit::setSteps(FileSteps *steps)
+{
+    m_steps.store(steps);
+}
+
+FileSteps &IndexCommit::steps() const
+{
+    FileSteps *steps = m_steps.load();
+    return steps ? *steps : FileSteps::platform();
 }
 
 bool IndexCommit::stagesIndexes() const
@@ -115,12 +130,13 @@ bool IndexCommit::writeIndexJournal(const QList<StagedIndex> &staged)
     }
     const QString journal = m_vault->fileInVault(QLatin1String(JournalName));
     const QString tmp = AtomicFile::temporaryPathFor(journal);
+    FileSteps &steps = this->steps();
     QFile f(tmp);
     bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && PlatformFiles::makeOwnerOnly(f)
-        && f.write(content) == content.size() && AtomicFile::sync(f);
+        && f.write(content) == content.size() && f.flush();
     f.close();
-    ok = ok && f.error() == QFileDevice::NoError && PlatformFiles::renameUnsynced(tmp, journal)
-        && PlatformFiles::syncFolder(m_vault->getPhysicalPath_imp());
+    ok = ok && f.error() == QFileDevice::NoError && steps.syncFile(tmp) && steps.rename(tmp, journal)
+        && steps.syncFolder(m_vault->getPhysicalPath_imp());
     if (!ok) {
         VYR_ERROR << "cannot write the index journal" << journal << PlatformFiles::lastErrorText();
         QFile::remove(tmp);
@@ -166,6 +182,7 @@ void IndexCommit::finishPendingIndexes()
         QFile::remove(journal);
         return;
     }
+    FileSteps &steps = this->steps();
     QStringList folders;
     bool ok = true;
     for (const auto &p : qAsConst(pairs)) {
@@ -173,7 +190,7 @@ void IndexCommit::finishPendingIndexes()
         if (!temporary.isFile() || temporary.isSymLink())
             continue; // already in place
         VYR_INFO << "finishing an interrupted index write" << p.second;
-        if (PlatformFiles::renameUnsynced(p.first, p.second)) {
+        if (steps.rename(p.first, p.second)) {
             folders << FileUtils::getDirPath(p.second);
         } else {
             VYR_ERROR << "cannot put the index" << p.second << "in place:" << PlatformFiles::lastErrorText();
@@ -182,7 +199,7 @@ void IndexCommit::finishPendingIndexes()
     }
     folders.removeDuplicates();
     for (const QString &folder : qAsConst(folders))
-        ok = PlatformFiles::syncFolder(folder) && ok;
+        ok = steps.syncFolder(folder) && ok;
     // Kept while the renames may not be durable: replaying it again is harmless.
     if (ok)
         QFile::remove(journal);
@@ -205,13 +222,14 @@ bool IndexCommit::commitStagedIndexes(bool keep)
     const bool journal = ok && staged.size() > 1;
     if (journal)
         ok = writeIndexJournal(staged);
+    FileSteps &steps = this->steps();
     const QString top = m_vault->getIndexFileName();
     QStringList folders;
     QList<StagedIndex> notPlaced;
     for (const StagedIndex &s : qAsConst(staged)) {
         // "index.dat" (staged last) lists the folders: placed only after all of them
         const bool after = s.target == top && !notPlaced.isEmpty();
-        if (ok && !after && PlatformFiles::renameUnsynced(s.temporary, s.target)) {
+        if (ok && !after && steps.rename(s.temporary, s.target)) {
             folders << FileUtils::getDirPath(s.target);
             continue;
         }
@@ -223,7 +241,7 @@ bool IndexCommit::commitStagedIndexes(bool keep)
     folders.removeDuplicates();
     bool synced = true;
     for (const QString &folder : qAsConst(folders)) {
-        if (!PlatformFiles::syncFolder(folder)) {
+        if (!steps.syncFolder(folder)) {
             // in place but perhaps not durable: written again by the next save
             VYR_ERROR << "cannot flush the index folder" << folder << PlatformFiles::lastErrorText();
             notPlaced = staged;

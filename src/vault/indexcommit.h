@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+class FileSteps;
 class VYRVault;
 
 // What makes a vault's save durable: the new data files its writers noted,
@@ -19,6 +20,10 @@ class IndexCommit
 {
 public:
     explicit IndexCommit(VYRVault *vault);
+
+    // The file operations of the commit, for a test to record or fail
+    // them; null: the platform's. Set while no save runs; not owned.
+    void setSteps(FileSteps *steps);
 
     struct StagedIndex
     {
@@ -65,6 +70,7 @@ private:
     bool writeIndexJournal(const QList<StagedIndex> &staged);
     // Relative to the vault folder; empty for a path outside it.
     QString relativeInVault(const QString &path) const;
+    FileSteps &steps() const;
 
     VYRVault *m_vault;
     QMutex m_newDataMutex; // the noted files
@@ -73,6 +79,7 @@ private:
     bool m_manyNewData = false;  // more noted than FewFiles, not kept
     QList<StagedIndex> m_staged; // the saving thread's, under the vault's save mutex
     std::atomic<QThread *> m_stagingThread{nullptr};
+    std::atomic<FileSteps *> m_steps{nullptr};
 };
 
 #endif // INDEXCOMMIT_H

@@ -162,6 +162,7 @@ public:
     qint64 msSinceLastSave() const;
 
     // The index commit of the vault's saves (see IndexCommit).
+    IndexCommit &indexCommit() { return m_commit; }
     void noteNewData(const QString &dataFile) { m_commit.noteNewData(dataFile); }
     bool flushNewData(const QStringList &alsoFiles = QStringList()) { return m_commit.flushNewData(alsoFiles); }
     bool stagesIndexes() const { return m_commit.stagesIndexes(); }
