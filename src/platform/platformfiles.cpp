@@ -314,7 +314,7 @@ bool PlatformFiles::syncFiles(const QStringList &paths)
         folders.insert(QFileInfo(path).absolutePath());
     }
     for (const QString &folder : qAsConst(folders)) {
-        if (!fsyncFolderOf(folder + QStringLiteral("/."))) {
+        if (!fsyncFolder(folder)) {
             keepErrno();
             ok = false;
         }
@@ -335,7 +335,7 @@ bool PlatformFiles::syncFile(const QString &path)
 
 bool PlatformFiles::syncFolder(const QString &path)
 {
-    if (fsyncFolderOf(path + QStringLiteral("/.")))
+    if (fsyncFolder(path))
         return true;
     keepErrno();
     return false;

@@ -72,7 +72,9 @@ void TestAtomicFile::refusedFolderFlush_data()
     QTest::addColumn<bool>("done");
     // procfs has no flush of its folders (EINVAL), as some FUSE file systems
     QTest::newRow("refused by the file system") << QStringLiteral("/proc") << true;
-    QTest::newRow("a folder that is not readable") << QStringLiteral("/nonexistent-folder-of-the-test/x") << false;
+    QTest::newRow("a folder that is not there") << QStringLiteral("/nonexistent-folder-of-the-test") << false;
+    QTest::newRow("below a folder that is not there") << QStringLiteral("/nonexistent-folder-of-the-test/x") << false;
+    QTest::newRow("a file, not a folder") << QCoreApplication::applicationFilePath() << false;
 }
 
 // A folder flush the file system refuses counts as done, one that fails
