@@ -1,6 +1,7 @@
 #include "atomicfile.h"
 
 #include "eintr.h"
+#include "filesteps.h"
 #include "platformfiles.h"
 #include "vyrlogging.h"
 
@@ -18,17 +19,6 @@
 #include <unistd.h>
 
 namespace {
-bool fsyncPath(const QString &path, int flags)
-{
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = retryOnEintr([&] { return ::open(native.constData(), flags | O_CLOEXEC); });
-    if (fd < 0)
-        return false;
-    const int rc = retryOnEintr([fd] { return ::fsync(fd); });
-    ::close(fd);
-    return rc == 0;
-}
-
 void setError(QString *error, const QString &text)
 {
     if (error)
@@ -81,20 +71,32 @@ bool AtomicFile::sync(QFileDevice &file)
 
 bool AtomicFile::commit(const QString &temporaryPath, const QString &target, QString *error)
 {
-    if (!fsyncPath(temporaryPath, O_RDONLY)) {
-        setError(error, QStringLiteral("cannot flush %1: %2").arg(temporaryPath, QString::fromLocal8Bit(std::strerror(errno))));
+    return commit(temporaryPath, target, FileSteps::platform(), error);
+}
+
+bool AtomicFile::commit(const QString &temporaryPath, const QString &target, FileSteps &steps, QString *error,
+                        bool *inPlace)
+{
+    if (inPlace)
+        *inPlace = false;
+    if (!steps.syncFile(temporaryPath)) {
+        setError(error, QStringLiteral("cannot flush %1: %2").arg(temporaryPath, PlatformFiles::lastErrorText()));
         QFile::remove(temporaryPath);
         return false;
     }
-    const QByteArray from = QFile::encodeName(temporaryPath);
-    const QByteArray to = QFile::encodeName(target);
-    if (::rename(from.constData(), to.constData()) != 0) {
-        setError(error, QStringLiteral("cannot replace %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+    if (!steps.rename(temporaryPath, target)) {
+        setError(error, QStringLiteral("cannot replace %1: %2").arg(target, PlatformFiles::lastErrorText()));
         QFile::remove(temporaryPath);
         return false;
     }
-    // Make the rename itself durable.
-    fsyncPath(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
+    if (inPlace)
+        *inPlace = true;
+    // The rename itself durable: until then a power cut may bring the old
+    // file back, so the caller takes it as not written.
+    if (!steps.syncFolder(QFileInfo(target).absolutePath())) {
+        setError(error, QStringLiteral("cannot flush the folder of %1: %2").arg(target, PlatformFiles::lastErrorText()));
+        return false;
+    }
     return true;
 }
 
@@ -121,6 +123,11 @@ bool AtomicFile::commitNew(const QString &temporaryPath, const QString &target, 
 
 bool AtomicFile::write(const QString &target, const QByteArray &content, QString *error)
 {
+    return write(target, content, FileSteps::platform(), error);
+}
+
+bool AtomicFile::write(const QString &target, const QByteArray &content, FileSteps &steps, QString *error)
+{
     const QString tmp = temporaryPathFor(target);
     QFile f(tmp);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -129,7 +136,7 @@ bool AtomicFile::write(const QString &target, const QByteArray &content, QString
     }
     PlatformFiles::makeOwnerOnly(f);
     const qint64 written = f.write(content);
-    const bool ok = written == content.size() && sync(f);
+    const bool ok = written == content.size() && f.flush();
     const QString why = f.errorString();
     f.close();
     if (!ok || f.error() != QFileDevice::NoError) {
@@ -137,5 +144,6 @@ bool AtomicFile::write(const QString &target, const QByteArray &content, QString
         QFile::remove(tmp);
         return false;
     }
-    return commit(tmp, target, error);
+    // commit() flushes it to the disk before the rename
+    return commit(tmp, target, steps, error);
 }

@@ -41,14 +41,32 @@ bool fsyncFd(int fd)
     return retryOnEintr([fd] { return ::fsync(fd); }) == 0;
 }
 
-bool fsyncFolderOf(const QString &path)
+// A file system without a flush of folders (some FUSE ones, FAT among
+// them) refuses it: its renames are as durable as it makes them, and
+// nothing more can be done there. Only a flush that failed fails.
+bool refusedFolderSync(int error)
 {
-    const int fd = openRetry(QFile::encodeName(QFileInfo(path).absolutePath()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+bool fsyncFolder(const QString &folder)
+{
+    const int fd = openRetry(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool ok = fsyncFd(fd);
+    bool ok = fsyncFd(fd);
+    const int error = errno;
     ::close(fd);
+    if (!ok && refusedFolderSync(error))
+        return true;
+    errno = error;
     return ok;
+}
+
+// The folder that holds path.
+bool fsyncFolderOf(const QString &path)
+{
+    return fsyncFolder(QFileInfo(path).absolutePath());
 }
 
 void setError(QString *error, const QString &text)
@@ -296,7 +314,7 @@ bool PlatformFiles::syncFiles(const QStringList &paths)
         folders.insert(QFileInfo(path).absolutePath());
     }
     for (const QString &folder : qAsConst(folders)) {
-        if (!fsyncFolderOf(folder + QStringLiteral("/."))) {
+        if (!fsyncFolder(folder)) {
             keepErrno();
             ok = false;
         }
@@ -304,9 +322,20 @@ bool PlatformFiles::syncFiles(const QStringList &paths)
     return ok;
 }
 
+bool PlatformFiles::syncFile(const QString &path)
+{
+    const int fd = openRetry(QFile::encodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const bool ok = fd >= 0 && fsyncFd(fd);
+    if (!ok)
+        keepErrno();
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
 bool PlatformFiles::syncFolder(const QString &path)
 {
-    if (fsyncFolderOf(path + QStringLiteral("/.")))
+    if (fsyncFolder(path))
         return true;
     keepErrno();
     return false;

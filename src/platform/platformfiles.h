@@ -80,7 +80,11 @@ public:
     // fsync of every listed file (not following links) and then of each
     // folder that holds one, once; false when any of them failed.
     static bool syncFiles(const QStringList &paths);
+    // fsync of one file (not following a link); false with errno kept.
+    static bool syncFile(const QString &path);
     // fsync of a folder: its entries (new, renamed, removed) made durable.
+    // A file system that has no such flush (EINVAL, ENOTSUP, ENOSYS) counts
+    // as done, here and for the folders of syncFiles() and renameOver().
     static bool syncFolder(const QString &path);
 
     // errno of the last failed call of this thread, as text.

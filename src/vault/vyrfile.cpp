@@ -1,6 +1,7 @@
 #include "vyrfile.h"
 
 #include "atomicfile.h"
+#include "filesteps.h"
 #include "filecipher.h"
 #include "platformfiles.h"
 #include "targettree.h"
@@ -186,8 +187,13 @@ void VYRFile::takeReplacement(const QString &written, const QUuid &id, qint64 si
     QStringList revisions;
     if (id.isNull()) {
         QString error;
-        if (!AtomicFile::commit(written, getFullPhysicalFileName_imp(), &error))
-            throwCode(VYRException::WriteError, error);
+        bool inPlace = false;
+        if (!AtomicFile::commit(written, getFullPhysicalFileName_imp(), FileSteps::platform(), &error, &inPlace)) {
+            if (!inPlace)
+                throwCode(VYRException::WriteError, error);
+            // the new content stands there: the item must describe it
+            VYR_ERROR << error;
+        }
     } else {
         // Flushed by the vault before any index that lists the new id, with
         // the folder that holds it and the revisions' new names.

@@ -262,7 +262,7 @@ int VYRVault::loadIndexLocked()
     // A save killed half-way is finished first, at the first load only (a
     // reload follows another program's write, which may still be going on).
     if (!isLoaded())
-        finishPendingIndexes();
+        m_commit.finishPendingIndexes();
     // A drive back after it went is another device now: asked at each
     // load from the unloaded state, not at the reloads of a loaded vault.
     if (!isLoaded()) {
@@ -486,225 +486,18 @@ void VYRVault::noteLoadedIds(const QList<QUuid> &ids)
         m_loadedIds.insert(id);
 }
 
-void VYRVault::noteNewData(const QString &dataFile)
+void VYRVault::indexesNotPlaced(const QList<IndexCommit::StagedIndex> &notPlaced)
 {
-    QMutexLocker lock(&m_newDataMutex);
-    if (m_manyNewData)
-        return;
-    if (m_newDataFiles.size() >= FewFiles) {
-        // one flush of the file system will cover them
-        m_manyNewData = true;
-        m_newDataFiles.clear();
-        return;
-    }
-    m_newDataFiles << dataFile;
-}
-
-bool VYRVault::flushNewData(const QStringList &alsoFiles)
-{
-    QMutexLocker serial(&m_flushMutex);
-    QStringList files;
-    bool many = false;
-    {
-        QMutexLocker lock(&m_newDataMutex);
-        files.swap(m_newDataFiles);
-        std::swap(many, m_manyNewData);
-    }
-    // a new file whose item was removed before this save has nothing to keep
-    files.erase(std::remove_if(files.begin(), files.end(), [](const QString &f) { return !QFileInfo::exists(f); }),
-                files.end());
-    if (files.isEmpty() && !many && alsoFiles.isEmpty())
-        return true;
-    bool ok = false;
-    if (many || files.size() + alsoFiles.size() > FewFiles) {
-        // the data and the folder entries of every file written so far
-        ok = PlatformFiles::syncFileSystem(getPhysicalPath_imp());
-    } else {
-        // a new data file's folder may be new too: its entry is in the vault folder
-        QStringList paths = files + alsoFiles;
-        for (const QString &f : qAsConst(files))
-            paths << FileUtils::getDirPath(f);
-        paths.removeDuplicates();
-        ok = PlatformFiles::syncFiles(paths);
-    }
-    if (ok)
-        return true;
-    VYR_ERROR << "cannot flush the new data of" << getName() << PlatformFiles::lastErrorText();
-    QMutexLocker lock(&m_newDataMutex);
-    m_manyNewData = m_manyNewData || many || m_newDataFiles.size() + files.size() > FewFiles;
-    if (m_manyNewData)
-        m_newDataFiles.clear();
-    else
-        m_newDataFiles = files + m_newDataFiles;
-    return false;
-}
-
-void VYRVault::stageIndex(const QString &temporary, const QString &target, const QDateTime &previousTime)
-{
-    m_staged.append({temporary, target, previousTime});
-}
-
-namespace {
-const char JournalName[] = ".pending-indexes";
-const char JournalHeader[] = "VYR pending indexes 1";
-
-// The index files a journal may name, relative to the vault folder.
-bool isJournalTarget(const QString &relative)
-{
-    static const QRegularExpression index(QStringLiteral("^(index\\.dat|idx/[0-9a-f]{32})$"));
-    return index.match(relative).hasMatch();
-}
-} // namespace
-
-QString VYRVault::relativeInVault(const QString &path) const
-{
-    const QString root = getPhysicalPath_imp() + QLatin1Char('/');
-    const QString clean = QDir::fromNativeSeparators(path);
-    return clean.startsWith(root) ? clean.mid(root.size()) : QString();
-}
-
-bool VYRVault::writeIndexJournal(const QList<StagedIndex> &staged)
-{
-    QByteArray content = QByteArray(JournalHeader) + '\n';
-    for (const StagedIndex &s : staged) {
-        const QString temporary = relativeInVault(s.temporary), target = relativeInVault(s.target);
-        if (temporary.isEmpty() || target.isEmpty())
-            return false;
-        content += temporary.toUtf8() + '\t' + target.toUtf8() + '\n';
-    }
-    const QString journal = fileInVault(QLatin1String(JournalName));
-    const QString tmp = AtomicFile::temporaryPathFor(journal);
-    QFile f(tmp);
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && PlatformFiles::makeOwnerOnly(f)
-        && f.write(content) == content.size() && AtomicFile::sync(f);
-    f.close();
-    ok = ok && f.error() == QFileDevice::NoError && PlatformFiles::renameUnsynced(tmp, journal)
-        && PlatformFiles::syncFolder(getPhysicalPath_imp());
-    if (!ok) {
-        VYR_ERROR << "cannot write the index journal" << journal << PlatformFiles::lastErrorText();
-        QFile::remove(tmp);
-    }
-    return ok;
-}
-
-void VYRVault::finishPendingIndexes()
-{
-    const QString journal = fileInVault(QLatin1String(JournalName));
-    if (journal.isEmpty() || !QFileInfo(journal).isFile() || QFileInfo(journal).isSymLink())
-        return;
-    // Opened without blocking: what stands there may change after the check.
-    QFile f;
-    QString why;
-    QByteArray content;
-    if (PlatformFiles::openRegularFile(f, journal, &why) && f.size() < 1 << 20)
-        content = f.readAll();
-    f.close();
-    const QString root = getPhysicalPath_imp();
-    QList<QPair<QString, QString>> pairs;
-    QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
-    bool valid = lines.size() >= 2 && lines.takeFirst() == QLatin1String(JournalHeader) && lines.takeLast().isEmpty();
-    for (const QString &line : qAsConst(lines)) {
-        const QStringList parts = line.split(QLatin1Char('\t'));
-        if (!valid || parts.size() != 2) {
-            valid = false;
-            break;
-        }
-        // Only the program's own temporary of an index file, beside it, in
-        // a real folder of the vault.
-        const QString &temporary = parts.at(0), &target = parts.at(1);
-        const int slash = target.lastIndexOf(QLatin1Char('/'));
-        const QString folder = target.left(slash + 1);
-        const QString folderPath = root + QLatin1Char('/') + folder;
-        valid = isJournalTarget(target) && temporary.startsWith(folder)
-            && AtomicFile::isTemporaryNameFor(temporary.mid(folder.size()), target.mid(slash + 1))
-            && !QFileInfo(folderPath).isSymLink() && QFileInfo(folderPath).isDir();
-        pairs.append({root + QLatin1Char('/') + temporary, root + QLatin1Char('/') + target});
-    }
-    if (!valid) {
-        VYR_ERROR << "ignoring an index journal that is not the program's own" << journal;
-        QFile::remove(journal);
-        return;
-    }
-    QStringList folders;
-    bool ok = true;
-    for (const auto &p : qAsConst(pairs)) {
-        const QFileInfo temporary(p.first);
-        if (!temporary.isFile() || temporary.isSymLink())
-            continue; // already in place
-        VYR_INFO << "finishing an interrupted index write" << p.second;
-        if (PlatformFiles::renameUnsynced(p.first, p.second)) {
-            folders << FileUtils::getDirPath(p.second);
-        } else {
-            VYR_ERROR << "cannot put the index" << p.second << "in place:" << PlatformFiles::lastErrorText();
-            ok = false;
-        }
-    }
-    folders.removeDuplicates();
-    for (const QString &folder : qAsConst(folders))
-        ok = PlatformFiles::syncFolder(folder) && ok;
-    // Kept while the renames may not be durable: replaying it again is harmless.
-    if (ok)
-        QFile::remove(journal);
-}
-
-bool VYRVault::commitStagedIndexes(bool keep)
-{
-    QList<StagedIndex> staged;
-    staged.swap(m_staged);
-    if (staged.isEmpty())
-        return true;
-    QStringList temporaries;
-    for (const StagedIndex &s : qAsConst(staged))
-        temporaries << s.temporary;
-    // Each index complete on the disk, with the new data it lists, before
-    // any of them is renamed into place.
-    bool ok = keep && flushNewData(temporaries);
-    // Several renames are not atomic together (a move changes two
-    // indexes): the journal lets the next load finish them after a crash.
-    const bool journal = ok && staged.size() > 1;
-    if (journal)
-        ok = writeIndexJournal(staged);
-    const QString top = getIndexFileName();
-    QStringList folders;
-    QList<StagedIndex> notPlaced;
-    for (const StagedIndex &s : qAsConst(staged)) {
-        // "index.dat" (staged last) lists the folders: placed only after all of them
-        const bool after = s.target == top && !notPlaced.isEmpty();
-        if (ok && !after && PlatformFiles::renameUnsynced(s.temporary, s.target)) {
-            folders << FileUtils::getDirPath(s.target);
-            continue;
-        }
-        if (ok && !after)
-            VYR_ERROR << "cannot put the index" << s.target << "in place:" << PlatformFiles::lastErrorText();
-        QFile::remove(s.temporary);
-        notPlaced << s;
-    }
-    folders.removeDuplicates();
-    bool synced = true;
-    for (const QString &folder : qAsConst(folders)) {
-        if (!PlatformFiles::syncFolder(folder)) {
-            // in place but perhaps not durable: written again by the next save
-            VYR_ERROR << "cannot flush the index folder" << folder << PlatformFiles::lastErrorText();
-            notPlaced = staged;
-            synced = false;
-            break;
-        }
-    }
-    if (journal && ok && synced)
-        QFile::remove(fileInVault(QLatin1String(JournalName)));
-    if (notPlaced.isEmpty())
-        return true;
     // Changed again for the next save; the old file, still there, is no
     // change of someone else's.
     QMutexLocker l(&m_indexMutex);
-    for (const StagedIndex &s : qAsConst(notPlaced)) {
+    for (const IndexCommit::StagedIndex &s : notPlaced) {
         if (VYRItemContainer *c = m_watchedIndexes.value(s.target)) {
             if (!QFileInfo::exists(s.target) || FileUtils::getModificationTime(s.target) != c->m_indexTime)
                 c->m_indexTime = s.previousTime;
             c->m_modified.store(true, std::memory_order_release);
         }
     }
-    return false;
 }
 
 int VYRVault::save()
@@ -774,7 +567,7 @@ int VYRVault::saveLocked()
         QMutexLocker l(&g_timingsMutex);
         step = g_saveStepHook;
     }
-    m_stagingThread.store(QThread::currentThread());
+    m_commit.setStagingThread(QThread::currentThread());
     try {
         QDataStream out(&payload, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_7);
@@ -786,8 +579,8 @@ int VYRVault::saveLocked()
         }
         failed |= saveHiddenRecords_imp(out, version);
     } catch (const VYRException &e) {
-        m_stagingThread.store(nullptr);
-        commitStagedIndexes(false);
+        m_commit.setStagingThread(nullptr);
+        m_commit.commitStagedIndexes(false);
         VYR_ERROR << "could not write index list" << e.message();
         m_modified.store(true);
         keepDrop();
@@ -795,14 +588,14 @@ int VYRVault::saveLocked()
             addIndexWatcher_imp(this, index);
         return 1;
     }
-    m_stagingThread.store(nullptr);
+    m_commit.setStagingThread(nullptr);
     // Put in place with the folder indexes it lists, after them; when one
     // of them failed, "index.dat" stays as it was too.
     QString error, temporary;
     int r = VYRIndexFile::stage(index, QString(), m_key, getCipherId(), version, payload, &temporary, &error);
     if (r == VYRIndexFile::Ok)
         stageIndex(temporary, index, m_indexTime);
-    if (!commitStagedIndexes(true) && r == VYRIndexFile::Ok)
+    if (!m_commit.commitStagedIndexes(true) && r == VYRIndexFile::Ok)
         r = VYRIndexFile::WriteFailed;
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not write index list" << r << error;

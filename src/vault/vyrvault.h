@@ -1,6 +1,7 @@
 #ifndef VYRVAULT_H
 #define VYRVAULT_H
 
+#include "indexcommit.h"
 #include "vyrciphers.h"
 #include "vyritemcontainer.h"
 
@@ -160,26 +161,15 @@ public:
     // The rest time the heartbeat measures (-1 while a save runs).
     qint64 msSinceLastSave() const;
 
-    // New data files are created without an fsync each (there is nothing old
-    // to protect); they are made durable before any index that may refer to
-    // them is committed. A writer of a new data file calls noteNewData() once
-    // the file is complete, while it still holds the item; every index write
-    // calls flushNewData() first.
-    void noteNewData(const QString &dataFile);
-    // Makes the new data files noted so far, and the files listed, durable:
-    // an fsync of each and of their folders while they are few, else one
-    // flush of the whole file system (cheaper then, though it writes back
-    // other programs' changes too). false when it failed: nothing that refers
-    // to them may be committed then.
-    bool flushNewData(const QStringList &alsoFiles = QStringList());
-    // At most this many files are flushed one by one.
-    static const int FewFiles = 8;
-    // Folder indexes of a save (format 3) are written to temporary files
-    // first and put in place together before "index.dat": one flush for all
-    // of them and the new data they list, the renames, then one flush of
-    // the folder that holds them. True on the thread of such a save.
-    bool stagesIndexes() const { return m_stagingThread.load() == QThread::currentThread(); }
-    void stageIndex(const QString &temporary, const QString &target, const QDateTime &previousTime);
+    // The index commit of the vault's saves (see IndexCommit).
+    IndexCommit &indexCommit() { return m_commit; }
+    void noteNewData(const QString &dataFile) { m_commit.noteNewData(dataFile); }
+    bool flushNewData(const QStringList &alsoFiles = QStringList()) { return m_commit.flushNewData(alsoFiles); }
+    bool stagesIndexes() const { return m_commit.stagesIndexes(); }
+    void stageIndex(const QString &temporary, const QString &target, const QDateTime &previousTime)
+    {
+        m_commit.stageIndex(temporary, target, previousTime);
+    }
 
     // Called by the containers; container: the one whose index it is.
     void reportDamagedIndex(const QString &path, VYRItemContainer *container = nullptr);
@@ -248,25 +238,9 @@ private:
     void startBackgroundSave();
     void onSaveFinished();
     int saveLocked();
-    struct StagedIndex
-    {
-        QString temporary;
-        QString target;
-        QDateTime previousTime;
-    };
-    // false unless every staged index is in place and durable; those that
-    // are not are marked changed again. keep false: all are dropped.
-    bool commitStagedIndexes(bool keep);
-    // The journal ".pending-indexes" of the renames of one commit (each
-    // temporary and its target, relative to the vault folder), durable
-    // before the first rename and removed after the last one is.
-    bool writeIndexJournal(const QList<StagedIndex> &staged);
-    // Finishes the renames of a journal left by a crash; one that names
-    // anything but the program's own temporaries of its index files is
-    // ignored and removed.
-    void finishPendingIndexes();
-    // Relative to the vault folder; empty for a path outside it.
-    QString relativeInVault(const QString &path) const;
+    friend class IndexCommit;
+    // Those of a commit that are not in place or not durable: changed again.
+    void indexesNotPlaced(const QList<IndexCommit::StagedIndex> &notPlaced);
     QString idxFolder() const;
     void watchPath(const QString &path, bool add);
     // Drops every file watch (the watches of the old format), folders stay.
@@ -294,12 +268,7 @@ private:
     QString m_physicalPath;
     std::atomic<uint> m_syncPendingCount{0};
     std::atomic<bool> m_saving{false};
-    QMutex m_newDataMutex;     // the noted files
-    QMutex m_flushMutex;       // one flush at a time: one that finds nothing waits for one under way
-    QStringList m_newDataFiles;
-    bool m_manyNewData = false; // more noted than FewFiles, not kept
-    QList<StagedIndex> m_staged; // the saving thread's, under m_saveMutex
-    std::atomic<QThread *> m_stagingThread{nullptr};
+    IndexCommit m_commit{this};
     bool m_refreshPending = false;
     QString m_pendingRefreshPath;
     QTimer *m_heartbeatTimer;
