@@ -4,6 +4,7 @@
 #include "filecopy.h"
 #include "fileutils.h"
 #include "platformfiles.h"
+#include "restorejournal.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrlogging.h"
@@ -16,14 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QVector>
-#include <QtConcurrent>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
-#include <vector>
 
 namespace {
 
@@ -461,13 +458,9 @@ int Backup::folderToFolder(const QString &source, const QString &target, const S
         return CopyFailed;
     }
     // Hidden (the repair and the views pass it by) and on the target's own
-    // file system, so that every copy is put in place by a rename. One left
-    // by a restore that was cut off goes first.
-    static const QRegularExpression stale(QStringLiteral("^\\.restore-[0-9a-f]{32}$"));
-    for (const QFileInfo &fi : QDir(target).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (!fi.isSymLink() && stale.match(fi.fileName()).hasMatch())
-            QDir(fi.absoluteFilePath()).removeRecursively();
-    }
+    // file system, so that every copy is put in place by a rename. What a
+    // restore that was cut off left is finished or removed first.
+    RestoreJournal::finish(target);
     const QString staging = target + QStringLiteral("/.restore-") + FileUtils::uuidToHex(QUuid::createUuid());
     if (!QDir().mkdir(staging)) {
         VYR_ERROR << "cannot create folder" << staging;
@@ -503,26 +496,18 @@ int Backup::folderToFolder(const QString &source, const QString &target, const S
             return CopyFailed;
         }
     }
-    // Each rename frees the old file's blocks, which can wait on the disk
-    // (discard); several at once overlap those waits. The order among the
-    // renames does not matter, all copies being complete and on the disk.
-    std::vector<char> failed(size_t(staged.size()), 0);
-    QVector<int> indexes(staged.size());
-    std::iota(indexes.begin(), indexes.end(), 0);
-    QtConcurrent::blockingMap(indexes, [&](int i) {
-        const Pending &p = staged.at(i);
-        if (::rename(QFile::encodeName(p.temporary).constData(), QFile::encodeName(p.target).constData()) != 0) {
-            const QString why = PlatformFiles::lastErrorText();
-            VYR_ERROR << "cannot replace" << p.target << why;
-            failed[size_t(i)] = 1;
-        }
-    });
-    const bool anyFailed = std::find(failed.begin(), failed.end(), 1) != failed.end();
-    dropStaging();
-    // The renames themselves made durable.
-    if (!PlatformFiles::syncFileSystem(target))
-        VYR_ERROR << "cannot write the renames out in" << target << PlatformFiles::lastErrorText();
-    return anyFailed ? int(CopyFailed) : int(Done);
+    // The renames as one step: a journal first, finished by the next load
+    // of the vault when they are cut off.
+    QList<RestoreJournal::Rename> renames;
+    for (const Pending &p : qAsConst(staged))
+        renames.append({p.temporary, p.target});
+    if (!RestoreJournal::commit(target, staging, renames)) {
+        VYR_ERROR << "the restore into" << target << "was not completed";
+        if (!QFileInfo::exists(target + QLatin1Char('/') + RestoreJournal::journalName()))
+            dropStaging(); // nothing was renamed
+        return CopyFailed;
+    }
+    return Done;
 }
 
 int Backup::backupVault(VYRVault *vault, const QString &root, bool retention, int numberOfBackups, qint64 total,

@@ -24,6 +24,7 @@
 #include "atomicfile.h"
 #include "filework.h"
 #include "platformfiles.h"
+#include "restorejournal.h"
 
 namespace {
 #ifdef Q_OS_UNIX
@@ -206,6 +207,9 @@ void VYRVault::setFormatVersion(unsigned version)
 
 bool VYRVault::readVaultVersion()
 {
+    // A restore cut off in its renames is finished before anything is read.
+    if (!isLoaded())
+        RestoreJournal::finish(getPhysicalPath_imp());
     const QString path = fileInVault(QStringLiteral("version.dat"));
     // Never a blocking open: a FIFO in its place would hang the login.
     QFile file;
@@ -261,8 +265,10 @@ int VYRVault::loadIndexLocked()
     QString error;
     // A save killed half-way is finished first, at the first load only (a
     // reload follows another program's write, which may still be going on).
-    if (!isLoaded())
+    if (!isLoaded()) {
+        RestoreJournal::finish(getPhysicalPath_imp());
         m_commit.finishPendingIndexes();
+    }
     // A drive back after it went is another device now: asked at each
     // load from the unloaded state, not at the reloads of a loaded vault.
     if (!isLoaded()) {

@@ -7,8 +7,10 @@
 #include "filecopy.h"
 #include "fileutils.h"
 #include "vyrcryptofile.h"
+#include "restorejournal.h"
 #include "vyrfilesystem.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
@@ -64,6 +66,8 @@ private slots:
     void pruningOnlyAfterSuccess();
     void backupRootIsPrivate();
     void emptyVaultHasNothingToBackup();
+    void restoreKilledBetweenRenames();
+    void stagingNoJournalNamesGoesAtTheLoad();
 };
 
 void TestBackup::headerIsByteExact()
@@ -592,6 +596,119 @@ void TestBackup::emptyVaultHasNothingToBackup()
     Backup b(nullptr);
     QCOMPARE(b.backupVault(v, tmp.filePath("root"), false, 1, 0), int(Backup::NothingToBackup));
     QCOMPARE(b.backupVault(nullptr, tmp.filePath("root"), false, 1, 0), int(Backup::SourceMissing));
+}
+
+namespace {
+// The whole tree of the vault in a folder, as a new start loads it.
+QStringList loadedTree(const QString &folder)
+{
+    VYRFileSystem root;
+    int r = -1;
+    VYRVault *v = VaultFixture::openVault(&root, folder, VaultFixture::testKey(), &r);
+    if (r != 0)
+        return {QStringLiteral("load failed %1").arg(r)};
+    QStringList out;
+    VaultFixture::dump(v, &out);
+    for (VYRItem *i : v->getChildren())
+        if (auto *f = qobject_cast<VYRFile *>(i))
+            out << QString::fromUtf8(BackupFixture::plainContent(v, f));
+    return out;
+}
+
+QStringList restoreLeftovers(const QString &folder)
+{
+    QStringList out;
+    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (RestoreJournal::isStagingName(name) || name == RestoreJournal::journalName())
+            out << name;
+    return out;
+}
+} // namespace
+
+// A restore killed once its journal is in place, before the first file's
+// rename or between any two: the next load finds the backup's vault, whole
+// (never some indexes of the one and some of the other), and nothing of the
+// restore left over.
+void TestBackup::restoreKilledBetweenRenames()
+{
+    TempFolder tmp;
+    const QString pristine = tmp.filePath("pristine");
+    QStringList backupTree;
+    QStringList oldTree;
+    {
+        VYRFileSystem root;
+        VYRVault *v = VaultFixture::createVault(&root, pristine, "V", VaultFixture::testKey(), 2, 3);
+        QVERIFY(v);
+        BackupFixture::addFile(v, "/a.txt", "a as backed up");
+        BackupFixture::addFile(v, "/Docs/b.txt", "b as backed up");
+        BackupFixture::addFile(v, "/Docs/Deep/c.txt", pseudoRandomBytes(5000, 1));
+        QCOMPARE(v->save(), 0);
+        Backup b(nullptr);
+        QCOMPARE(b.folderToFolder(pristine, tmp.filePath("bk"), "V", 1, v->key()), 0);
+        backupTree = loadedTree(pristine);
+        QVERIFY(v->removeItem("Docs"));
+        QVERIFY(v->removeItem("a.txt"));
+        BackupFixture::addFile(v, "/a2.txt", "a changed since");
+        BackupFixture::addFile(v, "/New/d.txt", "d new since");
+        QCOMPARE(v->save(), 0);
+    }
+    oldTree = loadedTree(pristine);
+    QVERIFY(oldTree != backupTree);
+
+    int stops = 0;
+    for (int stop = 1;; ++stop) {
+        const QString vault = tmp.filePath(QStringLiteral("run%1").arg(stop));
+        QVERIFY(VaultFixture::copyFolder(pristine, vault));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(VYR_RESTORE_HELPER, {tmp.filePath("bk"), vault, QString::number(stop)});
+        QVERIFY(child.waitForStarted());
+        QByteArray out;
+        while (!out.contains('\n') && child.waitForReadyRead(60000))
+            out += child.readAll();
+        if (out.startsWith("done")) {
+            QCOMPARE(out.trimmed(), QByteArray("done 0"));
+            QVERIFY(child.waitForFinished());
+            QCOMPARE(loadedTree(vault), backupTree);
+            break;
+        }
+        QCOMPARE(out.trimmed(), QByteArray("stopped ") + QByteArray::number(stop));
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(restoreLeftovers(vault).contains(RestoreJournal::journalName()));
+        QVERIFY2(loadedTree(vault) == backupTree, qPrintable(QStringLiteral("killed after rename %1").arg(stop)));
+        QCOMPARE(restoreLeftovers(vault), QStringList());
+        ++stops;
+    }
+    // the journal, the files of the tree, the key file and index.dat
+    QVERIFY2(stops > 8, qPrintable(QString::number(stops)));
+}
+
+// A restore killed while it copied (before its journal) leaves its staging
+// folder beside the vault's files: the next load removes it and the vault
+// is the one from before. A staging folder that a journal names stays until
+// that journal is finished.
+void TestBackup::stagingNoJournalNamesGoesAtTheLoad()
+{
+    TempFolder tmp;
+    const QString folder = tmp.filePath("vault");
+    {
+        VYRFileSystem root;
+        VYRVault *v = VaultFixture::createVault(&root, folder, "V", VaultFixture::testKey(), 2, 3);
+        QVERIFY(v);
+        BackupFixture::addFile(v, "/a.txt", "a");
+        QCOMPARE(v->save(), 0);
+    }
+    const QStringList before = loadedTree(folder);
+    const QString staging = folder + "/.restore-" + FileUtils::uuidToHex(QUuid::createUuid());
+    QVERIFY(writeFile(staging + "/index.dat", "half a restore"));
+    QVERIFY(writeFile(staging + "/idx/0123456789abcdef0123456789abcdef", "an index"));
+    // not the program's: other names stay
+    QVERIFY(QDir().mkpath(folder + "/.restore-other"));
+    QCOMPARE(loadedTree(folder), before);
+    QVERIFY(!QFileInfo::exists(staging));
+    QVERIFY(QFileInfo::exists(folder + "/.restore-other"));
 }
 
 QTEST_MAIN(TestBackup)
