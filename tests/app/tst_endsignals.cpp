@@ -1,3 +1,4 @@
+#include "childwindow.h"
 #include "endsignals.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
@@ -29,33 +30,12 @@
 // program's window (started as main() starts it) and gets a real signal
 // from the test; a second child logs in afterwards and extracts the vault.
 
+using namespace ChildWindow;
+
 namespace {
 
 const char *const ChildSwitch = "--end-child";
 const int AddedFiles = 300;
-
-void prepareChildProcess(const QString &home)
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
-    QCoreApplication::setApplicationName(QStringLiteral("VYRQuillbox lite"));
-    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
-    MainWindow::tempFolderRoot = home + QStringLiteral("/copies");
-}
-
-std::string readLine()
-{
-    std::string line;
-    char c = 0;
-    while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n')
-        line += c;
-    return line;
-}
-
-void say(const QString &line)
-{
-    std::printf("%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 bool fakeOpen(const QString &)
 {
@@ -70,11 +50,6 @@ QString addSource(const QString &home, int i)
 QByteArray addContent(int i)
 {
     return TestSupport::pseudoRandomBytes(20000 + i, quint32(i + 1));
-}
-
-VYRVault *firstVault()
-{
-    return qobject_cast<VYRVault *>(VYRFileSystem::instance()->childByName(QStringLiteral("Flash Drive")));
 }
 
 // The items in the added folder, the one under way included.
@@ -155,20 +130,14 @@ int runChild(int argc, char **argv)
     QApplication app(argc, argv);
     const QString mode = QString::fromLocal8Bit(argv[2]);
     const QString home = QString::fromLocal8Bit(argv[3]);
-    prepareChildProcess(home);
+    prepare(home);
     MainWindow w;
     auto *presenter = new ScriptedPresenter;
     w.setPresenter(presenter);
     if (mode == QLatin1String("check")) {
-        if (w.init() != 0)
-            return 2;
-        w.form()->ledPassword->setText(WindowFixture::defaultPassword());
-        w.form()->btnLogin->click();
-        if (w.form()->centralStackedWidget->currentIndex() != 1)
+        if (!login(w))
             return 3;
         VYRVault *v = firstVault();
-        if (!v)
-            return 4;
         QDir().mkpath(home + QStringLiteral("/out"));
         w.decryptItems(v->getChildren(), home + QStringLiteral("/out"));
         say(QStringLiteral("CHECKED"));
@@ -185,24 +154,6 @@ int runChild(int argc, char **argv)
     else
         prepareCopies(w, home);
     return app.exec();
-}
-
-// Reads the child's output until a line starts with the word; that line.
-QString waitForWord(QProcess &child, const QByteArray &word)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 120000) {
-        while (child.canReadLine()) {
-            const QByteArray line = child.readLine().trimmed();
-            if (line.startsWith(word))
-                return QString::fromLocal8Bit(line);
-        }
-        if (child.state() != QProcess::Running)
-            return QString();
-        child.waitForReadyRead(1000);
-    }
-    return QString();
 }
 
 // The plain files left below a folder (the copies' root).
@@ -236,9 +187,7 @@ private:
 
 void TestEndSignals::startChild(QProcess &child, const QStringList &args)
 {
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(ChildSwitch)} + args);
-    QVERIFY(child.waitForStarted());
+    QVERIFY(ChildWindow::start(child, ChildSwitch, args));
 }
 
 bool TestEndSignals::check(const QString &home)
@@ -287,7 +236,7 @@ void TestEndSignals::signalEndsAsExit()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(filesBelow(copies), QStringList());
-    const QString settings = home.path() + QStringLiteral("/data/Orvelle/VYRQuillbox lite/VYRQuillbox Settings");
+    const QString settings = settingsFolder(home.path());
     QVERIFY(QFileInfo::exists(settings + QStringLiteral("/config.dat")));
     QVERIFY(!QFileInfo::exists(settings + QStringLiteral("/lock")));
 
