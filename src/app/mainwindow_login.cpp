@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "appvalues.h"
+#include "extractionjournal.h"
 #include "foldersweeper.h"
 #include "languagetable.h"
 #include "mainwindowform.h"
@@ -200,6 +201,8 @@ int MainWindow::doUnlock(const QString &password)
             return 2;
         }
         passwordKey = key;
+        // plain temporaries that a killed extraction left beside its targets
+        ExtractionJournal::cleanUp(settingsPath, &passwordKey);
         if (m_lockedCopies)
             m_lockedCopies->stop();
         VYRFileSystem *root = VYRFileSystem::instance();
