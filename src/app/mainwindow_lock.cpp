@@ -306,8 +306,9 @@ void MainWindow::endUnattended(const QString &why)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     const QStringList failed = saveChangedVaults();
-    // Nobody is there to answer: the shutdown tries again, then logs them.
-    if (!failed.isEmpty() && m_unattended) {
+    // Nobody is there to answer, or the drive they were on is gone: the
+    // shutdown tries again, then logs them.
+    if (!failed.isEmpty() && (m_unattended || m_endingForDrive)) {
         VYR_ERROR << "vaults not saved as the program ends:" << failed;
     } else if (!failed.isEmpty()) {
         const int answer = showStandardMessage(
