@@ -22,7 +22,8 @@
 #include <functional>
 
 // Work cut off under the window: the program's own drive pulled while a
-// command works on it. The process enters a mount namespace of its
+// command works on it, a target folder deleted by another program while
+// files are extracted into it. The process enters a mount namespace of its
 // own before anything runs; the program's drive is a tmpfs volume there,
 // detached as a pulled USB drive leaves its bare mount point behind.
 
@@ -71,6 +72,7 @@ private slots:
     void cleanup();
     void ownDrivePulledDuringWork_data();
     void ownDrivePulledDuringWork();
+    void extractionTargetDeleted();
 
 private:
     // The window's first start on a tmpfs volume that stands for the stick.
@@ -226,6 +228,43 @@ void TestDrivePulled::ownDrivePulledDuringWork()
     QCOMPARE(texts.filter(QStringLiteral("Cannot open file")), QStringList());
     QCOMPARE(texts.filter(QStringLiteral("has been removed")), QStringList{ownDriveText()});
     QVERIFY(!w->isVisible());
+}
+
+// Another program deletes the folder the files are extracted into: a
+// failed write, said as the extraction says it, never a success.
+void TestDrivePulled::extractionTargetDeleted()
+{
+    QVERIFY(f->firstStart() == 0);
+    MainWindow *w = f->window();
+    f->presenter()->asked.clear();
+    VYRVault *v = firstVault();
+    TestSupport::TempFolder pc;
+    VYRFolder *docs = v->addFolder(QStringLiteral("docs"));
+    for (int i = 0; i < 400; ++i) {
+        const QString source = pc.filePath(QStringLiteral("src/f%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+        QVERIFY(TestSupport::writeFile(source, TestSupport::pseudoRandomBytes(3000, quint32(i))));
+        docs->addFile(source)->encrypt(source);
+    }
+    QCOMPARE(v->save(), 0);
+    const QString out = pc.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    f->presenter()->clickButton(QStringLiteral("OK"));
+    bool result = true;
+    duringWork([out] { return QDir(out + QStringLiteral("/docs")).count() > 5; },
+               [out] {
+                   // files still being made in it fail a removal now and then
+                   for (int i = 0; i < 100 && QFileInfo::exists(out); ++i)
+                       QDir(out).removeRecursively();
+                   QVERIFY(!QFileInfo::exists(out));
+               },
+               [&] { result = w->decryptItems({docs}, out); });
+    QVERIFY(!result);
+    const QStringList texts = boxTexts();
+    QCOMPARE(texts.filter(QStringLiteral("Selected files are extracted")), QStringList());
+    QVERIFY2(texts.filter(QStringLiteral("Cannot open file for write ")).size() == 1,
+             qPrintable(texts.join(QStringLiteral(" | "))));
+    // nothing was made again where the folder was
+    QVERIFY(!QFileInfo::exists(out));
 }
 
 int main(int argc, char **argv)
