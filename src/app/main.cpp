@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     Utils::delay(1000);
 
     MainWindow window;
+    window.followEndRequests();
     if (window.init() != 0) {
         window.initAborted = true;
         return 0;

@@ -189,7 +189,7 @@ int MainWindow::execDialog(QDialog *dialog)
     if (dialog->metaObject()->indexOfSignal("userAction()") >= 0)
         connect(dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
     connect(this, &MainWindow::appLocked, dialog, &QDialog::reject);
-    return m_presenter->exec(dialog);
+    return presenter()->exec(dialog);
 }
 
 bool MainWindow::isLocked() const

@@ -47,6 +47,7 @@ class QProgressDialog;
 class QTimer;
 class QTranslator;
 class Backup;
+class EndSignals;
 class ChangePasswordDialog;
 class InstanceTempFolder;
 class FolderSweeper;
@@ -86,7 +87,8 @@ public:
     // tests answer them from a script. The window owns it; null restores the
     // interactive one.
     void setPresenter(WindowPresenter *presenter);
-    WindowPresenter *presenter() const { return m_presenter.get(); }
+    // Once the program ends unattended, no box is shown any more.
+    WindowPresenter *presenter() const { return m_unattended ? m_unattended.get() : m_presenter.get(); }
 
     // Runs a modal dialog through the presenter, tied to the idle lock.
     int execDialog(QDialog *dialog);
@@ -128,7 +130,11 @@ public:
     int doUnlock(const QString &password);
     void connectVaultSignals(VYRVault *vault);
 
-    // ---- lock and idle time (mainwindow_lock.cpp) ----
+    // ---- lock and idle time, exit (mainwindow_lock.cpp) ----
+    // From now on SIGTERM, SIGHUP, SIGINT and the session's end end the
+    // program as File > Exit does (main calls it before init).
+    void followEndRequests();
+    bool isEndingUnattended() const { return m_unattended != nullptr; }
     void unloadVaultsIfLocked();
     void saveAndRescanVault(VYRItemContainer *container);
 
@@ -285,6 +291,9 @@ public slots:
     void timeout_timer();
     void on_actionLock_triggered();
     void on_actionExit_triggered();
+    // The end that a signal or the session's end asks for: File > Exit's
+    // path without its questions; a long operation stops at its next look.
+    void endUnattended(const QString &why);
 
     // login
     void on_btnLogin_clicked();
@@ -525,6 +534,9 @@ private:
     // before the next build begins, which it would empty.
     static QString searchTruncationTag();
     bool m_quitDespiteUnsaved = false;
+    // set by endUnattended: answers every box from then on
+    std::unique_ptr<WindowPresenter> m_unattended;
+    EndSignals *m_endSignals = nullptr;
 
     // ---- password change (mainwindow_password.cpp) ----
 public:

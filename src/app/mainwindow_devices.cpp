@@ -60,6 +60,10 @@ void MainWindow::drivesChanged(const DriveMap &before, const DriveMap &after)
 // What the window does after the vaults followed a change.
 void MainWindow::followDriveChange(int refreshResult, bool arrival, bool removal)
 {
+    // The program ends: its drive's box stays open until OK, and the window
+    // does not come back.
+    if (m_endingForDrive)
+        return;
     if (arrival || removal)
         followDrivesInPcPane();
     if (refreshResult != 0)

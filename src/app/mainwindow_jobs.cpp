@@ -2,6 +2,7 @@
 
 #include "mainwindowform.h"
 
+#include "extractionjournal.h"
 #include "fileutils.h"
 #include "jobplan.h"
 #include "progresspacer.h"
@@ -323,6 +324,15 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
     }
     dialog->setTotalSize(total);
     dialog->setRemainingSize(total);
+    // What a killed run into these targets left goes before this run makes
+    // its own; this run's targets are noted until it ends.
+    QStringList targets;
+    for (const VYRFileSystemEntry &e : qAsConst(entries))
+        if (!e.isDir)
+            targets << e.path;
+    ExtractionJournal::removeTemporaries(targets);
+    ExtractionJournal journal(settingsPath, &passwordKey);
+    journal.begin(targets);
     bool go = true;
     bool yesToAll = false;
     int lastResult = 0;

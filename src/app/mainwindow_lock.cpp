@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
 #include "appvalues.h"
+#include "endsignals.h"
 #include "foldersweeper.h"
 #include "mainwindowform.h"
+#include "unattendedpresenter.h"
 #include "vaultsaves.h"
 #include "vaulttasks.h"
 #include "vyrexception.h"
@@ -17,8 +19,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListView>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -268,10 +272,45 @@ void MainWindow::on_actionExit_triggered()
         QCoreApplication::exit(0);
 }
 
+void MainWindow::followEndRequests()
+{
+    if (m_endSignals)
+        return;
+    m_endSignals = new EndSignals(this);
+    connect(m_endSignals, &EndSignals::endRequested, this, [this](int number) {
+        endUnattended(QStringLiteral("signal %1").arg(number));
+    });
+    // The session manager waits a few seconds for the program, then kills it.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager &) { endUnattended(QStringLiteral("the session ends")); }, Qt::DirectConnection);
+}
+
+void MainWindow::endUnattended(const QString &why)
+{
+    if (m_unattended)
+        return;
+    VYR_INFO << "the program ends:" << why;
+    // Boxes now and later (the shutdown's own) have no one to answer them.
+    m_unattended = std::make_unique<UnattendedPresenter>();
+    // Long operations stop at their next look, as at a lock; the file under
+    // way is cancelled by the end of its wait. What they added is saved by
+    // the shutdown, as after File > Exit.
+    m_lockGeneration.advance();
+    // Every event loop ends, the open boxes' too; the shutdown follows once
+    // the program's own loop returned. Posted as well for a loop that has not
+    // begun yet (an end asked during the start).
+    QCoreApplication::exit(0);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     const QStringList failed = saveChangedVaults();
-    if (!failed.isEmpty()) {
+    // Nobody is there to answer, or the drive they were on is gone: the
+    // shutdown tries again, then logs them.
+    if (!failed.isEmpty() && (m_unattended || m_endingForDrive)) {
+        VYR_ERROR << "vaults not saved as the program ends:" << failed;
+    } else if (!failed.isEmpty()) {
         const int answer = showStandardMessage(
             QMessageBox::Warning, windowTitle(),
             tr("These vaults could not be saved: %1. If you quit now, their latest changes are lost. Quit anyway?")

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "appvalues.h"
+#include "extractionjournal.h"
 #include "foldersweeper.h"
 #include "keyfilerewraps.h"
 #include "languagetable.h"
@@ -201,6 +202,8 @@ int MainWindow::doUnlock(const QString &password)
             return 2;
         }
         passwordKey = key;
+        // plain temporaries that a killed extraction left beside its targets
+        ExtractionJournal::cleanUp(settingsPath, &passwordKey);
         if (m_lockedCopies)
             m_lockedCopies->stop();
         VYRFileSystem *root = VYRFileSystem::instance();

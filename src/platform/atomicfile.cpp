@@ -26,10 +26,9 @@ void setError(QString *error, const QString &text)
 }
 } // namespace
 
-namespace {
 // "." + name + ".tmp-" + 12 must stay within the 255 bytes of a name:
 // a long name is shortened, by whole characters.
-QString temporaryPrefixFor(const QString &targetName)
+QString AtomicFile::temporaryPrefixFor(const QString &targetName)
 {
     const int extra = 18;
     QString name = targetName;
@@ -37,19 +36,18 @@ QString temporaryPrefixFor(const QString &targetName)
         name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
     return QLatin1Char('.') + name + QLatin1String(".tmp-");
 }
-} // namespace
 
 QString AtomicFile::temporaryPathFor(const QString &target)
 {
     const QFileInfo fi(target);
     return fi.absolutePath() + QLatin1Char('/') + temporaryPrefixFor(fi.fileName())
-        + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        + QUuid::createUuid().toString(QUuid::Id128).left(TemporarySuffixLength);
 }
 
 bool AtomicFile::isTemporaryNameFor(const QString &name, const QString &targetName)
 {
     const QString prefix = temporaryPrefixFor(targetName);
-    if (targetName.isEmpty() || name.size() != prefix.size() + 12 || !name.startsWith(prefix))
+    if (targetName.isEmpty() || name.size() != prefix.size() + TemporarySuffixLength || !name.startsWith(prefix))
         return false;
     for (int i = prefix.size(); i < name.size(); ++i) {
         const QChar c = name.at(i);

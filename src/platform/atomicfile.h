@@ -18,6 +18,10 @@ public:
     // Whether a file name is one temporaryPathFor() gives for a target of
     // that name (in the same folder).
     static bool isTemporaryNameFor(const QString &name, const QString &targetName);
+    // What the temporary names for a target of that name begin with; a
+    // temporary name is it and 12 lower-case hex digits.
+    static QString temporaryPrefixFor(const QString &targetName);
+    static constexpr int TemporarySuffixLength = 12;
     // fsync of an open file; false on failure.
     static bool sync(QFileDevice &file);
     // Moves a complete, closed temporary file over the target: its fsync,

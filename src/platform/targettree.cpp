@@ -160,6 +160,10 @@ bool TargetTree::rootOnItsVolume() const
     struct stat opened, now;
     if (::fstat(m_rootFd, &opened) != 0)
         return false;
+    // Deleted by another program: its volume is still there, and the files
+    // that cannot be written into it any more are failed writes.
+    if (opened.st_nlink == 0)
+        return true;
     return ::stat(QFile::encodeName(m_root).constData(), &now) == 0 && now.st_dev == opened.st_dev;
 }
 

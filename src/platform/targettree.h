@@ -48,7 +48,8 @@ public:
     bool syncFolder();
     // false once the root's path leads to another volume than the root
     // opened first (its drive went and left the bare mount point) or to
-    // nothing; true while nothing was opened yet.
+    // nothing; true while nothing was opened yet, and for a root that was
+    // deleted (its volume is still there).
     bool rootOnItsVolume() const;
     // The path of an entry of the folder opened last.
     QString pathOf(const QString &name) const;

@@ -637,6 +637,12 @@ int VYRVault::saveLocked()
             }
         });
     }
+    // A vault made in this session was never loaded from its folder: the
+    // volume it was first written to is its volume, so that a drive pulled
+    // later is seen to go.
+    quint64 device = 0;
+    if (m_volumeDevice.load() == 0 && PlatformFiles::deviceOf(getPhysicalPath_imp(), &device))
+        m_volumeDevice.store(device);
     return 0;
 }
 
