@@ -369,7 +369,9 @@ void TestWindowsUtils::webPage_data()
     QTest::newRow("handed to a browser") << QByteArray("exit 0") << true;
     QTest::newRow("no browser") << QByteArray("exit 3") << false;
     QTest::newRow("browser failed") << QByteArray("exit 4") << false;
-    QTest::newRow("browser in the foreground") << QByteArray("sleep 5") << true;
+    // Stays until the test lets it go.
+    QTest::newRow("browser in the foreground")
+        << QByteArray("while [ ! -e \"$(dirname \"$0\")/go\" ]; do sleep 0.05; done") << true;
 }
 
 void TestWindowsUtils::webPage()
@@ -378,19 +380,24 @@ void TestWindowsUtils::webPage()
     QFETCH(bool, opened);
     TempFolder tmp;
     const QString script = tmp.filePath("bin/xdg-open");
-    QVERIFY(writeFile(script, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/asked\"\n" + opener + "\n"));
+    QVERIFY(writeFile(script, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/asked\"\n" + opener
+                                  + "\nstatus=$?\ntouch \"$(dirname \"$0\")/ended\"\nexit $status\n"));
     QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(tmp.filePath("bin")) + ":" + path);
     const QUrl url(QStringLiteral("https://www.example.com/quillbox/support"));
-    QElapsedTimer waited;
-    waited.start();
     const bool result = WindowsUtils::openWebPage(url);
     qputenv("PATH", path);
     QCOMPARE(result, opened);
-    QCOMPARE(readFile(tmp.filePath("bin/asked")), url.toString().toUtf8() + "\n");
-    // A browser that stays is not waited for.
-    QVERIFY(waited.elapsed() < 4000);
+    // A browser that stays is not waited for: it still runs.
+    const bool stays = opener.contains("/go");
+    if (stays)
+        QVERIFY(!QFile::exists(tmp.filePath("bin/ended")));
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(tmp.filePath("bin/asked")), url.toString().toUtf8() + "\n", 60000);
+    if (stays) {
+        QVERIFY(writeFile(tmp.filePath("bin/go"), ""));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tmp.filePath("bin/ended")), 60000);
+    }
 }
 
 void TestWindowsUtils::is64Bit()
