@@ -50,9 +50,9 @@ QByteArray vaultContent(VYRItem *item, const QString &scratch)
     return TestSupport::readFile(scratch);
 }
 
-bool fakeOpen(const QString &)
+void fakeOpen(const QString &, QObject *, std::function<void(bool)> done)
 {
-    return true;
+    done(true);
 }
 
 // Opens the item's copy as in an editor that starts without a word; the copy's path.
@@ -88,6 +88,8 @@ private slots:
     void programFoldersRefused();
     void localCopyOntoItselfSkipped();
     void openEditAndTakeBack();
+    void openAnsweredLater_data();
+    void openAnsweredLater();
     void takeBackFailureShownInItsBox();
     void newFolderAsksFirstWithoutLock();
     void renameAsksOnlyForLastExtension();
@@ -603,6 +605,67 @@ void TestBrowseWindow::replaceQuestionClosedReplacesNothing()
     QCOMPARE(TestSupport::readFile(out + "/a.txt"), QByteArray("mine"));
 }
 
+void TestBrowseWindow::openAnsweredLater_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("watched");
+    QTest::addColumn<bool>("told"); // the "can not find any editors" box
+    QTest::newRow("opened") << "" << true << true << false;
+    QTest::newRow("no application") << "" << false << false << true;
+    QTest::newRow("opened after the item was deleted") << "delete" << true << false << false;
+    QTest::newRow("no application, answered after a lock") << "lock" << false << false << false;
+}
+
+// The desktop answers once it has looked for an application; the window
+// went on meanwhile, so the answer meets what the window is now.
+void TestBrowseWindow::openAnsweredLater()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, opened);
+    QFETCH(bool, watched);
+    QFETCH(bool, told);
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"doc.txt"});
+    QVERIFY(w->encryptItems("V", {pc + "/doc.txt"}));
+    VYRItem *item = v->childByName("doc.txt");
+    QVERIFY(item);
+    const QString copy = w->editCopyPath(item);
+
+    static std::function<void(bool)> answer;
+    static QPointer<QObject> asker;
+    auto *previous = MainWindow::openExternally;
+    MainWindow::openExternally = [](const QString &, QObject *context, std::function<void(bool)> done) {
+        asker = context;
+        answer = std::move(done);
+    };
+    w->openFileInEditor(item);
+    MainWindow::openExternally = previous;
+    QVERIFY(answer);
+    QCOMPARE(asker.data(), static_cast<QObject *>(w));
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(!w->fileWatcher->contains(copy));
+    QVERIFY(f.presenter->asked.isEmpty());
+
+    if (meanwhile == "delete")
+        v->deleteChild("doc.txt");
+    else if (meanwhile == "lock")
+        w->on_actionLock_triggered();
+    const int askedBefore = f.presenter->asked.size();
+    if (told)
+        f.presenter->clickButton("OK");
+    answer(opened);
+    answer = nullptr;
+    QCOMPARE(w->fileWatcher->contains(copy), watched);
+    QCOMPARE(QFile::exists(copy), watched);
+    QCOMPARE(f.presenter->asked.size() - askedBefore, told ? 1 : 0);
+    if (told)
+        QVERIFY(f.askedTexts().constLast().contains("can not find any editors"));
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
 void TestBrowseWindow::lockDuringQuestionStopsTheJob()
 {
     BrowseWindow f;
@@ -688,7 +751,7 @@ void TestBrowseWindow::openEditAndTakeBack()
 
     // Without an application for the type the copy does not stay.
     auto *previous = MainWindow::openExternally;
-    MainWindow::openExternally = [](const QString &) { return false; };
+    MainWindow::openExternally = [](const QString &, QObject *, std::function<void(bool)> done) { done(false); };
     f.presenter->clickButton("OK");
     w->openFileInEditor(v->childByName("doc.txt"));
     MainWindow::openExternally = previous;

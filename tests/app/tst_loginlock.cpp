@@ -329,7 +329,7 @@ void TestLoginLock::lockWithOpenCopies()
     file->encrypt(source);
     QCOMPARE(firstVault()->save(), 0);
     auto *previous = MainWindow::openExternally;
-    MainWindow::openExternally = [](const QString &) { return true; };
+    MainWindow::openExternally = [](const QString &, QObject *, std::function<void(bool)> done) { done(true); };
     w->openFileInEditor(file);
     MainWindow::openExternally = previous;
     const QString copy = w->editCopyPath(file);
