@@ -91,6 +91,11 @@ void MainWindow::copyItemsToClipboard(bool cut)
         clipboardVaultKey = vault->key();
     }
     const VYRPlainCopies::Kind kind = cut ? VYRPlainCopies::Cut : VYRPlainCopies::Copy;
+    // The clipboard offers nothing of an earlier copy from now on: a file
+    // manager that pastes while these copies are made must not take that
+    // list.
+    if (VYRExportData *earlier = VYRExportData::onClipboard())
+        earlier->withdraw();
     auto *copies = new VYRPlainCopies(kind, items, exportedCopies());
     const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
     bool ok = false;
