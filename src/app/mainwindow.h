@@ -228,6 +228,8 @@ public:
     QStringList localDropSources(const QMimeData *data);
     // At most ten lines of the list, then "and N more".
     QString shortList(const QStringList &lines);
+    // PC paths as the user reads them.
+    static QStringList nativePaths(const QStringList &paths);
 
     // ---- vault commands (mainwindow_vaults.cpp) ----
     void newVault(int cipherId);
