@@ -24,9 +24,12 @@ void SplashScreen::drawContents(QPainter *painter)
     font.setPixelSize(12);
     painter->setFont(font);
     painter->setPen(textColour);
-    // The picture is the same in every language; the text keeps its place.
-    painter->drawText(textRoom, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(startingText(), Qt::ElideRight, textRoom.width()));
+    // The picture is the same in every language; the text keeps its place,
+    // read in its own direction (the dots after an Arabic word on its left).
+    const QString text = startingText();
+    painter->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    painter->drawText(textRoom, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter,
+                      painter->fontMetrics().elidedText(text, Qt::ElideRight, textRoom.width()));
 }
 
 void SplashScreen::changeEvent(QEvent *event)
