@@ -20,7 +20,8 @@ jobs=$((2 * cores))
 # locks, the search index builds (not its exhaustive single-threaded
 # check), login and lock, the heartbeat's saves and index reloads, the job
 # thread, item locks and path walks from several threads, plain copies for
-# other programs, sync scans, the background tasks and the window's use of them.
+# other programs, sync scans, the background tasks and the window's use of
+# them, the look-up of a file's application off the GUI thread.
 set_entries=(
   "tst_realdialogs" "tst_loginlock" "tst_browsewindow" "tst_exportdata" "tst_privatefiles" "tst_vaulttasks"
   "tst_searchindex deletedAndReloadedItemsNeverDangle secondBuildStopsFirst truncateStopsBuild cancelKeepsWhatWasAdded buildWaitsForTheWriterOfAFolder folderDeletedBeforeTheBuildReachesIt"
@@ -30,7 +31,8 @@ set_entries=(
   # the test; it stays out until it has run clean under load.
   "tst_heartbeat" "tst_cryptothread -largeAddWritesInTurn" "tst_itemlocks" "tst_pathwalk" "tst_syncscan" "tst_syncrun" "tst_syncdialogs"
   # the end asked by a signal and work cut off by a pulled drive, with the job running
-  "tst_endsignals" "tst_drivepulled")
+  "tst_endsignals" "tst_drivepulled"
+  "tst_windowsutils openerAnswersLater")
 for _ in $(seq 1 "$cores"); do
   set_entries+=("tst_vaultcrash killDuringMixedChanges")
 done

@@ -1591,6 +1591,13 @@ Klicken Sie auf „Zurück“, wenn Sie vorher noch etwas ändern möchten.</tra
     </message>
 </context>
 <context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Wird gestartet...</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>

@@ -1591,6 +1591,13 @@ Haga clic en «Atrás» si necesita hacer algún cambio antes de continuar.</tra
     </message>
 </context>
 <context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Iniciando...</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>

@@ -1591,6 +1591,13 @@ Fare clic su &quot;Indietro&quot; se è necessario apportare modifiche prima di 
     </message>
 </context>
 <context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Avvio in corso...</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>

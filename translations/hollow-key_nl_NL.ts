@@ -1591,6 +1591,13 @@ Klik op &apos;Vorige&apos; als er nog iets moet worden gewijzigd voordat u verde
     </message>
 </context>
 <context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Bezig met starten...</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>

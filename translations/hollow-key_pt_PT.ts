@@ -1591,6 +1591,13 @@ Clique em &apos;Anterior&apos; se for necessário alterar algo antes de continua
     </message>
 </context>
 <context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Starting...</source>
+        <translation>A iniciar...</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>

@@ -1591,6 +1591,13 @@ Klicka på &apos;Tillbaka&apos; om något behöver ändras innan du fortsätter.
     </message>
 </context>
 <context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Startar...</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>

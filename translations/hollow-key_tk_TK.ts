@@ -1591,6 +1591,13 @@ Dowam etmezden öň bir zady üýtgetmeli bolsa, &apos;Yza&apos; düwmesine basy
     </message>
 </context>
 <context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Başlanýar...</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Hollowkey - New Version Available</source>

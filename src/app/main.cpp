@@ -1,13 +1,35 @@
 #include "mainwindow.h"
 
+#include "languagetable.h"
 #include "platformfiles.h"
 #include "processguard.h"
+#include "splashscreen.h"
+#include "startupoptions.h"
 #include "utils.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPixmap>
-#include <QSplashScreen>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+// The splash's language before the window knows the saved one: the one
+// asked for with "-lang", else the system's. The window installs its own.
+std::unique_ptr<QTranslator> splashTranslation()
+{
+    const StartupOptions options = StartupOptions::parse(QCoreApplication::arguments());
+    const QString code = options.languageForced ? options.language
+                                                : LanguageTable::codeForLocale(QLocale::system().name());
+    if (code == QLatin1String("en_US"))
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(LanguageTable::resourcePath(code)) || !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -23,9 +45,12 @@ int main(int argc, char *argv[])
         QCoreApplication::addLibraryPath(plugins);
     QApplication app(argc, argv);
 
-    QSplashScreen splash(QPixmap(QStringLiteral(":/res/brindle_splash.png")));
+    std::unique_ptr<QTranslator> splashLanguage = splashTranslation();
+    SplashScreen splash;
     splash.show();
     Utils::delay(1000);
+    // Redrawn in the window's language once it installed it.
+    splashLanguage.reset();
 
     MainWindow window;
     window.followEndRequests();

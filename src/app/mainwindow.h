@@ -204,8 +204,12 @@ public:
     void fileWatcherFailed(const QString &message);
     // Where a vault file is decrypted for editing.
     QString editCopyPath(VYRItem *file);
-    // Opens a PC file in the desktop's application for its type; tests put in their own.
-    static bool (*openExternally)(const QString &path);
+    // Opens a PC file in the desktop's application for its type; done(opened)
+    // comes later on the GUI thread, unless context went first (see
+    // DesktopOpener). Tests put in their own.
+    static void (*openExternally)(const QString &path, QObject *context, std::function<void(bool opened)> done);
+    // The box of a file that no application opens.
+    void noEditorFound(const QString &title);
 
     // ---- clipboard (mainwindow_clipboard.cpp) ----
     void copyItemsToClipboard(bool cut);
@@ -230,6 +234,8 @@ public:
     QStringList localDropSources(const QMimeData *data);
     // At most ten lines of the list, then "and N more".
     QString shortList(const QStringList &lines);
+    // PC paths as the user reads them.
+    static QStringList nativePaths(const QStringList &paths);
 
     // ---- vault commands (mainwindow_vaults.cpp) ----
     void newVault(int cipherId);

@@ -91,6 +91,11 @@ void MainWindow::copyItemsToClipboard(bool cut)
         clipboardVaultKey = vault->key();
     }
     const VYRPlainCopies::Kind kind = cut ? VYRPlainCopies::Cut : VYRPlainCopies::Copy;
+    // The clipboard offers nothing of an earlier copy from now on: a file
+    // manager that pastes while these copies are made must not take that
+    // list.
+    if (VYRExportData *earlier = VYRExportData::onClipboard())
+        earlier->withdraw();
     auto *copies = new VYRPlainCopies(kind, items, exportedCopies());
     const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
     bool ok = false;
@@ -248,6 +253,14 @@ QStringList MainWindow::localDropSources(const QMimeData *data)
     return sources.paths;
 }
 
+QStringList MainWindow::nativePaths(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &p : paths)
+        names << QDir::toNativeSeparators(p);
+    return names;
+}
+
 QString MainWindow::shortList(const QStringList &lines)
 {
     // A box of thousands of lines would reach past the screen.
@@ -279,11 +292,9 @@ void MainWindow::pasteFiles(const QMimeData *data, const QString &targetPath)
     // missing while the files are stored is still asked about.
     const QStringList missing = ItemTransfer::takeMissing(&sources);
     if (!missing.isEmpty() && !ticket.locked()) {
-        QStringList names;
-        for (const QString &m : missing)
-            names << QDir::toNativeSeparators(m);
         showMessage(QMessageBox::Warning, productTitle(),
-                    tr("These files do not exist and were left out:\n%1").arg(shortList(names)), {classText("OK")});
+                    tr("These files do not exist and were left out:\n%1").arg(shortList(nativePaths(missing))),
+                    {classText("OK")});
     }
     if (sources.isEmpty() || ticket.locked())
         return;
@@ -302,7 +313,8 @@ void MainWindow::pasteFiles(const QMimeData *data, const QString &targetPath)
         return;
     }
     VYR_DEBUG << "Move items";
-    if (!confirmFileDelete() || ticket.locked())
+    // Named as a drag out of the vault names them: what is about to go.
+    if (!confirmFileDelete(nativePaths(sources)) || ticket.locked())
         return;
     ItemTransfer::removeStored(stored);
     // The cut is done: a second paste would find every source missing.

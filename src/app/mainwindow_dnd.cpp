@@ -148,7 +148,7 @@ void MainWindow::dropFilesIntoVault(const QStringList &localPaths, const QString
     const QList<ItemTransfer::SourceEntry> stored = move ? ItemTransfer::snapshotSources(localPaths)
                                                          : QList<ItemTransfer::SourceEntry>();
     const bool ok = encryptItems(targetPath, localPaths);
-    if (move && ok && !ticket.locked() && confirmFileDelete() && !ticket.locked())
+    if (move && ok && !ticket.locked() && confirmFileDelete(nativePaths(localPaths)) && !ticket.locked())
         ItemTransfer::removeStored(stored);
     QCoreApplication::processEvents();
     if (!ticket.locked()) {
@@ -174,7 +174,7 @@ bool MainWindow::dropItemsOnPC(const QStringList &paths, const QString &folder, 
     const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
     QList<VYRPlainCopies::Entry> extracted = move ? VYRPlainCopies::recordItems(items) : QList<VYRPlainCopies::Entry>();
     const bool ok = decryptItems(items, folder);
-    if (move && ok && !ticket.locked() && confirmFileDelete() && !ticket.locked()) {
+    if (move && ok && !ticket.locked() && confirmFileDelete(paths) && !ticket.locked()) {
         // Only what was extracted leaves the vault: each file whose copy is
         // there with the item's size and time, then its folders left empty.
         for (VYRPlainCopies::Entry &e : extracted) {

@@ -3,6 +3,7 @@
 #include "mainwindowform.h"
 
 #include "appvalues.h"
+#include "desktopopener.h"
 #include "fileutils.h"
 #include "jobplan.h"
 #include "localfilesystemmodel.h"
@@ -22,7 +23,8 @@
 
 // The main window: opening vault files and the PC pane's delete and rename.
 
-bool (*MainWindow::openExternally)(const QString &path) = &WindowsUtils::openFileInEditor;
+void (*MainWindow::openExternally)(const QString &path, QObject *context,
+                                   std::function<void(bool opened)> done) = &DesktopOpener::open;
 
 QString MainWindow::editCopyPath(VYRItem *file)
 {
@@ -68,17 +70,25 @@ void MainWindow::openFileInEditor(VYRItem *item)
         if (FileUtils::setModificationTime(copy, file->getDateModified()) != 0)
             qDebug("failed to set modification time on file");
         if (QFileInfo::exists(copy)) {
-            if (openExternally(copy)) {
-                if (fileWatcher)
-                    fileWatcher->addFile(copy, file);
-            } else {
-                setCursor(Qt::ArrowCursor);
+            // The answer comes once the desktop has looked for an
+            // application; the window goes on meanwhile, a lock too.
+            const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+            openExternally(copy, this, [this, guard, copy, title, ticket](bool opened) {
+                // The lock wiped the copies it watched; this one it did not know.
+                if (ticket.locked()) {
+                    FileUtils::remove(copy, true);
+                    return;
+                }
+                if (opened && guard) {
+                    if (fileWatcher)
+                        fileWatcher->addFile(copy, guard);
+                    return;
+                }
+                // An item deleted meanwhile leaves no plain copy behind.
                 FileUtils::remove(copy, false);
-                showMessage(QMessageBox::Information, title,
-                            tr("The application can not open it because it can not find any editors for this type "
-                               "of file."),
-                            ok);
-            }
+                if (!opened)
+                    noEditorFound(title);
+            });
         }
     } catch (const VYRException &e) {
         setCursor(Qt::ArrowCursor);
@@ -107,6 +117,13 @@ void MainWindow::openFileInEditor(VYRItem *item)
         }
     }
     setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::noEditorFound(const QString &title)
+{
+    showMessage(QMessageBox::Information, title,
+                tr("The application can not open it because it can not find any editors for this type of file."),
+                {QCoreApplication::translate("MainWindowClass", "OK")});
 }
 
 QStringList MainWindow::selectedLocalPaths()

@@ -76,7 +76,11 @@ void MainWindow::on_fsTreeView_doubleClicked(QModelIndex index)
                 localFileModel->setRootPath(entry.absoluteFilePath());
                 syncLocalDirView();
             } else {
-                openExternally(entry.absoluteFilePath());
+                const QString title = windowTitle();
+                openExternally(entry.absoluteFilePath(), this, [this, title](bool opened) {
+                    if (!opened)
+                        noEditorFound(title);
+                });
             }
         }
         activeModel = localFileModel;

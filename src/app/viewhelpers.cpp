@@ -8,10 +8,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
-#include <QTreeView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QPainter>
 #include <QSet>
 #include <QStyle>
@@ -117,6 +117,39 @@ bool selectFocusedForKey(QAbstractItemView *view, QEvent *event)
     if (view->selectionBehavior() == QAbstractItemView::SelectRows)
         how |= QItemSelectionModel::Rows;
     selection->select(focused, how);
+    return true;
+}
+
+bool selectCurrentAfterMoveKey(QAbstractItemView *view, const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        break;
+    default:
+        return false;
+    }
+    // Ctrl moves the frame alone, Shift extends the selection: Qt's own.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    QItemSelectionModel *selection = view->selectionModel();
+    if (!selection)
+        return false;
+    const QModelIndex current = selection->currentIndex();
+    if (!current.isValid())
+        return false;
+    if (!selection->isSelected(current)) {
+        QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+        if (view->selectionBehavior() == QAbstractItemView::SelectRows)
+            how |= QItemSelectionModel::Rows;
+        selection->select(current, how);
+    }
     return true;
 }
 

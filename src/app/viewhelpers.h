@@ -8,6 +8,7 @@
 class QAbstractItemModel;
 class QAbstractItemView;
 class QEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QPoint;
 class QTreeView;
@@ -41,6 +42,12 @@ void fitColumn(QTreeView *view, int column, const QList<QVariant> &values);
 // becomes the selection before the key's action is looked for, so that the
 // key acts on it. True when it was selected.
 bool selectFocusedForKey(QAbstractItemView *view, QEvent *event);
+
+// After a key that moves the current row without Ctrl (arrows, Home, End,
+// Page Up, Page Down): the row with the focus frame is selected, also where
+// the key left it where it was, as after a click on it. True for such a key
+// on a valid row: the pane's commands then follow as for a click.
+bool selectCurrentAfterMoveKey(QAbstractItemView *view, const QKeyEvent *event);
 
 } // namespace ViewHelpers
 

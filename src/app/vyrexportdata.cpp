@@ -39,6 +39,8 @@ QString VYRExportData::itemFormat() const
 QStringList VYRExportData::formats() const
 {
     QStringList out;
+    if (m_withdrawn)
+        return out;
     if (m_copies && !m_copies->isWiped()) {
         out << ItemTransfer::UriListFormat;
         if (m_mode != VYRPlainCopies::Drag)

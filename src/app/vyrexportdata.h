@@ -30,6 +30,11 @@ public:
     // The format of the item paths for this mode.
     QString itemFormat() const;
 
+    // A newer copy is being made: from now on nothing is offered, in no
+    // format, until the clipboard gets the newer data.
+    void withdraw() { m_withdrawn = true; }
+    bool isWithdrawn() const { return m_withdrawn; }
+
     QStringList formats() const override;
     bool hasFormat(const QString &mimeType) const override;
 
@@ -50,6 +55,7 @@ private:
     QStringList m_paths;
     QPointer<VYRPlainCopies> m_copies;
     bool m_ownRelease = false;
+    bool m_withdrawn = false;
 };
 
 #endif // VYREXPORTDATA_H

@@ -74,6 +74,9 @@ bool VYRListView::event(QEvent *event)
 void VYRListView::keyPressEvent(QKeyEvent *event)
 {
     QListView::keyPressEvent(event);
+    // The panes' commands follow the row the key went to, as for a click.
+    if (ViewHelpers::selectCurrentAfterMoveKey(this, event))
+        emit clicked(currentIndex());
     if (event->key() == Qt::Key_Return && selectionModel())
         emit doubleClicked(selectionModel()->currentIndex());
 }

@@ -81,6 +81,9 @@ bool VYRTreeView::event(QEvent *event)
 void VYRTreeView::keyPressEvent(QKeyEvent *event)
 {
     QTreeView::keyPressEvent(event);
+    // The panes' commands follow the row the key went to, as for a click.
+    if (ViewHelpers::selectCurrentAfterMoveKey(this, event))
+        emit clicked(currentIndex());
     if (event->key() == Qt::Key_Return && selectionModel())
         emit doubleClicked(selectionModel()->currentIndex());
 }

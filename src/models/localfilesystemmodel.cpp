@@ -2,13 +2,13 @@
 
 #include "fileutils.h"
 #include "localfileiconprovider.h"
+#include "mountedvolumes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QSet>
-#include <QStorageInfo>
 #include <QVector>
 
 #include <algorithm>
@@ -51,14 +51,8 @@ bool isPseudoFileSystem(const QByteArray &type)
 // The PC's drives: the mounted volumes that can be browsed.
 QList<QFileInfo> listDrives(Qt::SortOrder order)
 {
-    QList<LocalFileSystemModel::Volume> volumes;
-    const QList<QStorageInfo> mounted = QStorageInfo::mountedVolumes();
-    for (const QStorageInfo &volume : mounted) {
-        if (volume.isValid() && volume.isReady())
-            volumes.append({volume.rootPath(), volume.fileSystemType()});
-    }
     QList<QFileInfo> result;
-    const QStringList roots = LocalFileSystemModel::driveRoots(volumes, order);
+    const QStringList roots = LocalFileSystemModel::driveRoots(MountedVolumes::list(), order);
     result.reserve(roots.size());
     for (const QString &root : roots)
         result.append(QFileInfo(root));

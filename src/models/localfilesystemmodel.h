@@ -1,6 +1,8 @@
 #ifndef LOCALFILESYSTEMMODEL_H
 #define LOCALFILESYSTEMMODEL_H
 
+#include "mountedvolumes.h"
+
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -37,11 +39,7 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // One mounted volume of the mount table.
-    struct Volume
-    {
-        QString root;
-        QByteArray type;
-    };
+    using Volume = MountedVolumes::Volume;
     // The roots that the drives page lists, sorted by name.
     static QStringList driveRoots(const QList<Volume> &volumes, Qt::SortOrder order = Qt::AscendingOrder);
 

@@ -122,6 +122,30 @@ QString VYRFileSystemModel::wrapName(const QString &name)
     return out;
 }
 
+QString VYRFileSystemModel::wrapNameAtSpaces(const QString &name)
+{
+    const int width = 16;
+    QStringList lines;
+    QString line;
+    bool first = true;
+    for (const QString &word : name.split(QLatin1Char(' '))) {
+        const QString joined = first ? word : line + QLatin1Char(' ') + word;
+        first = false;
+        if (joined.size() <= width) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        // A word longer than a line is cut as wrapName cuts it.
+        QStringList pieces = wrapName(word).split(QLatin1Char('\n'));
+        line = pieces.takeLast();
+        lines << pieces;
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString VYRFileSystemModel::sizeText(qint64 plainSize, qint64 sizeOnDisk)
 {
     if (sizeOnDisk == 0)
@@ -209,7 +233,7 @@ QVariant VYRFileSystemModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         switch (index.column()) {
         case 0:
-            return thumbnailMode ? wrapName(item->getName()) : item->getName();
+            return thumbnailMode ? wrapNameAtSpaces(item->getName()) : item->getName();
         case 4:
             return type == VYRItemType::File ? sizeText(item->getSize_imp(), item->getSizeOnDisk_imp()) : QString();
         default:

@@ -29,6 +29,9 @@ public:
 
     // A name in lines of 16 UTF-16 units.
     static QString wrapName(const QString &name);
+    // The same, broken at the spaces where there are any: no line ends
+    // inside a word unless the word itself is longer than a line.
+    static QString wrapNameAtSpaces(const QString &name);
     // "n KB" of a file: 0 for nothing on disk, else (plain size >> 10) + 1.
     static QString sizeText(qint64 plainSize, qint64 sizeOnDisk);
 

@@ -18,6 +18,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -250,15 +251,18 @@ bool WindowsUtils::hasDefaultApplication(const QString &path)
     }
     QStringList names;
     names << type.name() << type.allAncestors();
+    // Run off the GUI thread (DesktopOpener): the script may take long on a
+    // busy machine, and an answer that came too late is no answer.
+    const int waitMs = 120000;
     for (const QString &name : qAsConst(names)) {
         QProcess query;
         query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), name});
-        if (!query.waitForStarted(5000)) {
+        if (!query.waitForStarted(waitMs)) {
             // Without xdg-mime we cannot tell; let the opener decide.
             VYR_WARNING << "xdg-mime cannot be started:" << query.errorString();
             return true;
         }
-        if (!query.waitForFinished(5000)) {
+        if (!query.waitForFinished(waitMs)) {
             query.kill();
             query.waitForFinished(1000);
             VYR_WARNING << "xdg-mime did not answer for" << name;
@@ -269,6 +273,17 @@ bool WindowsUtils::hasDefaultApplication(const QString &path)
             return true;
     }
     return false;
+}
+
+bool WindowsUtils::openWithApplication(const QString &path)
+{
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    // The desktop's own opener, as Qt's X11 services start it, on any
+    // platform plugin; left running, it ends with the application it started.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    return QProcess::startDetached(opener, {url.toString(QUrl::FullyEncoded)});
 }
 
 bool WindowsUtils::openFileInEditor(const QString &path)
@@ -284,7 +299,7 @@ bool WindowsUtils::openFileInEditor(const QString &path)
         VYR_WARNING << "no application is associated with" << abs;
         return false;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(abs));
+    return openWithApplication(abs);
 }
 
 bool WindowsUtils::openWebPage(const QUrl &url)

@@ -57,9 +57,14 @@ public:
 
     // Opens the file in the application the desktop associates with its
     // type; false for a missing file or when no application is registered.
+    // It waits for the look-up: the window opens files through DesktopOpener.
     static bool openFileInEditor(const QString &path);
     // False when the desktop has no default application for the file's type.
+    // Runs xdg-mime for the type and each ancestor and waits for it: any
+    // thread but the GUI's.
     static bool hasDefaultApplication(const QString &path);
+    // Hands the file to the desktop's opener, without the look-up.
+    static bool openWithApplication(const QString &path);
     // Shows a web page in the desktop's browser; false when no browser took it.
     static bool openWebPage(const QUrl &url);
 

@@ -50,9 +50,9 @@ QByteArray vaultContent(VYRItem *item, const QString &scratch)
     return TestSupport::readFile(scratch);
 }
 
-bool fakeOpen(const QString &)
+void fakeOpen(const QString &, QObject *, std::function<void(bool)> done)
 {
-    return true;
+    done(true);
 }
 
 // Opens the item's copy as in an editor that starts without a word; the copy's path.
@@ -78,6 +78,8 @@ private slots:
     void keysFollowThePaneClickedLast();
     void keysActOnTheFocusedItem_data();
     void keysActOnTheFocusedItem();
+    void moveKeysSelectTheRow_data();
+    void moveKeysSelectTheRow();
     void contextMenus();
     void addTreeAndExtractItBack();
     void extractionBarFollowsBytesWritten();
@@ -88,6 +90,8 @@ private slots:
     void programFoldersRefused();
     void localCopyOntoItselfSkipped();
     void openEditAndTakeBack();
+    void openAnsweredLater_data();
+    void openAnsweredLater();
     void takeBackFailureShownInItsBox();
     void newFolderAsksFirstWithoutLock();
     void renameAsksOnlyForLastExtension();
@@ -296,6 +300,89 @@ void TestBrowseWindow::keysActOnTheFocusedItem()
         QTRY_VERIFY(!v->childByName("b.txt"));
         QCOMPARE(v->childByName("renamed.txt") != nullptr, key == Qt::Key_F2);
         QVERIFY(v->childByName("a.txt"));
+    }
+}
+
+void TestBrowseWindow::moveKeysSelectTheRow_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("from"); // the row with the focus frame, nothing selected
+    QTest::addColumn<QString>("to");   // the row F2 then renames
+    for (const char *pane : {"details", "list", "pc"}) {
+        const QString p(pane);
+        QTest::newRow(qPrintable(p + " Home on the first row")) << p << int(Qt::Key_Home) << "a.txt" << "a.txt";
+        QTest::newRow(qPrintable(p + " End")) << p << int(Qt::Key_End) << "a.txt" << "b.txt";
+        QTest::newRow(qPrintable(p + " Home")) << p << int(Qt::Key_Home) << "b.txt" << "a.txt";
+        QTest::newRow(qPrintable(p + " Up")) << p << int(Qt::Key_Up) << "b.txt" << "a.txt";
+    }
+}
+
+// A key that moves the focus frame selects its row, and the pane's
+// commands follow it as after a click: F2 then renames that row.
+void TestBrowseWindow::moveKeysSelectTheRow()
+{
+    QFETCH(QString, pane);
+    QFETCH(int, key);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    const QString pc = f.makeTree("pc", {"a.txt", "b.txt"});
+    MainWindow *w = f.window.get();
+    QVERIFY(w->encryptItems("V", {pc + "/a.txt", pc + "/b.txt"}));
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->updateView(v);
+    w->localFileModel->setRootPath(pc);
+    QTRY_COMPARE(w->localFileModel->rowCount(), 2);
+
+    QAbstractItemView *view = f.ui()->fsTreeView;
+    auto rowOf = [&](const QString &name) {
+        QAbstractItemModel *m = view->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->index(r, 0).data().toString() == name)
+                return m->index(r, 0);
+        }
+        return QModelIndex();
+    };
+    if (pane != "pc") {
+        if (pane == "list")
+            w->on_actionList_triggered();
+        view = pane == "list" ? static_cast<QAbstractItemView *>(f.ui()->listView) : f.ui()->treeView;
+        QVERIFY(view->isVisible());
+    }
+    const QModelIndex start = rowOf(from);
+    QVERIFY(start.isValid());
+    // The pane clicked with nothing selected: its commands off, as after a
+    // click on a place or on the empty space.
+    view->setFocus();
+    view->clearSelection();
+    view->selectionModel()->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
+    if (pane == "pc")
+        w->on_fsTreeView_clicked(start);
+    else
+        w->on_treeView_clicked(start);
+    QVERIFY(!view->selectionModel()->hasSelection());
+
+    QTest::keyClick(view, Qt::Key(key));
+    QCOMPARE(view->currentIndex().data().toString(), to);
+    QVERIFY(view->selectionModel()->isSelected(view->currentIndex()));
+    QCOMPARE(view->selectionModel()->selectedIndexes().first().data().toString(), to);
+
+    f.answerText("renamed.txt");
+    QTest::keyClick(view, Qt::Key_F2);
+    QCOMPARE(f.presenter->unanswered, 0);
+    const QString other = to == "a.txt" ? "b.txt" : "a.txt";
+    if (pane == "pc") {
+        QTRY_VERIFY(QFile::exists(pc + "/renamed.txt"));
+        QVERIFY(!QFile::exists(pc + "/" + to));
+        QVERIFY(QFile::exists(pc + "/" + other));
+    } else {
+        QTRY_VERIFY(v->childByName("renamed.txt"));
+        QVERIFY(!v->childByName(to));
+        QVERIFY(v->childByName(other));
     }
 }
 
@@ -603,6 +690,67 @@ void TestBrowseWindow::replaceQuestionClosedReplacesNothing()
     QCOMPARE(TestSupport::readFile(out + "/a.txt"), QByteArray("mine"));
 }
 
+void TestBrowseWindow::openAnsweredLater_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("watched");
+    QTest::addColumn<bool>("told"); // the "can not find any editors" box
+    QTest::newRow("opened") << "" << true << true << false;
+    QTest::newRow("no application") << "" << false << false << true;
+    QTest::newRow("opened after the item was deleted") << "delete" << true << false << false;
+    QTest::newRow("no application, answered after a lock") << "lock" << false << false << false;
+}
+
+// The desktop answers once it has looked for an application; the window
+// went on meanwhile, so the answer meets what the window is now.
+void TestBrowseWindow::openAnsweredLater()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, opened);
+    QFETCH(bool, watched);
+    QFETCH(bool, told);
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    const QString pc = f.makeTree("pc", {"doc.txt"});
+    QVERIFY(w->encryptItems("V", {pc + "/doc.txt"}));
+    VYRItem *item = v->childByName("doc.txt");
+    QVERIFY(item);
+    const QString copy = w->editCopyPath(item);
+
+    static std::function<void(bool)> answer;
+    static QPointer<QObject> asker;
+    auto *previous = MainWindow::openExternally;
+    MainWindow::openExternally = [](const QString &, QObject *context, std::function<void(bool)> done) {
+        asker = context;
+        answer = std::move(done);
+    };
+    w->openFileInEditor(item);
+    MainWindow::openExternally = previous;
+    QVERIFY(answer);
+    QCOMPARE(asker.data(), static_cast<QObject *>(w));
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(!w->fileWatcher->contains(copy));
+    QVERIFY(f.presenter->asked.isEmpty());
+
+    if (meanwhile == "delete")
+        v->deleteChild("doc.txt");
+    else if (meanwhile == "lock")
+        w->on_actionLock_triggered();
+    const int askedBefore = f.presenter->asked.size();
+    if (told)
+        f.presenter->clickButton("OK");
+    answer(opened);
+    answer = nullptr;
+    QCOMPARE(w->fileWatcher->contains(copy), watched);
+    QCOMPARE(QFile::exists(copy), watched);
+    QCOMPARE(f.presenter->asked.size() - askedBefore, told ? 1 : 0);
+    if (told)
+        QVERIFY(f.askedTexts().constLast().contains("can not find any editors"));
+    QCOMPARE(f.presenter->unanswered, 0);
+}
+
 void TestBrowseWindow::lockDuringQuestionStopsTheJob()
 {
     BrowseWindow f;
@@ -688,7 +836,7 @@ void TestBrowseWindow::openEditAndTakeBack()
 
     // Without an application for the type the copy does not stay.
     auto *previous = MainWindow::openExternally;
-    MainWindow::openExternally = [](const QString &) { return false; };
+    MainWindow::openExternally = [](const QString &, QObject *, std::function<void(bool)> done) { done(false); };
     f.presenter->clickButton("OK");
     w->openFileInEditor(v->childByName("doc.txt"));
     MainWindow::openExternally = previous;

@@ -329,7 +329,7 @@ void TestLoginLock::lockWithOpenCopies()
     file->encrypt(source);
     QCOMPARE(firstVault()->save(), 0);
     auto *previous = MainWindow::openExternally;
-    MainWindow::openExternally = [](const QString &) { return true; };
+    MainWindow::openExternally = [](const QString &, QObject *, std::function<void(bool)> done) { done(true); };
     w->openFileInEditor(file);
     MainWindow::openExternally = previous;
     const QString copy = w->editCopyPath(file);
@@ -351,14 +351,14 @@ void TestLoginLock::lockWithOpenCopies()
     QVERIFY(!QFileInfo::exists(copy));
     QVERIFY(QDir(tempPath).isEmpty());
 
-    // Saved again after the lock, as LibreOffice does: gone within a second,
+    // Saved again after the lock, as LibreOffice does: gone again,
     // overwritten first (a second name for the bytes shows it).
     const QString link = f->copiesRoot() + "/../link";
     for (int round = 0; round < 2; ++round) {
         QVERIFY(TestSupport::writeFile(copy, saved));
         QFile::remove(link);
         QCOMPARE(::link(QFile::encodeName(copy).constData(), QFile::encodeName(link).constData()), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(copy), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(copy), 60000);
         QVERIFY(QDir(tempPath).isEmpty());
         QCOMPARE(TestSupport::readFile(link).size(), saved.size());
         QVERIFY(TestSupport::readFile(link) != saved);

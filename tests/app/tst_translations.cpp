@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "qttranslation.h"
+#include "splashscreen.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ private slots:
     void qtFileFound_data();
     void qtFileFound();
     void qtTextsFollowTheLanguageBox();
+    void splashTextFollowsTheLanguage();
 };
 
 static QString sourceDir()
@@ -154,4 +156,24 @@ void TestTranslations::qtTextsFollowTheLanguageBox()
 }
 
 QTEST_MAIN(TestTranslations)
+
+// The start-up picture's text is the program's, in its language, and the
+// picture shown follows a language installed while it is up.
+void TestTranslations::splashTextFollowsTheLanguage()
+{
+    initAppResources();
+    SplashScreen splash;
+    splash.show();
+    QVERIFY(!splash.pixmap().isNull());
+    const QImage english = splash.grab().toImage();
+    QCOMPARE(SplashScreen::startingText(), QStringLiteral("Starting..."));
+    QTranslator german;
+    QVERIFY(german.load(LanguageTable::resourcePath(QStringLiteral("de_DE"))));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QCOMPARE(SplashScreen::startingText(), QStringLiteral("Wird gestartet..."));
+    QCoreApplication::processEvents();
+    QVERIFY(splash.grab().toImage() != english);
+    QCoreApplication::removeTranslator(&german);
+}
+
 #include "tst_translations.moc"

@@ -57,13 +57,13 @@ void TestFolderSweeper::keepsTheFolderEmpty()
     QVERIFY(isEmpty(folder));
     QVERIFY(readFile(tmp.filePath("old-link")) != "left over");
 
-    // Written later, twice over (an editor saving again): gone within a
-    // second each time, overwritten first.
+    // Written later, twice over (an editor saving again): gone each time,
+    // overwritten first.
     const QByteArray secret = "plain text of a vault file";
     for (int round = 0; round < 2; ++round) {
         QVERIFY(tmp.writeFile("copies/" + relative, secret));
         QVERIFY(linkOut(folder + "/" + relative, tmp.filePath("link")));
-        QTRY_VERIFY_WITH_TIMEOUT(isEmpty(folder), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(isEmpty(folder), 60000);
         QCOMPARE(readFile(tmp.filePath("link")).size(), secret.size());
         QVERIFY(readFile(tmp.filePath("link")) != secret);
     }

@@ -25,6 +25,8 @@ private slots:
     void fileManagerReadsPlainCopies_data();
     void fileManagerReadsPlainCopies();
     void fileManagerClipboardIsNotTheProgramsOwn();
+    void lastCopyInEveryFormat_data();
+    void lastCopyInEveryFormat();
 
 private:
     // xclip's output; the event loop runs meanwhile, since it is this
@@ -132,6 +134,59 @@ void TstClipboardX11::fileManagerClipboardIsNotTheProgramsOwn()
                 .isEmpty());
     forged.kill();
     forged.waitForFinished();
+}
+
+void TstClipboardX11::lastCopyInEveryFormat_data()
+{
+    QTest::addColumn<bool>("firstCut");
+    QTest::addColumn<bool>("secondCut");
+    QTest::newRow("copy, then copy") << false << false;
+    QTest::newRow("cut, then copy") << true << false;
+    QTest::newRow("copy, then cut") << false << true;
+}
+
+// Two copies in a row, read by a file manager after each: every format
+// it may read names the second, and the clipboard's time tells a reader
+// that caches by it that the list changed.
+void TstClipboardX11::lastCopyInEveryFormat()
+{
+    QFETCH(bool, firstCut);
+    QFETCH(bool, secondCut);
+    struct Offer
+    {
+        QByteArray gnome;
+        QByteArray uris;
+        QByteArray kde;
+        QByteArray time;
+    };
+    auto copy = [this](const QString &path, bool cut) {
+        const VYRPlainCopies::Kind kind = cut ? VYRPlainCopies::Cut : VYRPlainCopies::Copy;
+        auto *set = new VYRPlainCopies(kind, fx->items({path}), this);
+        set->make();
+        VYRExportData::setClipboard(new VYRExportData(kind, {path}, set));
+        Offer o;
+        o.gnome = xclipOut("x-special/gnome-copied-files");
+        o.uris = xclipOut("text/uri-list");
+        o.kde = xclipOut("application/x-kde-cutselection");
+        o.time = xclipOut("TIMESTAMP");
+        return o;
+    };
+    auto folderOf = [](const QByteArray &url) { return QFileInfo(QUrl::fromEncoded(url.trimmed()).toLocalFile()).fileName(); };
+    const Offer first = copy("V/F", firstCut);
+    QCOMPARE(folderOf(first.gnome.split('\n').value(1)), QString("F"));
+    // A moment later, as a second Ctrl+C comes.
+    QTest::qWait(20);
+    const Offer second = copy("V/Other", secondCut);
+    const QList<QByteArray> gnome = second.gnome.split('\n');
+    QCOMPARE(gnome.value(0), secondCut ? QByteArray("cut") : QByteArray("copy"));
+    QCOMPARE(gnome.size(), 2);
+    QCOMPARE(folderOf(gnome.at(1)), QString("Other"));
+    QCOMPARE(folderOf(second.uris), QString("Other"));
+    QCOMPARE(second.uris.trimmed(), gnome.at(1));
+    QCOMPARE(second.kde, secondCut ? QByteArray("1") : QByteArray());
+    QCOMPARE(TestSupport::readFile(QUrl::fromEncoded(gnome.at(1)).toLocalFile() + "/a.txt"),
+             fx->plain.value("V/Other/a.txt"));
+    QVERIFY2(second.time != first.time, second.time.toHex().constData());
 }
 
 QTEST_MAIN(TstClipboardX11)

@@ -10,6 +10,9 @@
 #include "vyrplaincopies.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -29,6 +32,8 @@ private slots:
     void anotherProgramTakesTheCut_data();
     void anotherProgramTakesTheCut();
     void abandonedCutIsWipedAndUnwatched();
+    void secondCopyOffersOnlyItsOwn_data();
+    void secondCopyOffersOnlyItsOwn();
 
 private:
     void cut(const QStringList &names);
@@ -174,6 +179,74 @@ void TstCutX11::abandonedCutIsWipedAndUnwatched()
     QVERIFY(at("V/a.txt"));
     QVERIFY(at("V/F/c.txt"));
     QCOMPARE(f->presenter->unanswered, 0);
+}
+
+void TstCutX11::secondCopyOffersOnlyItsOwn_data()
+{
+    QTest::addColumn<bool>("firstCut");
+    QTest::addColumn<bool>("secondCut");
+    QTest::newRow("copy, then copy") << false << false;
+    QTest::newRow("cut, then copy") << true << false;
+    QTest::newRow("copy, then cut") << false << true;
+}
+
+// Ctrl+C on one folder, then on another: a file manager that reads the
+// clipboard (xclip, another process) while the second folder's copies are
+// made, or after, never gets the first folder in any format.
+void TstCutX11::secondCopyOffersOnlyItsOwn()
+{
+    QFETCH(bool, firstCut);
+    QFETCH(bool, secondCut);
+    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+        QSKIP("xclip is not installed");
+    // The event loop runs meanwhile: this process answers xclip.
+    auto xclipOut = [](const QString &target) {
+        QProcess p;
+        QSignalSpy done(&p, static_cast<void (QProcess::*)(int, QProcess::ExitStatus)>(&QProcess::finished));
+        p.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", target, "-o"});
+        if (!p.waitForStarted() || (p.state() != QProcess::NotRunning && !done.wait(60000)))
+            return QByteArray("xclip did not finish");
+        return p.readAllStandardOutput();
+    };
+    const QStringList formats{"x-special/gnome-copied-files", "text/uri-list", "text/plain"};
+    auto offered = [&] {
+        QByteArray all;
+        for (const QString &format : formats)
+            all += xclipOut(format) + '\n';
+        return all;
+    };
+    // A second folder whose copies take several batches.
+    auto *v = static_cast<VYRVault *>(at("V"));
+    VYRFolder *g = v->addFolder("G");
+    for (int i = 0; i < 24; ++i) {
+        const QString src = f->dir.path() + "/src/G/" + QString::number(i) + ".txt";
+        QDir().mkpath(QFileInfo(src).absolutePath());
+        QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(3000, quint32(i))));
+        g->addFile(src)->encrypt(src);
+    }
+    v->save();
+    f->window->updateView(v);
+    QTreeView *view = f->ui()->treeView;
+    view->setFocus();
+
+    f->select(view, {"F"});
+    firstCut ? f->window->on_actionCutItem_triggered() : f->window->on_actionCopyItem_triggered();
+    QVERIFY(xclipOut("x-special/gnome-copied-files").endsWith("/F"));
+
+    QByteArray during = "not read";
+    QTimer::singleShot(0, [&] { during = offered(); });
+    f->select(view, {"G"});
+    secondCut ? f->window->on_actionCutItem_triggered() : f->window->on_actionCopyItem_triggered();
+    QVERIFY(during != "not read");
+    QVERIFY2(!during.contains("/F\n"), during.constData());
+
+    const QList<QByteArray> gnome = xclipOut("x-special/gnome-copied-files").split('\n');
+    QCOMPARE(gnome.value(0), secondCut ? QByteArray("cut") : QByteArray("copy"));
+    QCOMPARE(gnome.size(), 2);
+    QVERIFY2(gnome.at(1).endsWith("/G"), gnome.at(1).constData());
+    QCOMPARE(xclipOut("text/uri-list").trimmed(), gnome.at(1));
+    QCOMPARE(xclipOut("application/x-kde-cutselection"), secondCut ? QByteArray("1") : QByteArray());
+    QVERIFY(at("V/F") && at("V/G"));
 }
 
 QTEST_MAIN(TstCutX11)

@@ -309,7 +309,9 @@ void TstDragOutX11::largeCopyKeepsTheWindowAnswering()
         }
     });
     tick.start();
-    const QJsonObject report = dragOut(view, "big.bin", "copy", "sha256", 60000);
+    // A limit for a hang only: how long the copy takes is the machine's
+    // (bench_dragout measures it).
+    const QJsonObject report = dragOut(view, "big.bin", "copy", "sha256", 900000);
     tick.stop();
     QVERIFY(!report.isEmpty());
     QVERIFY2(ticksWhileWritten > 0, "no event ran while the copy was written");

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -232,12 +233,15 @@ void TstPasteLists::pasteList_data()
                             << QStringList{"Cannot open file for read", "not possible to encrypt"} << none << none;
     QTest::newRow("GNOME copy only") << "gnome-copy" << lf << QStringList{"file://$PC/a.txt", "file://$PC/dir"}
                                      << none << none << dirAndA << none;
-    // The cut line moves, as the drop effect does: stored, confirmed, deleted.
+    // The cut line moves, as the drop effect does: stored, confirmed, deleted;
+    // the question names what goes.
+    const QString question = "Are you sure you want to delete the file?\n\n";
     QTest::newRow("GNOME cut only") << "gnome-cut" << lf << QStringList{"file://$PC/a.txt", "file://$PC/dir"}
-                                    << QStringList{"accept"} << QStringList{""} << dirAndA << dirAndA;
+                                    << QStringList{"accept"} << QStringList{question + "$PC/a.txt\n$PC/dir"}
+                                    << dirAndA << dirAndA;
     QTest::newRow("GNOME, CRLF, relative and missing")
         << "gnome-cut" << crlf << QStringList{"file:r2.txt", "file://$PC/gone.txt", "file://$PC/b.txt"}
-        << QStringList{"OK", "", "accept"} << QStringList{"file:r2.txt", "were left out:\n", ""}
+        << QStringList{"OK", "", "accept"} << QStringList{"file:r2.txt", "were left out:\n", question + "$PC/b.txt"}
         << QStringList{"b.txt"} << QStringList{"b.txt"};
 }
 
@@ -255,20 +259,27 @@ void TstPasteLists::pasteList()
     QApplication::clipboard()->setMimeData(clipboardData(format, entries, sep));
     PasteTarget::select(*f);
     QVERIFY(f->window->updatePasteAction());
+    // A dialog's text is its label's.
+    QHash<int, QString> dialogTexts;
     for (const QString &a : answers) {
         if (a.isEmpty())
             f->presenter->reject();
         else if (a == "accept")
-            f->presenter->accept();
+            f->presenter->accept([this, &dialogTexts](QDialog *d) {
+                if (auto *label = d->findChild<QLabel *>("label"))
+                    dialogTexts.insert(f->presenter->asked.size() - 1, label->text());
+            });
         else
             f->presenter->clickButton(a);
     }
     f->window->on_actionPasteItem_triggered();
 
-    const QStringList asked = f->askedTexts();
+    QStringList asked = f->askedTexts();
+    for (auto it = dialogTexts.cbegin(); it != dialogTexts.cend(); ++it)
+        asked[it.key()] = it.value();
     QCOMPARE(asked.size(), messages.size());
     for (int i = 0; i < messages.size(); ++i)
-        QVERIFY2(asked.at(i).contains(messages.at(i)), qPrintable(asked.at(i)));
+        QVERIFY2(asked.at(i).contains(QString(messages.at(i)).replace("$PC", pc)), qPrintable(asked.at(i)));
     QCOMPARE(f->presenter->unanswered, 0);
     QCOMPARE(f->presenter->pending(), 0);
 

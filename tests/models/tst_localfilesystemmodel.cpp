@@ -9,7 +9,6 @@
 #include <QFileSystemWatcher>
 #include <QIcon>
 #include <QSignalSpy>
-#include <QStorageInfo>
 #include <QTreeView>
 #include <QtTest>
 
@@ -525,18 +524,25 @@ void tst_LocalFileSystemModel::driveRootsKeepTheRoot()
 
 void tst_LocalFileSystemModel::computerPageListsMountedVolumes()
 {
+    // A mount table of the test's own: the machine's mounts are not the test's.
+    TempFolder dir;
+    for (const char *name : {"Data", "usb stick", "run"})
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    QVERIFY(dir.writeFile("bound file", "x"));
+    const QString data = dir.filePath("Data");
+    const QString stick = dir.filePath("usb stick");
+    MountedVolumes::setFixedTable({{"/", "ext4"}, {"/proc", "proc"}, {"/sys", "sysfs"}, {stick, "vfat"},
+                                   {dir.filePath("run"), "tmpfs"}, {data, "ext4"}, {data, "ext4"},
+                                   {dir.filePath("bound file"), "ext4"}});
+    struct Restore
+    {
+        ~Restore() { MountedVolumes::useSystemTable(); }
+    } restore;
+
     LocalFileSystemModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setRootPath(QString());
 
-    QStringList expected;
-    for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
-        const QByteArray fs = v.fileSystemType();
-        if (v.isValid() && v.isReady() && fs != "proc" && fs != "sysfs" && fs != "tmpfs"
-                && fs != "devtmpfs" && fs != "devpts" && fs != "cgroup2" && fs != "mqueue"
-                && QFileInfo(v.rootPath()).isDir() && !expected.contains(v.rootPath()))
-            expected << v.rootPath();
-    }
     QStringList listed;
     for (int r = 0; r < model.rowCount(); ++r) {
         const QFileInfo info = model.fileInfo(model.index(r, 0));
@@ -547,23 +553,14 @@ void tst_LocalFileSystemModel::computerPageListsMountedVolumes()
         QCOMPARE(model.index(r, 4).data().toString(), QString());
         QVERIFY(!model.index(r, 0).data().toString().isEmpty());
         QVERIFY(info.isDir());
-        const QByteArray fs = QStorageInfo(info.absoluteFilePath()).fileSystemType();
-        QVERIFY2(fs != "proc" && fs != "sysfs" && fs != "tmpfs", fs.constData());
     }
-    for (const QString &path : qAsConst(expected))
-        QVERIFY2(listed.contains(path), qPrintable(path));
-    QVERIFY(!listed.contains("/proc"));
-    QVERIFY(!listed.contains("/sys"));
-    if (QStorageInfo::root().isReady()) {
-        const int r = listed.indexOf("/");
-        QVERIFY(r >= 0);
-        QCOMPARE(model.index(r, 0).data().toString(), QStringLiteral("/"));
-    }
-    // drives are listed by their paths, in the order asked for
-    QStringList sorted = listed;
+    // drives are listed by their paths, in the order asked for; kernel and
+    // memory file systems, repeats and bound files are no drives
+    QStringList sorted{"/", data, stick};
     std::sort(sorted.begin(), sorted.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QCOMPARE(listed, sorted);
+    QCOMPARE(model.index(int(listed.indexOf("/")), 0).data().toString(), QStringLiteral("/"));
     model.sort(0, Qt::DescendingOrder);
     QStringList reversed;
     for (int r = 0; r < model.rowCount(); ++r)

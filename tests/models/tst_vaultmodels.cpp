@@ -99,6 +99,8 @@ private slots:
     void listSizeText();
     void listWrapName_data();
     void listWrapName();
+    void listWrapNameAtSpaces_data();
+    void listWrapNameAtSpaces();
     void listThumbnailModeWrapsOnlyNames();
     void listVaultIcons();
     void listSortByEachColumn_data();
@@ -463,6 +465,34 @@ void tst_VaultModels::listWrapName()
     QCOMPARE(VYRFileSystemModel::wrapName(name), wrapped);
 }
 
+void tst_VaultModels::listWrapNameAtSpaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wrapped");
+    const QString a16(16, QLatin1Char('a'));
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("one line") << QStringLiteral("My Files") << QStringLiteral("My Files");
+    QTest::newRow("16 with a space") << QStringLiteral("abcdefg ijklmnop") << QStringLiteral("abcdefg ijklmnop");
+    QTest::newRow("at the last space that fits")
+        << QStringLiteral("a rather long file name.txt") << QStringLiteral("a rather long\nfile name.txt");
+    // A right-to-left name ("Flash Drive" in Arabic): whole words.
+    QTest::newRow("Arabic") << QString::fromUtf8("محرك الأقراص المحمول")
+                            << QString::fromUtf8("محرك الأقراص\nالمحمول");
+    QTest::newRow("no space") << a16 + QStringLiteral("bcde") << a16 + QStringLiteral("\nbcde");
+    QTest::newRow("a word longer than a line")
+        << QStringLiteral("ab ") + a16 + QStringLiteral("xy z") << QStringLiteral("ab\n") + a16 + QStringLiteral("\nxy z");
+    QTest::newRow("two spaces kept inside a line") << QStringLiteral("a  b") << QStringLiteral("a  b");
+}
+
+void tst_VaultModels::listWrapNameAtSpaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, wrapped);
+    QCOMPARE(VYRFileSystemModel::wrapNameAtSpaces(name), wrapped);
+    for (const QString &line : wrapped.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 16, qPrintable(line));
+}
+
 void tst_VaultModels::listThumbnailModeWrapsOnlyNames()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Thumbs"));
@@ -474,7 +504,7 @@ void tst_VaultModels::listThumbnailModeWrapsOnlyNames()
     m->setRoot(f);
     QCOMPARE(m->index(0, 0).data().toString(), longName);
     m->setThumbnailMode(true);
-    QCOMPARE(m->index(0, 0).data().toString(), VYRFileSystemModel::wrapName(longName));
+    QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("a rather long\nfile name.txt"));
     QCOMPARE(m->index(0, 0).data(Qt::ToolTipRole).toString(), longName);
     m->setThumbnailMode(false);
     QCOMPARE(m->index(0, 0).data().toString(), longName);

@@ -1,4 +1,5 @@
 #include "windowsutils.h"
+#include "desktopopener.h"
 #include "filework.h"
 #include "testsupport.h"
 
@@ -8,6 +9,8 @@
 #include <openssl/pem.h>
 
 #include <sys/stat.h>
+
+#include <memory>
 
 using TestSupport::readFile;
 using TestSupport::TempFolder;
@@ -107,6 +110,8 @@ private slots:
     void folderIconKeepsOwnDesktopIni();
     void attributesOutsideFat();
     void defaultApplication();
+    void openerAnswersLater_data();
+    void openerAnswersLater();
     void webPage_data();
     void webPage();
     void is64Bit();
@@ -361,6 +366,79 @@ void TestWindowsUtils::defaultApplication()
     }
 }
 
+void TestWindowsUtils::openerAnswersLater_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("contextStays");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("an application for the type") << "notes.txt" << true << true;
+    QTest::newRow("none for the type or its ancestors") << "data.vyrunknown" << true << false;
+    QTest::newRow("missing file") << "missing.txt" << true << false;
+    QTest::newRow("asker gone meanwhile") << "notes.txt" << false << false;
+}
+
+// The look-up of the desktop's application (a fake xdg-mime with fixed
+// answers that waits until the test lets it go, a minute at most) does not
+// hold the asking thread, and its answer comes back there.
+void TestWindowsUtils::openerAnswersLater()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, contextStays);
+    QFETCH(bool, opened);
+    TempFolder tmp;
+    const QString bin = tmp.filePath("bin");
+    QVERIFY(writeFile(bin + "/xdg-mime",
+                      "#!/bin/sh\nd=\"$(dirname \"$0\")\"\necho \"$3\" >> \"$d/queried\"\n"
+                      "i=0; while [ ! -e \"$d/go\" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
+                      "[ \"$3\" = text/plain ] && echo vyrtest-editor.desktop\necho x >> \"$d/answered\"\nexit 0\n"));
+    QVERIFY(writeFile(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/opened\"\n"));
+    for (const char *name : {"xdg-mime", "xdg-open"})
+        QVERIFY(QFile::setPermissions(bin + "/" + name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(tmp.writeFile("files/notes.txt", "hello\n"));
+    QVERIFY(tmp.writeFile("files/data.vyrunknown", QByteArray("\x01\x02\x03\x00\xff", 5)));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ":" + path);
+    struct RestorePath
+    {
+        QByteArray path;
+        ~RestorePath() { qputenv("PATH", path); }
+    } restore{path};
+
+    auto context = std::make_unique<QObject>();
+    int answers = 0;
+    bool result = !opened;
+    const QString target = tmp.filePath("files/" + file);
+    DesktopOpener::open(target, context.get(), [&](bool o) {
+        ++answers;
+        result = o;
+    });
+    // The asker's thread goes on while the look-up waits.
+    QCOMPARE(answers, 0);
+    if (file != "missing.txt") {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(bin + "/queried"), 60000);
+        QTest::qWait(20);
+        QCOMPARE(answers, 0);
+    }
+    if (!contextStays)
+        context.reset();
+    QVERIFY(writeFile(bin + "/go", ""));
+    if (contextStays) {
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 120000);
+        QCOMPARE(result, opened);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(bin + "/answered"), 120000);
+        QTest::qWait(200);
+        QCOMPARE(answers, 0);
+    }
+    if (opened)
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(bin + "/opened"), QUrl::fromLocalFile(target).toEncoded() + "\n", 60000);
+    else
+        QVERIFY(!QFile::exists(bin + "/opened"));
+    // Every ancestor is asked before the answer is no.
+    if (file == "data.vyrunknown")
+        QCOMPARE(readFile(bin + "/queried"), QByteArray("application/octet-stream\n"));
+}
+
 void TestWindowsUtils::webPage_data()
 {
     // What the desktop's opener does with the page, and whether a browser took it.
@@ -369,7 +447,9 @@ void TestWindowsUtils::webPage_data()
     QTest::newRow("handed to a browser") << QByteArray("exit 0") << true;
     QTest::newRow("no browser") << QByteArray("exit 3") << false;
     QTest::newRow("browser failed") << QByteArray("exit 4") << false;
-    QTest::newRow("browser in the foreground") << QByteArray("sleep 5") << true;
+    // Stays until the test lets it go.
+    QTest::newRow("browser in the foreground")
+        << QByteArray("while [ ! -e \"$(dirname \"$0\")/go\" ]; do sleep 0.05; done") << true;
 }
 
 void TestWindowsUtils::webPage()
@@ -378,19 +458,24 @@ void TestWindowsUtils::webPage()
     QFETCH(bool, opened);
     TempFolder tmp;
     const QString script = tmp.filePath("bin/xdg-open");
-    QVERIFY(writeFile(script, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/asked\"\n" + opener + "\n"));
+    QVERIFY(writeFile(script, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/asked\"\n" + opener
+                                  + "\nstatus=$?\ntouch \"$(dirname \"$0\")/ended\"\nexit $status\n"));
     QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(tmp.filePath("bin")) + ":" + path);
     const QUrl url(QStringLiteral("https://www.example.com/quillbox/support"));
-    QElapsedTimer waited;
-    waited.start();
     const bool result = WindowsUtils::openWebPage(url);
     qputenv("PATH", path);
     QCOMPARE(result, opened);
-    QCOMPARE(readFile(tmp.filePath("bin/asked")), url.toString().toUtf8() + "\n");
-    // A browser that stays is not waited for.
-    QVERIFY(waited.elapsed() < 4000);
+    // A browser that stays is not waited for: it still runs.
+    const bool stays = opener.contains("/go");
+    if (stays)
+        QVERIFY(!QFile::exists(tmp.filePath("bin/ended")));
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(tmp.filePath("bin/asked")), url.toString().toUtf8() + "\n", 60000);
+    if (stays) {
+        QVERIFY(writeFile(tmp.filePath("bin/go"), ""));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tmp.filePath("bin/ended")), 60000);
+    }
 }
 
 void TestWindowsUtils::is64Bit()

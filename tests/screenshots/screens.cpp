@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "languagetable.h"
+#include "mountedvolumes.h"
 #include "qttranslation.h"
 #include "vyrsettings.h"
 
@@ -52,6 +53,9 @@ void prepareApplication()
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     // Dialogs that remember settings must not touch a real "config.dat".
     VYRSettings::instance()->setFileName(QDir(scratchFolder()).filePath(QStringLiteral("config.dat")));
+    // The PC pane's drives are the same sample on every machine: a desktop's
+    // own mounts (their names are the user's) are not the program's texts.
+    MountedVolumes::setFixedTable({{QStringLiteral("/"), "ext4"}, {QStringLiteral("/tmp"), "ext4"}});
 }
 
 static QPointer<QTranslator> translator;

@@ -34,7 +34,8 @@ QList<Screen> all();
 QString scratchFolder();
 
 // The application as the screens are shown: the Fusion style, the program's
-// font on a plain X desktop, and a settings file in the scratch folder.
+// font on a plain X desktop, a settings file in the scratch folder and a
+// fixed sample of drives for the PC pane.
 void prepareApplication();
 // Installs the translation of `code` ("en_US": none) in place of the one
 // before and its layout direction; false when there is no such translation.

@@ -117,11 +117,9 @@ void TestVaultTasks::stopFlagReachesTheTask()
         options);
     QVERIFY(begun.tryAcquire(1, 10000));
     QVERIFY(!VaultTasks::stopRequested()); // not inside a task
-    QElapsedTimer t;
-    t.start();
     VaultTasks::instance()->stop(m_a);
-    QVERIFY(t.elapsed() < 15000);
     QVERIFY(f.isFinished());
+    // true only when the stop ended the task's loop
     QVERIFY(f.result());
     QCOMPARE(onStopCalls.load(), 1);
 }

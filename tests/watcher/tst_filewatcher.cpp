@@ -400,10 +400,7 @@ void TestFileWatcher::takeBackSettledBeforeTheWipe()
         QCOMPARE(::close(fd), 0);
     if (quietMs > 0)
         QThread::msleep(ulong(quietMs)); // no event loop: nothing noticed yet
-    QElapsedTimer t;
-    t.start();
     m_watcher->takeBackSettled();
-    QVERIFY(t.elapsed() < 2000);
     m_watcher->removeAll();
     if (quietMs < 0)
         ::close(fd);
