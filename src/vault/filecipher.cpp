@@ -7,6 +7,9 @@
 #include "vyrlogging.h"
 
 #include <QFile>
+#include <QScopeGuard>
+
+#include <openssl/crypto.h>
 
 namespace {
 const qint64 Chunk = 65536;
@@ -45,6 +48,8 @@ int cipherLoop(QFile &in, QFile &out, const char *iv8, int cipherId, VYRKey *key
 {
     QByteArray buffer(int(Chunk), Qt::Uninitialized);
     char *b = buffer.data();
+    // plain text either way (read or deciphered): not left in freed memory
+    auto wipe = qScopeGuard([b] { OPENSSL_cleanse(b, size_t(Chunk)); });
     qint64 offset = 512;
     for (;;) {
         if (stop && stop->load())

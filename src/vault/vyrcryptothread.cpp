@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <openssl/crypto.h>
+
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -196,8 +198,11 @@ int VYRCryptoThread::endJob()
         m_wake.wakeAll();
     }
     wait();
-    // the thread has ended: its open folders can go
+    // the thread has ended: its open folders can go, and the plain text of
+    // the last piece with them
     m_tree.setRoot(QString());
+    if (!m_buffer.isEmpty())
+        OPENSSL_cleanse(m_buffer.data(), size_t(m_buffer.size()));
     QStringList replaced;
     {
         QMutexLocker lock(&m_mutex);
