@@ -52,13 +52,6 @@ bool renameOver(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// A key made of given bytes, with its own schedule.
-VYRKey keyOf(const QByteArray &bytes)
-{
-    VYRKey k = VYRKey::fromHex(QString::fromLatin1(bytes.toHex()));
-    k.prepareSchedule();
-    return k;
-}
 
 } // namespace
 
@@ -181,10 +174,12 @@ bool readKeyHeader(const QString &folder, QByteArray *iv, quint32 *word, VYRKey 
 bool unwrapWithPassword(const QByteArray &iv, quint32 word, const VYRKey &wrapped, const VYRKey &passwordKey,
                         VYRKey *key)
 {
-    QByteArray bytes = wrapped.bytes;
-    if (VYRCrypto::decryptKey(&bytes, passwordKey) != 0)
+    // unwrapped in a key of its own, which wipes the bytes when it goes
+    VYRKey unwrapped = VYRKey::fromHex(QString());
+    unwrapped.bytes = wrapped.bytes;
+    if (VYRCrypto::decryptKey(&unwrapped.bytes, passwordKey) != 0)
         return false;
-    VYRKey unwrapped = keyOf(bytes);
+    unwrapped.prepareSchedule();
     if (Backup::checkHeaderKey(iv, word, unwrapped))
         return false;
     VYR_DEBUG << "the password is correct";
