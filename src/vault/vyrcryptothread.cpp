@@ -770,9 +770,10 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     m_plainBytes = 0;
     PlatformFiles::Status status;
     QString why;
-    // the vault's own data file: reading it changes nothing of it
-    const int inFd = PlatformFiles::openRegularForRead(source, &status, &why,
-                                                       PlatformFiles::LeaveNonBlocking | PlatformFiles::NoAccessTime);
+    // the vault's own data file: reading it changes nothing of it, and a
+    // link in its place is refused
+    const int inFd = PlatformFiles::openRegularForRead(
+        source, &status, &why, PlatformFiles::LeaveNonBlocking | PlatformFiles::NoAccessTime | PlatformFiles::NoFollow);
     if (inFd < 0 && PlatformFiles::lastError() == ENOENT)
         return VYRException::FileNotFound;
     Descriptor in(inFd);

@@ -207,10 +207,11 @@ void VYRVault::setFormatVersion(unsigned version)
 bool VYRVault::readVaultVersion()
 {
     const QString path = fileInVault(QStringLiteral("version.dat"));
-    // Never a blocking open: a FIFO in its place would hang the login.
+    // Never a blocking open: a FIFO in its place would hang the login; a
+    // link in its place is refused.
     QFile file;
     QString why;
-    if (!PlatformFiles::openRegularFile(file, path, &why)) {
+    if (!PlatformFiles::openRegularFile(file, path, &why, QIODevice::NotOpen, PlatformFiles::NoFollow)) {
         VYR_ERROR << "Cannot read version file" << path << "error" << why;
         return true;
     }
