@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -243,8 +244,10 @@ QString Backup::newDatedFolder(const QString &vaultBackupFolder, const QDateTime
     // one second never share a folder.
     for (int i = 0; i < 3600; ++i, t = t.addSecs(1)) {
         const QString path = vaultBackupFolder + QLatin1Char('/') + datedFolderName(t);
-        if (QDir().mkdir(path))
+        if (QDir().mkdir(path)) {
+            PlatformFiles::makeOwnerOnlyEntry(path);
             return path;
+        }
         if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
             break; // not an existing name: the folder itself cannot be made
     }
@@ -297,11 +300,18 @@ int Backup::copyFile(const QString &source, const QString &target, const QString
     }
     // A new file (O_EXCL: never through a link), renamed over the target
     // only when complete; rename replaces a link instead of following it.
+    // Made the owner's alone, as every file of a vault and of a backup.
     const bool staged = !written.isEmpty();
     const QString tmp = staged ? written : AtomicFile::temporaryPathFor(target);
-    QFile out(tmp);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        VYR_ERROR << "cannot open file for write" << target << out.errorString();
+    QFile out;
+    const int fd = PlatformFiles::createNewFile(tmp);
+    if (fd < 0 || !out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        VYR_ERROR << "cannot open file for write" << target
+                  << (fd < 0 ? PlatformFiles::lastErrorText() : out.errorString());
+        if (fd >= 0) {
+            ::close(fd);
+            QFile::remove(tmp);
+        }
         return 2;
     }
     int result = 0;
@@ -344,7 +354,7 @@ int Backup::copyTree(const QString &source, const QString &target, Staging *stag
         return CopyFailed;
     }
     const QFileInfo targetInfo(target);
-    if (!staging && !targetInfo.isDir() && (targetInfo.isSymLink() || !QDir().mkpath(target))) {
+    if (!staging && !targetInfo.isDir() && (targetInfo.isSymLink() || !PlatformFiles::makeOwnerOnlyPath(target))) {
         VYR_ERROR << "cannot create folder" << target;
         return CopyFailed;
     }
@@ -366,7 +376,7 @@ int Backup::copyTree(const QString &source, const QString &target, Staging *stag
                 return CopyFailed;
             }
             const QString made = staging ? into : to;
-            if ((staging || !ti.exists()) && !QDir().mkpath(made)) {
+            if ((staging || !ti.exists()) && !PlatformFiles::makeOwnerOnlyPath(made)) {
                 VYR_ERROR << "cannot create folder" << made;
                 return CopyFailed;
             }
@@ -421,7 +431,7 @@ int Backup::folderToFolder(const QString &source, const QString &target, const Q
         if (!existed)
             FileUtils::removeDir(target, false);
     };
-    if (QFileInfo(target).isSymLink() || !FileUtils::mkpath(target)) {
+    if (QFileInfo(target).isSymLink() || !PlatformFiles::makeOwnerOnlyPath(target)) {
         VYR_ERROR << "error opening" << target << "cannot create the folder";
         return HeaderNotWritable;
     }
@@ -451,7 +461,7 @@ int Backup::folderToFolder(const QString &source, const QString &target, const S
         VYR_ERROR << "source folder" << source << "does not exist";
         return SourceMissing;
     }
-    if (!FileUtils::mkpath(target)) {
+    if (!PlatformFiles::makeOwnerOnlyPath(target)) {
         VYR_ERROR << "cannot create folder" << target;
         return CopyFailed;
     }
@@ -468,6 +478,8 @@ int Backup::folderToFolder(const QString &source, const QString &target, const S
         VYR_ERROR << "cannot create folder" << staging;
         return CopyFailed;
     }
+    // what it holds is renamed into the vault: the owner's alone
+    PlatformFiles::makeOwnerOnlyEntry(staging);
     auto dropStaging = [&staging]() { QDir(staging).removeRecursively(); };
     QList<Pending> staged;
     QStringList folders;
@@ -492,7 +504,7 @@ int Backup::folderToFolder(const QString &source, const QString &target, const S
     }
     for (const QString &folder : qAsConst(folders)) {
         const QFileInfo fi(folder);
-        if (fi.isSymLink() || (!fi.isDir() && !QDir().mkdir(folder))) {
+        if (fi.isSymLink() || (!fi.isDir() && !PlatformFiles::makeFolder(folder, nullptr, true))) {
             VYR_ERROR << "cannot create folder" << folder;
             dropStaging();
             return CopyFailed;
@@ -531,7 +543,7 @@ int Backup::backupVault(VYRVault *vault, const QString &root, bool retention, in
         return NoBackupFolder;
     }
     const QString folder = vaultBackupFolder(root, vault->getId());
-    if (QFileInfo(folder).isSymLink() || !FileUtils::mkpath(folder)) {
+    if (QFileInfo(folder).isSymLink() || !PlatformFiles::makeOwnerOnlyPath(folder)) {
         VYR_ERROR << "cannot create vault backup folder" << folder;
         return NoBackupFolder;
     }
