@@ -129,7 +129,7 @@ int useFiles(MainWindow *window, const QString &pcFile)
     VYRItem *item = vault->childByName(QFileInfo(pcFile).fileName());
     const QString extracted = QFileInfo(pcFile).absolutePath() + QStringLiteral("/extracted");
     if (!item || !QDir().mkpath(extracted) || !window->decryptItems({item}, extracted))
-        return 17;
+        return 14;
     settle();
     tree->setFocus();
     tree->selectionModel()->select(fileRow, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -137,26 +137,29 @@ int useFiles(MainWindow *window, const QString &pcFile)
     window->on_actionCopyItem_triggered();
     settle();
     if (!VYRExportData::onClipboard() || VYRExportData::onClipboard()->urls().isEmpty())
-        return 14;
+        return 15;
     tree->selectionModel()->clearSelection();
     settle();
     item = vault->childByName(QFileInfo(pcFile).fileName());
     if (!item)
-        return 15;
+        return 16;
     MainWindow::openExternally = [](const QString &path) { return QFileInfo::exists(path); };
     window->openFileInEditor(item);
     settle();
     if (!window->fileWatcher || !window->fileWatcher->contains(window->editCopyPath(item)))
-        return 16;
+        return 17;
     return 0;
 }
 
-// Until the work a lock leaves behind has run: the background tasks, the
-// file work (wipes, removals), deferred deletes.
+// Until the work a lock leaves behind has run: the background tasks (the
+// search index emptied), the file work (wipes, removals), deferred deletes.
 void letLockFinish()
 {
     settle();
-    VaultTasks::instance()->stopAll();
+    for (int i = 0; i < 6000 && VaultTasks::instance()->count(nullptr) > 0; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
     FileWork::waitForDone();
     settle();
 }
