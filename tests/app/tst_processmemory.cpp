@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -259,6 +261,32 @@ QStringList foundIn(qint64 pid, const QList<QPair<QString, QByteArray>> &needles
     return found;
 }
 
+// What the two-pass keystream of a data file lays out per block: its IV
+// XORed with the vault key's bytes 16-23, then the block number XORed
+// with the low bits of bytes 24-31 (here the first block's). Key material
+// as good as the key's own bytes, the IV being in the file. Empty when the
+// vault holds no data file.
+QByteArray keystreamPattern(const QString &vaultFolder, const QByteArray &key)
+{
+    QDirIterator it(vaultFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName().size() != 32 || it.fileInfo().size() <= 512)
+            continue;
+        QFile data(path);
+        if (!data.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray iv = data.read(8);
+        QByteArray row(16, '\0');
+        for (int i = 0; i < 8; ++i)
+            row[i] = char(iv.at(i) ^ key.at(16 + i));
+        const quint64 mask = qFromBigEndian<quint64>(reinterpret_cast<const uchar *>(key.constData()) + 24);
+        qToBigEndian<quint64>(mask & 511, reinterpret_cast<uchar *>(row.data()) + 8);
+        return row;
+    }
+    return QByteArray();
+}
+
 // Reads the child's output (its log lines too) until a line is the word.
 bool waitForWord(QProcess &child, const QByteArray &word)
 {
@@ -363,6 +391,14 @@ void TestProcessMemory::lockLeavesNoSecret()
         const QStringList before = foundIn(child.processId(), needles);
         QVERIFY2(before.filter(QStringLiteral("vault key in")).size() == 1, qPrintable(where + before.join('\n')));
         QVERIFY2(before.filter(QStringLiteral("password key in")).size() == 1, qPrintable(where + before.join('\n')));
+
+        if (mode == QLatin1String("files")) {
+            // the vault's cipher is AES256: two passes
+            const QByteArray pattern =
+                keystreamPattern(childDrive(home.path()) + QStringLiteral("/VYRQuillbox"), vaultKey.bytes);
+            QVERIFY2(!pattern.isEmpty(), where.constData());
+            needles.append({QStringLiteral("keystream pattern of the vault key"), pattern});
+        }
 
         child.write("lock\n");
         QVERIFY(waitForWord(child, "LOCKED"));
