@@ -144,7 +144,7 @@ bool MainWindow::updatePasteAction()
         return false;
     VYRVault *target = nullptr;
     if (item->getVault(&target) != 0 || !target || target->getCipherId() != clipboardCipherId
-        || target->key().toHex() != clipboardVaultKey.toHex())
+        || target->key().bytes != clipboardVaultKey.bytes)
         return false;
     const QString t = item->getFullPath();
     for (const QString &p : own->itemPaths()) {

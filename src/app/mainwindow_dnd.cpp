@@ -38,7 +38,7 @@ bool MainWindow::sameKey(VYRItem *a, VYRItem *b)
     VYRVault *vb = nullptr;
     if (a->getVault(&va) != 0 || b->getVault(&vb) != 0 || !va || !vb)
         return false;
-    return va == vb || (va->getCipherId() == vb->getCipherId() && va->key().toHex() == vb->key().toHex());
+    return va == vb || (va->getCipherId() == vb->getCipherId() && va->key().bytes == vb->key().bytes);
 }
 
 bool MainWindow::canDropItems(const QStringList &paths, VYRItem *target)

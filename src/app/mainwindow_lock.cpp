@@ -112,10 +112,14 @@ void MainWindow::lock()
 }
 
 // The keys go with the trees: the password key, every vault key of the vault
-// list and of the unloaded vaults. A vault still loaded because its save
+// list and of the unloaded vaults, and the window's own copies of them (the
+// vault entered last, the clipboard's). A vault still loaded because its save
 // failed keeps its own key and tries again until it is saved, then drops it.
 void MainWindow::forgetKeys(const QStringList &unsaved)
 {
+    currentVaultKey = VYRKey::fromHex(QString());
+    clipboardVaultKey = VYRKey::fromHex(QString());
+    clipboardCipherId = 0;
     VYRFileSystem *root = VYRFileSystem::instance();
     for (VYRItem *child : root->getChildren())
         if (auto *vault = qobject_cast<VYRVault *>(child); vault && !vault->isLoaded())

@@ -104,6 +104,15 @@ int MainWindow::init()
                     {QCoreApplication::translate("MainWindowClass", "OK")});
         return 1;
     }
+    if (!mountPointOnStick) {
+        // The user's data folder holds the settings and vault folders and
+        // shows their names: the owner's alone, made so or made so again.
+        const QString dataFolder = QDir::cleanPath(mountPoint);
+        if (QFileInfo(dataFolder).isDir())
+            PlatformFiles::makeOwnerOnlyEntry(dataFolder);
+        else
+            PlatformFiles::makeOwnerOnlyPath(dataFolder);
+    }
     settingsPath = mountPoint + QStringLiteral("VYRQuillbox Settings");
     vaultSync.setProtectedFolder(settingsPath);
     settingFilePath = settingsPath + QStringLiteral("/config.dat");

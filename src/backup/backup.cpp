@@ -21,6 +21,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -49,13 +52,6 @@ bool renameOver(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// A key made of given bytes, with its own schedule.
-VYRKey keyOf(const QByteArray &bytes)
-{
-    VYRKey k = VYRKey::fromHex(QString::fromLatin1(bytes.toHex()));
-    k.prepareSchedule();
-    return k;
-}
 
 } // namespace
 
@@ -178,10 +174,12 @@ bool readKeyHeader(const QString &folder, QByteArray *iv, quint32 *word, VYRKey 
 bool unwrapWithPassword(const QByteArray &iv, quint32 word, const VYRKey &wrapped, const VYRKey &passwordKey,
                         VYRKey *key)
 {
-    QByteArray bytes = wrapped.bytes;
-    if (VYRCrypto::decryptKey(&bytes, passwordKey) != 0)
+    // unwrapped in a key of its own, which wipes the bytes when it goes
+    VYRKey unwrapped = VYRKey::fromHex(QString());
+    unwrapped.bytes = wrapped.bytes;
+    if (VYRCrypto::decryptKey(&unwrapped.bytes, passwordKey) != 0)
         return false;
-    VYRKey unwrapped = keyOf(bytes);
+    unwrapped.prepareSchedule();
     if (Backup::checkHeaderKey(iv, word, unwrapped))
         return false;
     VYR_DEBUG << "the password is correct";
@@ -245,8 +243,10 @@ QString Backup::newDatedFolder(const QString &vaultBackupFolder, const QDateTime
     // one second never share a folder.
     for (int i = 0; i < 3600; ++i, t = t.addSecs(1)) {
         const QString path = vaultBackupFolder + QLatin1Char('/') + datedFolderName(t);
-        if (QDir().mkdir(path))
+        if (QDir().mkdir(path)) {
+            PlatformFiles::makeOwnerOnlyEntry(path);
             return path;
+        }
         if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
             break; // not an existing name: the folder itself cannot be made
     }
@@ -299,11 +299,18 @@ int Backup::copyFile(const QString &source, const QString &target, const QString
     }
     // A new file (O_EXCL: never through a link), renamed over the target
     // only when complete; rename replaces a link instead of following it.
+    // Made the owner's alone, as every file of a vault and of a backup.
     const bool staged = !written.isEmpty();
     const QString tmp = staged ? written : AtomicFile::temporaryPathFor(target);
-    QFile out(tmp);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        VYR_ERROR << "cannot open file for write" << target << out.errorString();
+    QFile out;
+    const int fd = PlatformFiles::createNewFile(tmp);
+    if (fd < 0 || !out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        VYR_ERROR << "cannot open file for write" << target
+                  << (fd < 0 ? PlatformFiles::lastErrorText() : out.errorString());
+        if (fd >= 0) {
+            ::close(fd);
+            QFile::remove(tmp);
+        }
         return 2;
     }
     int result = 0;
@@ -346,7 +353,7 @@ int Backup::copyTree(const QString &source, const QString &target, Staging *stag
         return CopyFailed;
     }
     const QFileInfo targetInfo(target);
-    if (!staging && !targetInfo.isDir() && (targetInfo.isSymLink() || !QDir().mkpath(target))) {
+    if (!staging && !targetInfo.isDir() && (targetInfo.isSymLink() || !PlatformFiles::makeOwnerOnlyPath(target))) {
         VYR_ERROR << "cannot create folder" << target;
         return CopyFailed;
     }
@@ -368,7 +375,7 @@ int Backup::copyTree(const QString &source, const QString &target, Staging *stag
                 return CopyFailed;
             }
             const QString made = staging ? into : to;
-            if ((staging || !ti.exists()) && !QDir().mkpath(made)) {
+            if ((staging || !ti.exists()) && !PlatformFiles::makeOwnerOnlyPath(made)) {
                 VYR_ERROR << "cannot create folder" << made;
                 return CopyFailed;
             }
@@ -423,7 +430,7 @@ int Backup::folderToFolder(const QString &source, const QString &target, const Q
         if (!existed)
             FileUtils::removeDir(target, false);
     };
-    if (QFileInfo(target).isSymLink() || !FileUtils::mkpath(target)) {
+    if (QFileInfo(target).isSymLink() || !PlatformFiles::makeOwnerOnlyPath(target)) {
         VYR_ERROR << "error opening" << target << "cannot create the folder";
         return HeaderNotWritable;
     }
@@ -453,7 +460,7 @@ int Backup::folderToFolder(const QString &source, const QString &target, const S
         VYR_ERROR << "source folder" << source << "does not exist";
         return SourceMissing;
     }
-    if (!FileUtils::mkpath(target)) {
+    if (!PlatformFiles::makeOwnerOnlyPath(target)) {
         VYR_ERROR << "cannot create folder" << target;
         return CopyFailed;
     }
@@ -466,6 +473,8 @@ int Backup::folderToFolder(const QString &source, const QString &target, const S
         VYR_ERROR << "cannot create folder" << staging;
         return CopyFailed;
     }
+    // what it holds is renamed into the vault: the owner's alone
+    PlatformFiles::makeOwnerOnlyEntry(staging);
     auto dropStaging = [&staging]() { QDir(staging).removeRecursively(); };
     QList<Pending> staged;
     QStringList folders;
@@ -490,7 +499,7 @@ int Backup::folderToFolder(const QString &source, const QString &target, const S
     }
     for (const QString &folder : qAsConst(folders)) {
         const QFileInfo fi(folder);
-        if (fi.isSymLink() || (!fi.isDir() && !QDir().mkdir(folder))) {
+        if (fi.isSymLink() || (!fi.isDir() && !PlatformFiles::makeFolder(folder, nullptr, true))) {
             VYR_ERROR << "cannot create folder" << folder;
             dropStaging();
             return CopyFailed;
@@ -521,7 +530,7 @@ int Backup::backupVault(VYRVault *vault, const QString &root, bool retention, in
         return NoBackupFolder;
     }
     const QString folder = vaultBackupFolder(root, vault->getId());
-    if (QFileInfo(folder).isSymLink() || !FileUtils::mkpath(folder)) {
+    if (QFileInfo(folder).isSymLink() || !PlatformFiles::makeOwnerOnlyPath(folder)) {
         VYR_ERROR << "cannot create vault backup folder" << folder;
         return NoBackupFolder;
     }

@@ -25,8 +25,9 @@ bool keyFileHolds(const QByteArray &entry, const VYRKey &key, const QList<VYRKey
             return true;
     }
     for (const VYRKey &p : passwordKeys) {
-        QByteArray bytes = entry;
-        if (VYRCrypto::decryptKey(&bytes, p) == 0 && bytes == key.bytes)
+        VYRKey unwrapped = VYRKey::fromHex(QString()); // wipes the unwrapped bytes
+        unwrapped.bytes = entry;
+        if (VYRCrypto::decryptKey(&unwrapped.bytes, p) == 0 && unwrapped.bytes == key.bytes)
             return true;
     }
     return false;

@@ -5,6 +5,7 @@
 
 #include "atomicfile.h"
 #include "fileutils.h"
+#include "platformfiles.h"
 #include "programvalues.h"
 #include "vyrlogging.h"
 #include "vyrfile.h"
@@ -138,6 +139,7 @@ bool RestoteItemDialog::copyRevision(const QString &revision, qint64 total)
         VYR_ERROR << "failed open file" << m_dataFile << out.errorString();
         return false;
     }
+    PlatformFiles::makeOwnerOnly(out); // a data file of the vault
     ui->progressBar->setRange(0, 100);
     QByteArray buffer(ChunkSize, Qt::Uninitialized);
     quint64 done = 0;

@@ -521,9 +521,10 @@ int VYRCrypto::readFileHeader(QIODevice *device, char *iv8, QDateTime *time, QSt
 
 int VYRCrypto::readFileHeader(QString path, QDateTime *time, QString *name, int *cipherId, VYRKey *key)
 {
+    // a data file of a vault: never read through a link
     QFile file;
     QString why;
-    if (!PlatformFiles::openRegularFile(file, path, &why)) {
+    if (!PlatformFiles::openRegularFile(file, path, &why, QIODevice::NotOpen, PlatformFiles::NoFollow)) {
         VYR_ERROR << "error during readFileHeader" << why;
         return 3;
     }

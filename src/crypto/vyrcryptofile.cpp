@@ -119,10 +119,11 @@ int VYRCryptoFile::openForWriting(OpenMode mode, int cipherId, VYRKey *key, quin
 int VYRCryptoFile::openForReading(OpenMode mode, int *cipherId, VYRKey *key, quint32 *tag, const QString &name)
 {
     // A FIFO or a device planted in a vault would block the open: only
-    // regular files are opened, without waiting.
+    // regular files are opened, without waiting, and never through a link
+    // (these are always the program's own files).
     m_path = fileName();
     QString why;
-    const int fd = PlatformFiles::openRegularForRead(m_path, nullptr, &why);
+    const int fd = PlatformFiles::openRegularForRead(m_path, nullptr, &why, PlatformFiles::NoFollow);
     if (fd < 0) {
         VYR_ERROR << "cannot open" << m_path << why;
         setErrorString(why);

@@ -19,10 +19,11 @@ int VYRKeyChain::read()
     keys.clear();
     if (!QFile::exists(path))
         return 0;
-    // Never a blocking open: a FIFO in its place would hang the caller.
+    // Never a blocking open: a FIFO in its place would hang the caller; a
+    // link in its place is refused.
     QFile file;
     QString why;
-    if (!PlatformFiles::openRegularFile(file, path, &why)) {
+    if (!PlatformFiles::openRegularFile(file, path, &why, QIODevice::NotOpen, PlatformFiles::NoFollow)) {
         VYR_ERROR << "error reading keychain" << why;
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <cstring>
@@ -179,6 +180,14 @@ bool applyA(const VYRKeySchedule &schedule, const uchar *key, int passes, const 
         work.reset(new uchar[2 * GroupBlocks * 16]);
     uchar *const pattern = work.get();
     uchar *const blocks = work.get() + GroupBlocks * 16;
+    // The pattern is the IV, which is no secret, XORed with key bytes: it
+    // does not stay in the buffer, which outlives the call (and the lock).
+    // Neither do the blocks, which hold it too until enciphered.
+    struct Wipe
+    {
+        uchar *p;
+        ~Wipe() { OPENSSL_cleanse(p, size_t(2 * GroupBlocks * 16)); }
+    } wipe{work.get()};
     for (quint64 r = 0; r < GroupBlocks; ++r) {
         store64(pattern + 16 * r, high);
         store64(pattern + 16 * r + 8, qToBigEndian<quint64>(r ^ (mask & (GroupBlocks - 1))));

@@ -175,7 +175,7 @@ int PlatformFiles::openRegularForRead(const QString &path, Status *status, QStri
 {
     // O_NONBLOCK: opening a FIFO or a device must not hang; they are refused below.
     const QByteArray native = QFile::encodeName(path);
-    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | ((options & NoFollow) ? O_NOFOLLOW : 0);
     int fd = openRetry(native, flags | ((options & NoAccessTime) ? O_NOATIME : 0));
     if (fd < 0 && errno == EPERM && (options & NoAccessTime))
         fd = openRetry(native, flags); // another user's file
@@ -208,9 +208,10 @@ int PlatformFiles::openRegularForRead(const QString &path, Status *status, QStri
     return fd;
 }
 
-bool PlatformFiles::openRegularFile(QFile &file, const QString &path, QString *error, QIODevice::OpenMode extra)
+bool PlatformFiles::openRegularFile(QFile &file, const QString &path, QString *error, QIODevice::OpenMode extra,
+                                    int options)
 {
-    const int fd = openRegularForRead(path, nullptr, error);
+    const int fd = openRegularForRead(path, nullptr, error, options);
     if (fd < 0)
         return false;
     if (!file.open(fd, QIODevice::ReadOnly | extra, QFileDevice::AutoCloseHandle)) {

@@ -53,13 +53,15 @@ public:
     // with the reason in error). Returns the descriptor, -1 on failure.
     // LeaveNonBlocking spares a call for a reader that uses readSome(),
     // which copes with the flag; NoAccessTime leaves the access time of a
-    // file of this user as it was (one inode write less per read file).
-    enum ReadOption { Plain = 0, LeaveNonBlocking = 1, NoAccessTime = 2 };
+    // file of this user as it was (one inode write less per read file);
+    // NoFollow refuses a link in the file's place (ELOOP): for the files of
+    // a vault, where a link is never legitimate. The PC's files are followed.
+    enum ReadOption { Plain = 0, LeaveNonBlocking = 1, NoAccessTime = 2, NoFollow = 4 };
     static int openRegularForRead(const QString &path, Status *status, QString *error, int options = Plain);
     // openRegularForRead() handed to the file, opened read-only with the
     // extra flags (the file closes the descriptor). false with the reason in error.
     static bool openRegularFile(QFile &file, const QString &path, QString *error,
-                                QIODevice::OpenMode extra = QIODevice::NotOpen);
+                                QIODevice::OpenMode extra = QIODevice::NotOpen, int options = Plain);
     // Creates a file that must not exist yet, never through a link: -1
     // with errno kept (EEXIST when anything, a link too, is there). The
     // file is its owner's alone (vault data files).

@@ -7,17 +7,22 @@
 #include "vyrlogging.h"
 
 #include <QFile>
+#include <QScopeGuard>
+
+#include <openssl/crypto.h>
 
 namespace {
 const qint64 Chunk = 65536;
 
 // Unbuffered: every write reaches the system at once, so a short one is seen.
-void openOrThrow(QFile &f, QIODevice::OpenMode mode, bool forWrite)
+// readOptions: NoFollow for a data file of the vault, Plain for a PC file.
+void openOrThrow(QFile &f, QIODevice::OpenMode mode, bool forWrite, int readOptions = PlatformFiles::Plain)
 {
     // A FIFO or a device in a data file's place must not block a read.
     QString why;
-    const bool opened = forWrite ? f.open(mode | QIODevice::Unbuffered)
-                                 : PlatformFiles::openRegularFile(f, f.fileName(), &why, QIODevice::Unbuffered);
+    const bool opened = forWrite
+        ? f.open(mode | QIODevice::Unbuffered)
+        : PlatformFiles::openRegularFile(f, f.fileName(), &why, QIODevice::Unbuffered, readOptions);
     if (opened)
         return;
     if (forWrite) {
@@ -45,6 +50,8 @@ int cipherLoop(QFile &in, QFile &out, const char *iv8, int cipherId, VYRKey *key
 {
     QByteArray buffer(int(Chunk), Qt::Uninitialized);
     char *b = buffer.data();
+    // plain text either way (read or deciphered): not left in freed memory
+    auto wipe = qScopeGuard([b] { OPENSSL_cleanse(b, size_t(Chunk)); });
     qint64 offset = 512;
     for (;;) {
         if (stop && stop->load())
@@ -118,7 +125,7 @@ int FileCipher::decryptFile(QString source, QString target, int cipherId, VYRKey
     VYR_DEBUG << "decrypting" << source << "to" << target;
     // The source is opened first: an unreadable one creates no target.
     QFile in(source);
-    openOrThrow(in, QIODevice::ReadOnly, false);
+    openOrThrow(in, QIODevice::ReadOnly, false, PlatformFiles::NoFollow);
     QFile out(target);
     openOrThrow(out, QIODevice::WriteOnly | QIODevice::Truncate, true);
     const int r = decryptOpened(in, out, cipherId, key, stop);
@@ -129,7 +136,7 @@ int FileCipher::decryptFile(QString source, QString target, int cipherId, VYRKey
 int FileCipher::decryptTo(const QString &source, QFile &out, int cipherId, VYRKey key)
 {
     QFile in(source);
-    openOrThrow(in, QIODevice::ReadOnly, false);
+    openOrThrow(in, QIODevice::ReadOnly, false, PlatformFiles::NoFollow);
     const int r = decryptOpened(in, out, cipherId, key);
     in.close();
     return r;

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <openssl/crypto.h>
+
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -196,8 +198,11 @@ int VYRCryptoThread::endJob()
         m_wake.wakeAll();
     }
     wait();
-    // the thread has ended: its open folders can go
+    // the thread has ended: its open folders can go, and the plain text of
+    // the last piece with them
     m_tree.setRoot(QString());
+    if (!m_buffer.isEmpty())
+        OPENSSL_cleanse(m_buffer.data(), size_t(m_buffer.size()));
     QStringList replaced;
     {
         QMutexLocker lock(&m_mutex);
@@ -765,9 +770,10 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     m_plainBytes = 0;
     PlatformFiles::Status status;
     QString why;
-    // the vault's own data file: reading it changes nothing of it
-    const int inFd = PlatformFiles::openRegularForRead(source, &status, &why,
-                                                       PlatformFiles::LeaveNonBlocking | PlatformFiles::NoAccessTime);
+    // the vault's own data file: reading it changes nothing of it, and a
+    // link in its place is refused
+    const int inFd = PlatformFiles::openRegularForRead(
+        source, &status, &why, PlatformFiles::LeaveNonBlocking | PlatformFiles::NoAccessTime | PlatformFiles::NoFollow);
     if (inFd < 0 && PlatformFiles::lastError() == ENOENT)
         return VYRException::FileNotFound;
     Descriptor in(inFd);

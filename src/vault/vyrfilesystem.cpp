@@ -51,9 +51,10 @@ bool isWithin(const VYRItem *item, const VYRItem *top)
 bool recipherDataFile(const QString &from, const QString &to, const QString &headerName, int fromCipher,
                       VYRKey fromKey, int toCipher, VYRKey toKey)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        VYR_ERROR << "cannot open file for read" << from << in.errorString();
+    QFile in;
+    QString readError;
+    if (!PlatformFiles::openRegularFile(in, from, &readError, QIODevice::NotOpen, PlatformFiles::NoFollow)) {
+        VYR_ERROR << "cannot open file for read" << from << readError;
         return false;
     }
     char iv[8];
@@ -604,10 +605,11 @@ void VYRFileSystem::renameVaultItem(const QString &oldName, const QString &newNa
 
 int VYRFileSystem::getVaultInfo(const QString &versionFile, QUuid *id, QString *name, int *cipherId)
 {
-    // Never a blocking open: a FIFO in its place would hang the caller.
+    // Never a blocking open: a FIFO in its place would hang the caller; a
+    // link in its place is refused.
     QFile file;
     QString why;
-    if (!PlatformFiles::openRegularFile(file, versionFile, &why)) {
+    if (!PlatformFiles::openRegularFile(file, versionFile, &why, QIODevice::NotOpen, PlatformFiles::NoFollow)) {
         VYR_ERROR << "Cannot read version file" << versionFile << "error" << why;
         return 1;
     }

@@ -211,10 +211,11 @@ bool VYRVault::readVaultVersion()
     if (!isLoaded())
         RestoreJournal::finish(getPhysicalPath_imp());
     const QString path = fileInVault(QStringLiteral("version.dat"));
-    // Never a blocking open: a FIFO in its place would hang the login.
+    // Never a blocking open: a FIFO in its place would hang the login; a
+    // link in its place is refused.
     QFile file;
     QString why;
-    if (!PlatformFiles::openRegularFile(file, path, &why)) {
+    if (!PlatformFiles::openRegularFile(file, path, &why, QIODevice::NotOpen, PlatformFiles::NoFollow)) {
         VYR_ERROR << "Cannot read version file" << path << "error" << why;
         return true;
     }

@@ -1,14 +1,20 @@
+#include "backup.h"
 #include "mainwindowform.h"
 #include "packagedownload.h"
+#include "programvalues.h"
+#include "restorewizard.h"
 #include "testsupport.h"
 #include "vyrfilesystem.h"
 #include "vyrvault.h"
 #include "windowfixture.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -24,6 +30,7 @@ private slots:
     void init();
     void cleanup();
     void programFilesAreTheOwnersAlone();
+    void backupAndRestoreAreTheOwnersAlone();
     void extractedFilesKeepTheirModes();
     void startUpCleansOnlyThePrivateUpdateFolder();
 
@@ -80,12 +87,64 @@ void TestPrivateFiles::programFilesAreTheOwnersAlone()
 
     QStringList wrong = notPrivate(f->settingsPath()) + notPrivate(f->vaultPath());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    // the data folder around them shows their names
+    const QString dataFolder = QDir::cleanPath(f->drive());
+    QCOMPARE(QString::number(TestSupport::modeOf(dataFolder), 8), QStringLiteral("700"));
 
     // a later start keeps it so (the lock file is taken again, the settings
-    // rewritten)
+    // rewritten), and makes a data folder opened by an older version private
+    QVERIFY(QFile::setPermissions(dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther));
     QCOMPARE(f->start(), 0);
     QVERIFY(f->login(WindowFixture::defaultPassword()));
     wrong = notPrivate(f->settingsPath()) + notPrivate(f->vaultPath());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    QCOMPARE(QString::number(TestSupport::modeOf(dataFolder), 8), QStringLiteral("700"));
+}
+
+// A backup, and a restore of it over the vault: the backup's folders and
+// files and the vault's restored files.
+void TestPrivateFiles::backupAndRestoreAreTheOwnersAlone()
+{
+    const QString oldRoot = backupRoot;
+    backupRoot = m_pc.filePath(QStringLiteral("backups"));
+    auto restoreRoot = qScopeGuard([oldRoot] { backupRoot = oldRoot; });
+    for (const char *name : {"in/one.txt", "in/Sub/two.txt"}) {
+        const QString source = m_pc.filePath(QString::fromLatin1(name));
+        QVERIFY(TestSupport::writeFile(source, QByteArray("the user's ") + name));
+    }
+    MainWindow *w = f->window();
+    QVERIFY(w->encryptItems(firstVault()->getPath(), {m_pc.filePath(QStringLiteral("in/one.txt")),
+                                                      m_pc.filePath(QStringLiteral("in/Sub"))}));
+    QCOMPARE(firstVault()->save(), 0);
+    f->presenter()->clickStandard(QMessageBox::Ok);
+    w->backupVault(firstVault());
+    QCOMPARE(f->presenter()->asked.last().text, QStringLiteral("Backup completed successfully."));
+    const QString backups = Backup::vaultBackupFolder(backupRoot, firstVault()->getId());
+    QCOMPARE(QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    QStringList wrong = notPrivate(backupRoot);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+
+    // a change after the backup, which the restore takes back
+    firstVault()->addFolder(QStringLiteral("later"));
+    QCOMPARE(firstVault()->save(), 0);
+    QPointer<RestoreWizard> wizard = new RestoreWizard(nullptr);
+    auto closeWizard = qScopeGuard([&wizard] { delete wizard; });
+    wizard->loadVaultList();
+    wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"))->setCurrentIndex(1);
+    wizard->findChild<QAbstractButton *>(QStringLiteral("btnIntroNext"))->click();
+    auto *list = wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    wizard->restoreItemClicked(list->topLevelItem(0), 0);
+    wizard->findChild<QAbstractButton *>(QStringLiteral("btnRestoreSelectedItem"))->click();
+    wizard->findChild<QAbstractButton *>(QStringLiteral("btnRestore"))->click();
+    QCOMPARE(wizard->currentPage(), int(RestoreWizard::DonePage));
+    QVERIFY(firstVault());
+    QVERIFY(!firstVault()->childByName(QStringLiteral("later")));
+    QVERIFY(firstVault()->childByName(QStringLiteral("Sub")));
+
+    wrong = notPrivate(f->vaultPath()) + notPrivate(f->settingsPath()) + notPrivate(backupRoot);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 

@@ -221,6 +221,7 @@ void TestArchive::restoreRevisionByteForByte()
     d->show();
     d->on_btnRestore_clicked();
     QCOMPARE(readFile(data), revisionBytes);
+    QCOMPARE(TestSupport::modeOf(data), 0600); // a data file of the vault, as every other
     QCOMPARE(BackupFixture::plainContent(v, f), old);
     QCOMPARE(f->getSize_imp(), qint64(revisionBytes.size() - 512));
     QCOMPARE(f->getDateModified().toSecsSinceEpoch(), newer.toSecsSinceEpoch());

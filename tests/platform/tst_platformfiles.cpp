@@ -81,19 +81,28 @@ void TestPlatformFiles::overwriteRefuses()
 void TestPlatformFiles::openRegularFile_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("options");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("regular file") << "file" << true;
-    QTest::newRow("link to a regular file") << "link" << true;
-    QTest::newRow("FIFO") << "fifo" << false;
-    QTest::newRow("device") << "device" << false;
-    QTest::newRow("folder") << "folder" << false;
-    QTest::newRow("missing") << "missing" << false;
+    const int plain = PlatformFiles::Plain;
+    const int noFollow = PlatformFiles::NoFollow;
+    QTest::newRow("regular file") << "file" << plain << true;
+    QTest::newRow("link to a regular file") << "link" << plain << true;
+    QTest::newRow("FIFO") << "fifo" << plain << false;
+    QTest::newRow("device") << "device" << plain << false;
+    QTest::newRow("folder") << "folder" << plain << false;
+    QTest::newRow("missing") << "missing" << plain << false;
+    QTest::newRow("regular file, no link") << "file" << noFollow << true;
+    QTest::newRow("link to a regular file, no link") << "link" << noFollow << false;
+    QTest::newRow("link to nothing, no link") << "dangling" << noFollow << false;
+    QTest::newRow("FIFO, no link") << "fifo" << noFollow << false;
 }
 
-// Read-only through a QFile, never waiting on a FIFO or a device.
+// Read-only through a QFile, never waiting on a FIFO or a device; with
+// NoFollow never through a link.
 void TestPlatformFiles::openRegularFile()
 {
     QFETCH(QString, kind);
+    QFETCH(int, options);
     QFETCH(bool, opens);
     TempFolder tmp;
     QVERIFY(writeFile(tmp.filePath("target"), "content"));
@@ -102,6 +111,8 @@ void TestPlatformFiles::openRegularFile()
         path = tmp.filePath("target");
     else if (kind == QLatin1String("link"))
         QVERIFY(QFile::link(tmp.filePath("target"), path));
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(tmp.filePath("not there"), path));
     else if (kind == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == QLatin1String("device"))
@@ -111,7 +122,7 @@ void TestPlatformFiles::openRegularFile()
     TestSupport::FifoWatchdog watchdog(path, 3000);
     QFile file;
     QString error;
-    QCOMPARE(PlatformFiles::openRegularFile(file, path, &error), opens);
+    QCOMPARE(PlatformFiles::openRegularFile(file, path, &error, QIODevice::NotOpen, options), opens);
     QVERIFY2(!watchdog.released(), "the open waited on the FIFO");
     if (!opens) {
         QVERIFY(!file.isOpen());

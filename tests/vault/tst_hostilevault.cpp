@@ -34,6 +34,7 @@ private slots:
     void zeroLengthPayloadIsDamaged_data();
     void zeroLengthPayloadIsDamaged();
     void fifoDataFileIsAnError();
+    void linkedDataFileIsRefused();
     void vaultFileInPlaceIsReadWithoutBlocking_data();
     void vaultFileInPlaceIsReadWithoutBlocking();
     void fifoDataFileDecryptsWithoutBlocking();
@@ -209,6 +210,42 @@ void TestHostileVault::fifoDataFileIsAnError()
     QVERIFY(!QFileInfo::exists(m_tmp->filePath(QStringLiteral("out.txt"))));
 }
 
+// A link in a data file's place, to a PC file that would pass every check
+// (the item's own data file moved away: its size, its header): nothing is
+// read through it, by the extraction, a plain copy or a header read.
+void TestHostileVault::linkedDataFileIsRefused()
+{
+    const QString src = m_tmp->filePath(QStringLiteral("pc/a.txt"));
+    QVERIFY(TestSupport::writeFile(src, QByteArray("content of the item")));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V")), 0);
+    auto *file = static_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/a.txt")));
+    const QString data = file->getFullPhysicalFileName_imp();
+    const QString elsewhere = m_tmp->filePath(QStringLiteral("pc/planted"));
+    QVERIFY(QFile::rename(data, elsewhere));
+    QVERIFY(QFile::link(elsewhere, data));
+
+    QSignalSpy denied(&job, &VYRCryptoThread::VYRFileAccessDeny);
+    const QString out = m_tmp->filePath(QStringLiteral("out.txt"));
+    QCOMPARE(JobDriver::extract(job, QStringLiteral("V/a.txt"), out), 19);
+    QCOMPARE(denied.count(), 1);
+    QVERIFY(denied.first().first().toString().startsWith(QStringLiteral("Cannot open file for read ") + data));
+    QVERIFY(!QFileInfo::exists(out));
+    QVERIFY_EXCEPTION_THROWN(FileCipher::decryptFile(data, out, m_vault->getCipherId(), m_vault->key()),
+                             VYRException);
+    QVERIFY(!QFileInfo::exists(out));
+    QDateTime time;
+    QString name;
+    int cipherId = 0;
+    VYRKey key = m_vault->key();
+    QVERIFY(VYRCrypto::readFileHeader(data, &time, &name, &cipherId, &key) != 0);
+    // the same file in its place is the item again
+    QVERIFY(QFile::remove(data));
+    QVERIFY(QFile::rename(elsewhere, data));
+    QCOMPARE(JobDriver::extract(job, QStringLiteral("V/a.txt"), out), 0);
+    QCOMPARE(TestSupport::readFile(out), QByteArray("content of the item"));
+}
+
 void TestHostileVault::vaultFileInPlaceIsReadWithoutBlocking_data()
 {
     QTest::addColumn<QString>("file");
@@ -217,11 +254,13 @@ void TestHostileVault::vaultFileInPlaceIsReadWithoutBlocking_data()
         QTest::newRow(file) << QString::fromLatin1(file) << true;
     QTest::newRow("version.dat through a link") << QStringLiteral("version.dat") << false;
     QTest::newRow("keychain.dat through a link") << QStringLiteral("keychain.dat") << false;
+    QTest::newRow("index.dat through a link") << QStringLiteral("index.dat") << false;
 }
 
-// What connecting and loading a vault reads, one file a FIFO: that read fails
-// as for an unreadable file, without waiting for a writer; the rest loads.
-// A link to a regular file is read as before.
+// What connecting and loading a vault reads, one file a FIFO or a link to a
+// regular file elsewhere: that read fails as for an unreadable file, without
+// waiting for a writer and without reading what the link points at; the
+// rest loads.
 void TestHostileVault::vaultFileInPlaceIsReadWithoutBlocking()
 {
     QFETCH(QString, file);
@@ -238,9 +277,9 @@ void TestHostileVault::vaultFileInPlaceIsReadWithoutBlocking()
         QVERIFY(QFile::rename(path, real));
         QVERIFY(QFile::link(real, path));
     }
-    const bool versionFails = fifo && file == QLatin1String("version.dat");
-    const bool keyFails = fifo && file == QLatin1String("keychain.dat");
-    const bool indexFails = fifo && file == QLatin1String("index.dat");
+    const bool versionFails = file == QLatin1String("version.dat");
+    const bool keyFails = file == QLatin1String("keychain.dat");
+    const bool indexFails = file == QLatin1String("index.dat");
 
     TestSupport::FifoWatchdog watchdog(path, 3000);
     QUuid id;
