@@ -9,6 +9,7 @@
 #include "packagedownload.h"
 #include "platformfiles.h"
 #include "programvalues.h"
+#include "savefailuremarks.h"
 #include "startupoptions.h"
 #include "vaultkeys.h"
 #include "qttranslation.h"
@@ -106,6 +107,7 @@ int MainWindow::init()
     }
     settingsPath = mountPoint + QStringLiteral("VYRQuillbox Settings");
     vaultSync.setProtectedFolder(settingsPath);
+    SaveFailureMarks::setFolder(settingsPath);
     settingFilePath = settingsPath + QStringLiteral("/config.dat");
     vaultPath = mountPoint + QStringLiteral("VYRQuillbox");
     VYR_DEBUG << "mountPoint" << mountPoint;
