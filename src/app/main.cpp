@@ -2,6 +2,7 @@
 
 #include "platformfiles.h"
 #include "processguard.h"
+#include "qtruntimefolder.h"
 #include "utils.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
 {
     // before the first key exists
     ProcessGuard::keepMemoryPrivate();
+    // ended last: after the window and the application object
+    const QtRuntimeFolder qtRuntime;
     QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
     QCoreApplication::setApplicationName(QStringLiteral("VYRQuillbox lite"));
     // A portable folder carries its Qt plugins; started through the dynamic
