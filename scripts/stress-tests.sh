@@ -28,7 +28,9 @@ set_entries=(
   # folder held one file more (or fewer) than before. A lazy save writing
   # the indexes between its two listings fits that and is now held off in
   # the test; it stays out until it has run clean under load.
-  "tst_heartbeat" "tst_cryptothread -largeAddWritesInTurn" "tst_itemlocks" "tst_pathwalk" "tst_syncscan" "tst_syncrun" "tst_syncdialogs")
+  "tst_heartbeat" "tst_cryptothread -largeAddWritesInTurn" "tst_itemlocks" "tst_pathwalk" "tst_syncscan" "tst_syncrun" "tst_syncdialogs"
+  # the job and the saves on volumes that refuse modes (the once-per-volume word)
+  "tst_modelessvolume")
 for _ in $(seq 1 "$cores"); do
   set_entries+=("tst_vaultcrash killDuringMixedChanges")
 done
