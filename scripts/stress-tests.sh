@@ -32,7 +32,9 @@ set_entries=(
   "tst_heartbeat" "tst_cryptothread -largeAddWritesInTurn" "tst_itemlocks" "tst_pathwalk" "tst_syncscan" "tst_syncrun" "tst_syncdialogs"
   # the end asked by a signal and work cut off by a pulled drive, with the job running
   "tst_endsignals" "tst_drivepulled"
-  "tst_windowsutils openerAnswersLater")
+  "tst_windowsutils openerAnswersLater"
+  # the job and the saves on volumes that refuse modes (the once-per-volume word)
+  "tst_modelessvolume")
 for _ in $(seq 1 "$cores"); do
   set_entries+=("tst_vaultcrash killDuringMixedChanges")
 done

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QUuid>
 
@@ -35,20 +36,24 @@ bool InstanceTempFolder::create()
         return false;
     // Another user's folder or a planted link in its place is left alone:
     // the copies go into a fresh private folder beside it.
-    const QString root = PlatformFiles::privateFolderOrFresh(m_root);
-    if (root.isEmpty())
-        return false;
-    m_root = root;
-    if (!m_lock) {
+    // The last instance to end removes the root: one that ends while this
+    // one starts may take it away between its making and the lock, once.
+    for (int attempt = 0; attempt < 2 && !m_lock; ++attempt) {
+        const QString root = PlatformFiles::privateFolderOrFresh(m_root);
+        if (root.isEmpty())
+            return false;
+        m_root = root;
         const QString name = QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
                              + QUuid::createUuid().toString(QUuid::Id128).left(12);
         auto lock = std::make_unique<QLockFile>(m_root + QLatin1Char('/') + name + QLatin1String(lockSuffix));
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0))
-            return false;
+            continue;
         m_lock = std::move(lock);
         m_path = m_root + QLatin1Char('/') + name;
     }
+    if (!m_lock)
+        return false;
     wipeStale();
     return PlatformFiles::makePrivateFolder(m_path);
 }
@@ -98,7 +103,16 @@ void InstanceTempFolder::release()
     if (!m_path.isEmpty() && QFileInfo::exists(m_path))
         FileUtils::removeDir(m_path, true);
     m_path.clear();
-    if (m_lock)
-        m_lock->unlock();
+    if (!m_lock)
+        return;
+    m_lock->unlock();
     m_lock.reset();
+    // Nothing of it stays on the PC: the root goes with the last instance
+    // (rmdir leaves one that another instance still uses), and so does the
+    // per-user base the program made for it where no runtime folder was
+    // given.
+    const QString base = QFileInfo(m_root).absolutePath();
+    if (QDir().rmdir(m_root) && base != QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"))
+        && QFileInfo(base).fileName().startsWith(QStringLiteral("vyrquillbox-")))
+        QDir().rmdir(base);
 }

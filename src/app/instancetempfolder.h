@@ -11,7 +11,8 @@ class QLockFile;
 // ("VYR Quillbox lite" in the private temporary base). Each instance holds
 // a lock file beside its folder, so a copy started from a stick and an
 // installed one can run side by side; the folders of instances that no
-// longer run are wiped at start. The root itself is never wiped.
+// longer run are wiped at start. The root itself is never wiped; the
+// last instance to end removes it once it is empty.
 class InstanceTempFolder
 {
 public:
@@ -28,7 +29,8 @@ public:
     // Wipes this instance's folder as a whole (editor side files too) and
     // makes it again, empty.
     bool wipe();
-    // Wipes the folder and gives up the lock.
+    // Wipes the folder, gives up the lock and removes the root when that
+    // leaves it empty.
     void release();
 
     // The default root: "VYR Quillbox lite" in the private temporary base.

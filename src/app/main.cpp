@@ -3,6 +3,7 @@
 #include "languagetable.h"
 #include "platformfiles.h"
 #include "processguard.h"
+#include "qtruntimefolder.h"
 #include "splashscreen.h"
 #include "startupoptions.h"
 #include "utils.h"
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
 {
     // before the first key exists
     ProcessGuard::keepMemoryPrivate();
+    // ended last: after the window and the application object
+    const QtRuntimeFolder qtRuntime;
     QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
     QCoreApplication::setApplicationName(QStringLiteral("VYRQuillbox lite"));
     // A portable folder carries its Qt plugins; started through the dynamic

@@ -7,6 +7,7 @@
 #include "languagetable.h"
 #include "mainwindowform.h"
 #include "orphansweep.h"
+#include "savefailuremarks.h"
 #include "platformfiles.h"
 #include "programvalues.h"
 #include "utils.h"
@@ -330,8 +331,12 @@ int MainWindow::unlockVault(VYRVault *vault)
     tasks->run(vault, [this, vault] { vaultSync.scanVault(vault); });
     const QString root = backupRoot;
     tasks->run(vault, [vault, root] { VYRArchive::archiveVault(vault, root, true); });
-    // what failed or killed adds and unwritten indexes left on the drive
-    tasks->run(vault, [vault](const std::atomic<bool> &stop) { OrphanSweep::run(vault, &stop); });
+    // what failed or killed adds and unwritten indexes left on the drive;
+    // after a failed save they are the user's items: read before a save
+    // of this session can clear the mark
+    const OrphanSweep::Mode sweep = SaveFailureMarks::isMarked(vault->getId()) ? OrphanSweep::KeepUnnamed
+                                                                             : OrphanSweep::RemoveUnnamed;
+    tasks->run(vault, [vault, sweep](const std::atomic<bool> &stop) { OrphanSweep::run(vault, &stop, sweep); });
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "packagedownload.h"
 #include "platformfiles.h"
 #include "programvalues.h"
+#include "savefailuremarks.h"
 #include "startupoptions.h"
 #include "vaultkeys.h"
 #include "qttranslation.h"
@@ -115,6 +116,11 @@ int MainWindow::init()
     }
     settingsPath = mountPoint + QStringLiteral("VYRQuillbox Settings");
     vaultSync.setProtectedFolder(settingsPath);
+    SaveFailureMarks::setFolder(settingsPath);
+    // A program that travels keeps Qt's own settings (the file dialogs'
+    // history of this PC's folders) with its own, not in the PC's home.
+    if (mountPointOnStick)
+        ProgramDrive::keepQtSettingsIn(settingsPath);
     settingFilePath = settingsPath + QStringLiteral("/config.dat");
     vaultPath = mountPoint + QStringLiteral("VYRQuillbox");
     VYR_DEBUG << "mountPoint" << mountPoint;

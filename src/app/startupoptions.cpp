@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 StartupOptions StartupOptions::parse(const QStringList &arguments)
@@ -73,4 +74,10 @@ ProgramDrive::Location ProgramDrive::locate()
     if (root.isEmpty())
         root = portableRoot(program);
     return resolve(root, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+void ProgramDrive::keepQtSettingsIn(const QString &folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }

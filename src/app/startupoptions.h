@@ -41,6 +41,10 @@ public:
     // portable folder's volume), $APPIMAGE and
     // QStandardPaths::AppDataLocation.
     static Location locate();
+    // Qt's settings of this user ("QtProject.conf": the file dialogs'
+    // history) go into the folder from now on instead of the home's
+    // configuration folder.
+    static void keepQtSettingsIn(const QString &folder);
 };
 
 #endif // STARTUPOPTIONS_H

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <QStorageInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +71,11 @@ bool fsyncFolderOf(const QString &path)
     return fsyncFolder(QFileInfo(path).absolutePath());
 }
 
+QString errnoText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
 void setError(QString *error, const QString &text)
 {
     if (error)
@@ -76,6 +83,43 @@ void setError(QString *error, const QString &text)
 }
 
 const unsigned long kMsdosSuperMagic = 0x4d44; // vfat and msdos
+
+std::atomic<int> g_refusedModeChange{0};
+QMutex g_toldMutex;
+QSet<quint64> g_toldVolumes; // under g_toldMutex: volumes whose refusal was logged
+
+// How a file system that keeps no modes answers a mode change: a FAT or
+// exFAT volume through FUSE, a network share.
+bool modesUnsupported(int e)
+{
+    return e == EPERM || e == ENOSYS || e == EOPNOTSUPP || e == ENOTSUP;
+}
+
+// The owner-only mode is a best effort: where the volume refuses it, the
+// file keeps the modes the volume shows for all its files and the write
+// goes on. Said once per volume. True when the mode is set or cannot be.
+bool changeMode(int fd, mode_t mode)
+{
+    const int refused = g_refusedModeChange.load();
+    const int rc = refused ? (errno = refused, -1) : retryOnEintr([fd, mode] { return ::fchmod(fd, mode); });
+    if (rc == 0)
+        return true;
+    const int e = keepErrno();
+    if (!modesUnsupported(e))
+        return false;
+    struct stat st;
+    const quint64 device = ::fstat(fd, &st) == 0 ? quint64(st.st_dev) : 0;
+    QMutexLocker lock(&g_toldMutex);
+    if (!g_toldVolumes.contains(device)) {
+        g_toldVolumes.insert(device);
+        char link[64];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        VYR_WARNING << "the volume of" << QFileInfo(QFile::decodeName(link)).symLinkTarget()
+                    << "keeps no file modes; its files stay as open as it shows them:" << errnoText(e);
+    }
+    errno = e;
+    return true;
+}
 } // namespace
 
 qint64 PlatformFiles::overwrite(const QString &path, const QByteArray &pattern)
@@ -160,11 +204,6 @@ bool PlatformFiles::renameOver(const QString &from, const QString &to)
 }
 
 namespace {
-QString errnoText(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 QString notRegularText()
 {
     return QStringLiteral("not a regular file");
@@ -550,13 +589,14 @@ bool PlatformFiles::makeOwnerOnly(QFileDevice &file)
 
 bool PlatformFiles::makeOwnerOnly(int fd)
 {
-    if (fd < 0)
-        return false;
-    if (retryOnEintr([fd] { return ::fchmod(fd, 0600); }) != 0) {
-        keepErrno();
-        return false;
-    }
-    return true;
+    return fd >= 0 && changeMode(fd, 0600);
+}
+
+void PlatformFiles::refuseModeChanges(int error)
+{
+    g_refusedModeChange.store(error);
+    QMutexLocker lock(&g_toldMutex);
+    g_toldVolumes.clear();
 }
 
 bool PlatformFiles::makeOwnerOnlyEntry(const QString &path)
@@ -567,10 +607,10 @@ bool PlatformFiles::makeOwnerOnlyEntry(const QString &path)
         return false;
     }
     struct stat st;
-    const bool ok = ::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode))
-        && retryOnEintr([fd, &st] { return ::fchmod(fd, S_ISDIR(st.st_mode) ? 0700 : 0600); }) == 0;
-    if (!ok)
+    const bool kind = ::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode));
+    if (!kind)
         keepErrno();
+    const bool ok = kind && changeMode(fd, S_ISDIR(st.st_mode) ? 0700 : 0600);
     ::close(fd);
     return ok;
 }
@@ -619,7 +659,7 @@ bool PlatformFiles::makePrivateFolder(const QString &path, QString *error)
     } else if (st.st_uid != ::geteuid()) {
         ok = false;
         setError(error, QStringLiteral("%1 belongs to another user").arg(abs));
-    } else if ((st.st_mode & 077) != 0 && ::fchmod(fd, st.st_mode & 0700) != 0) {
+    } else if ((st.st_mode & 077) != 0 && !changeMode(fd, st.st_mode & 0700)) {
         ok = false;
         keepErrno();
         setError(error, QStringLiteral("cannot make %1 private: %2").arg(abs, lastErrorText()));

@@ -132,10 +132,18 @@ public:
     // What the program keeps for itself (its settings, the files of its
     // vaults, its lock file and log) is its owner's alone: files 0600,
     // folders 0700. A file already open, or a file or folder by path (not
-    // through a link). False when the mode could not be set.
+    // through a link). A best effort: where the volume keeps no modes and
+    // refuses the change (EPERM, ENOSYS, EOPNOTSUPP: FAT through FUSE,
+    // network shares) it is logged once per volume and counts as done, so
+    // no write fails for it (makePrivateFolder() too). False when the file
+    // is not there or the mode could not be set for another reason.
     static bool makeOwnerOnly(QFileDevice &file);
     static bool makeOwnerOnly(int fd);
     static bool makeOwnerOnlyEntry(const QString &path);
+    // For tests: every mode change of these helpers fails with the error
+    // (ENOSYS as a FAT volume through FUSE answers, EPERM as a share does);
+    // 0 ends it. Every call forgets which volumes were logged.
+    static void refuseModeChanges(int error);
     // FileUtils-style mkpath whose last folder, when it is made here, is 0700.
     static bool makeOwnerOnlyPath(const QString &path);
 

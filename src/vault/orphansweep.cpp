@@ -42,7 +42,7 @@ bool OrphanSweep::isDataFileName(const QString &folder, const QString &name)
     return folder.size() == 2 && name.size() == 32 && name.startsWith(folder) && isLowerHex(name);
 }
 
-int OrphanSweep::run(VYRVault *vault, const std::atomic<bool> *abort)
+int OrphanSweep::run(VYRVault *vault, const std::atomic<bool> *abort, Mode mode)
 {
     if (!vault || !vault->isLoaded() || !vault->loadTime().isValid())
         return -1;
@@ -86,7 +86,7 @@ int OrphanSweep::run(VYRVault *vault, const std::atomic<bool> *abort)
     if (!vault->onItsVolume())
         return -1;
 
-    int removed = 0;
+    int removed = 0, kept = 0;
     const QDir top(vault->getPhysicalPath());
     for (const QString &folder : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
         if (folder.size() != 2 || !isLowerHex(folder))
@@ -100,12 +100,18 @@ int OrphanSweep::run(VYRVault *vault, const std::atomic<bool> *abort)
                 continue;
             if (!file.lastModified().isValid() || file.lastModified() >= loaded)
                 continue;
-            if (QFile::remove(file.filePath()))
+            if (mode == KeepUnnamed)
+                ++kept;
+            else if (QFile::remove(file.filePath()))
                 ++removed;
             else
                 VYR_ERROR << "cannot remove the unused data file" << file.filePath();
         }
     }
-    VYR_INFO << "removed" << removed << "data files that no index of" << vault->getName() << "names";
+    if (mode == KeepUnnamed)
+        VYR_INFO << "kept" << kept << "data files that no index of" << vault->getName()
+                 << "names: its last save failed";
+    else
+        VYR_INFO << "removed" << removed << "data files that no index of" << vault->getName() << "names";
     return removed;
 }

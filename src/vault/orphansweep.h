@@ -19,7 +19,11 @@ public:
     // stays; nothing at all while any index of the vault failed to load.
     // The count removed, or -1 when the sweep did not run (damage, the
     // vault not loaded, changed all the time, or the abort flag).
-    static int run(VYRVault *vault, const std::atomic<bool> *abort = nullptr);
+    // KeepUnnamed, for a vault whose last save failed, removes nothing:
+    // the data files no index names are what that save would have listed
+    // (a repair adds them back); they are counted and logged.
+    enum Mode { RemoveUnnamed, KeepUnnamed };
+    static int run(VYRVault *vault, const std::atomic<bool> *abort = nullptr, Mode mode = RemoveUnnamed);
 
     // A data file's name in its two-digit folder (not a revision, a
     // temporary, a staging or a sync file).

@@ -1,6 +1,7 @@
 #include "vyrvault.h"
 
 #include "fileutils.h"
+#include "savefailuremarks.h"
 #include "vaulttasks.h"
 #include "vyrexception.h"
 #include "vyrindexfile.h"
@@ -510,7 +511,9 @@ void VYRVault::indexesNotPlaced(const QList<IndexCommit::StagedIndex> &notPlaced
 int VYRVault::save()
 {
     QMutexLocker serial(&m_saveMutex);
-    return saveLocked();
+    const int r = saveLocked();
+    SaveFailureMarks::record(getId(), r == 0);
+    return r;
 }
 
 QDateTime VYRVault::loadTime() const

@@ -1,7 +1,10 @@
 #include "appvalues.h"
+#include "fileutils.h"
 #include "foldersweeper.h"
 #include "languagetable.h"
 #include "mainwindowform.h"
+#include "orphansweep.h"
+#include "savefailuremarks.h"
 #include "testsupport.h"
 #include "vaultfixture.h"
 #include "vyrfile.h"
@@ -10,6 +13,7 @@
 #include "utils.h"
 #include "vyrsearchindex.h"
 #include "vyrsettings.h"
+#include "vyrexception.h"
 #include "vyrsync.h"
 #include "vyrvault.h"
 #include "windowfixture.h"
@@ -80,6 +84,7 @@ private slots:
     void lockWithOpenCopies_data();
     void lockWithOpenCopies();
     void failedSaveKeepsVault();
+    void quitAfterFailedSaveKeepsTheAddedFiles();
     void idleTimeLocks();
     void lockWaitsForSearchBuild();
     void searchBuildNotBegunEndsWithWindow();
@@ -396,6 +401,40 @@ void TestLoginLock::failedSaveKeepsVault()
     QVERIFY(QDir().mkpath(f->vaultPath() + "/idx"));
     QVERIFY(f->login(WindowFixture::defaultPassword()));
     QVERIFY(firstVault()->childByName("unsaved"));
+}
+
+// Files added while no save worked, the program quit anyway: the next
+// login's clean-up of unnamed data files leaves them for a repair.
+void TestLoginLock::quitAfterFailedSaveKeepsTheAddedFiles()
+{
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    const QUuid id = firstVault()->getId();
+    TestSupport::TempFolder pc;
+    QVERIFY(pc.writeFile("a.txt", "first") && pc.writeFile("b.txt", "second"));
+    auto noHook = qScopeGuard([] { VYRVault::setSaveStepHook(nullptr); });
+    VYRVault::setSaveStepHook([](VYRItem *) { throw VYRException(QStringLiteral("the drive is full")); });
+    QVERIFY(f->window()->encryptItems(firstVault()->getPath(), {pc.filePath("a.txt"), pc.filePath("b.txt")}));
+    QVERIFY(firstVault()->save() != 0);
+    QVERIFY(SaveFailureMarks::isMarked(id));
+    QStringList dataFiles;
+    for (const QString &file : TestSupport::filesBelow(f->vaultPath())) {
+        if (OrphanSweep::isDataFileName(file.section('/', 0, 0), file.section('/', 1))) {
+            dataFiles << file;
+            // older than any later load, as files of an earlier run are
+            QCOMPARE(FileUtils::setModificationTime(f->vaultPath() + '/' + file, QDateTime::currentDateTime().addSecs(-3600)), 0);
+        }
+    }
+    QCOMPARE(dataFiles.size(), 2);
+    f->presenter()->clickStandard(QMessageBox::Yes); // quit anyway
+    f->closeWindow();
+    VYRVault::setSaveStepHook(nullptr);
+
+    QCOMPARE(f->start(), 0);
+    QVERIFY(f->login(WindowFixture::defaultPassword()));
+    QVERIFY(!firstVault()->childByName("a.txt"));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    for (const QString &file : dataFiles)
+        QVERIFY2(QFile::exists(f->vaultPath() + '/' + file), qPrintable(file));
 }
 
 void TestLoginLock::idleTimeLocks()

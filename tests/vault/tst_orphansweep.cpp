@@ -1,7 +1,10 @@
 #include "fileutils.h"
 #include "jobdriver.h"
 #include "orphansweep.h"
+#include "savefailuremarks.h"
+#include "streamcapture.h"
 #include "testsupport.h"
+#include "vyrexception.h"
 #include "vaultfixture.h"
 
 #include <QDirIterator>
@@ -28,6 +31,7 @@ private slots:
     void removesOnlyUnnamedOldDataFiles();
     void addsWhoseIndexWasNeverWritten();
     void nothingWhileAnIndexIsDamaged();
+    void failedSaveKeepsWhatItWouldHaveListed();
 
 private:
     // Adds the files to the vault through the job; their data files are
@@ -195,6 +199,50 @@ void TestOrphanSweep::nothingWhileAnIndexIsDamaged()
     QVERIFY(reopen());
     QCOMPARE(OrphanSweep::run(m_vault), -1);
     QCOMPARE(TestSupport::filesBelow(m_folder), before);
+}
+
+// A save that failed leaves its items' data files unnamed: a mark in the
+// settings folder says so until a save succeeds, and the sweep that the
+// mark asks to keep them removes none (a repair can add them back).
+void TestOrphanSweep::failedSaveKeepsWhatItWouldHaveListed()
+{
+    const QString settings = m_tmp->filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(settings));
+    SaveFailureMarks::setFolder(settings);
+    auto noMarks = qScopeGuard([] {
+        SaveFailureMarks::setFolder(QString());
+        VYRVault::setSaveStepHook(nullptr);
+    });
+    const QUuid id = m_vault->getId();
+    addFiles(QStringLiteral("V/F"), 2, QStringLiteral("saved"));
+    QCOMPARE(m_vault->save(), 0);
+    QVERIFY(!SaveFailureMarks::isMarked(id));
+    const QStringList saved = TestSupport::filesBelow(m_folder);
+
+    addFiles(QStringLiteral("V"), 3, QStringLiteral("added"));
+    VYRVault::setSaveStepHook([](VYRItem *) { throw VYRException(QStringLiteral("the drive is full")); });
+    QCOMPARE(m_vault->save(), 1);
+    VYRVault::setSaveStepHook(nullptr);
+    QVERIFY(SaveFailureMarks::isMarked(id));
+    QCOMPARE(QDir(settings).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("save-failed-") + FileUtils::uuidToHex(id)});
+    const QStringList added = TestSupport::filesBelow(m_folder);
+    QCOMPARE(added.size(), saved.size() + 3);
+
+    // the next start: the vault as its last good save left it
+    QVERIFY(reopen());
+    QVERIFY(!m_vault->childByName(QStringLiteral("added0.txt")));
+    TestSupport::StreamCapture log(stdout);
+    const int removed = OrphanSweep::run(m_vault, nullptr, OrphanSweep::KeepUnnamed);
+    const QByteArray told = log.finish();
+    QCOMPARE(removed, 0);
+    QVERIFY2(told.contains("kept 3 data files that no index of \"V\" names"), told.constData());
+    QCOMPARE(TestSupport::filesBelow(m_folder), added);
+
+    // a save that works takes the mark away
+    QCOMPARE(m_vault->save(), 0);
+    QVERIFY(!SaveFailureMarks::isMarked(id));
+    QVERIFY(QDir(settings).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestOrphanSweep)
