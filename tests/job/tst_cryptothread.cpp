@@ -1,3 +1,4 @@
+#include "randomname.h"
 #include "jobdriver.h"
 #include "testsupport.h"
 #include "unusablefiles.h"
@@ -1088,13 +1089,22 @@ void TestCryptoThread::extractionWritesUnderTemporaryName()
     if (existing)
         QVERIFY(TestSupport::writeFile(out, "the user's old file"));
     QList<QByteArray> underName; // what the user's name held at each write
+    QStringList beside;            // and the other names in the folder
     job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
         underName << (QFileInfo::exists(out) ? TestSupport::readFile(out) : QByteArray("<none>"));
+        for (const QString &name : QDir(outDir).entryList(QDir::Files | QDir::Hidden)) {
+            if (name != QLatin1String("t.bin"))
+                beside << name;
+        }
         return PlatformFiles::writeAll(fd, d, n);
     };
     QCOMPARE(JobDriver::extract(job, QStringLiteral("V/t.bin"), out), 0);
     QCOMPARE(job.endJob(), 0);
     QVERIFY(underName.size() >= 5);
+    // one temporary beside it, the same for every write: the name, then 12 random digits
+    beside.removeDuplicates();
+    QCOMPARE(beside.size(), 1);
+    QVERIFY2(RandomName::matches(beside.first(), QStringLiteral(".t.bin.tmp-"), 12, RandomName::Hex), qPrintable(beside.first()));
     for (const QByteArray &held : qAsConst(underName))
         QCOMPARE(held, existing ? QByteArray("the user's old file") : QByteArray("<none>"));
     QCOMPARE(TestSupport::readFile(out), content);
