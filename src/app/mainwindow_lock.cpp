@@ -230,16 +230,14 @@ void MainWindow::saveAndRescanVault(VYRItemContainer *container)
                 VYR_WARNING << "no settings folder: the vault list is not written";
             else if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), &passwordKey) != 0)
                 showWarning(windowTitle(), tr("The list of vaults could not be written."));
-            const QList<VYRItem *> children = root->getChildren();
-            for (VYRItem *child : children) {
-                QPointer<VYRVault> vault = qobject_cast<VYRVault *>(child);
-                if (!vault || !QFile::exists(vault->getPhysicalPath()))
-                    continue;
-                if (vault->isLoaded() && vault->isModified() && vault->save() != 0)
-                    reportUnsavedVaults({vault->getName()});
-                VYRVault *v = vault;
-                VaultTasks::instance()->run(v, [this, v] { vaultSync.scanVault(v); });
-            }
+            // The one failure rule of the saves: a vault that failed stays
+            // marked, and the others are saved and scanned all the same.
+            const QStringList unsaved = showSaveFailures(VaultSaves::saveChanged(root, [this](VYRVault *v) {
+                if (QFile::exists(v->getPhysicalPath()))
+                    VaultTasks::instance()->run(v, [this, v] { vaultSync.scanVault(v); });
+            }));
+            if (!unsaved.isEmpty())
+                reportUnsavedVaults(unsaved);
             resetVaultView();
             VYRFileSystemTreeModel::instance(this)->setRoot(root);
             rebuildSearchIndex();

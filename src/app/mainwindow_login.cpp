@@ -15,6 +15,7 @@
 #include "vyrciphers.h"
 #include "vir_keypad_dialog.h"
 #include "vyrarchive.h"
+#include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrexpireddate.h"
 #include "vyrfilesystem.h"
@@ -192,7 +193,7 @@ int MainWindow::doUnlock(const QString &password)
         // passwordKey changes only once the key fits the vault list
         VYRKey key(password);
         int r = checkVaultKey(listPath, key);
-        if (r == 4) {
+        if (r == VYRCryptoFile::HeaderOrKeyFailed) {
             setEnabled(true);
             return 1;
         }

@@ -118,7 +118,7 @@ void MainWindow::addSyncPeer(VYRItem *item)
                     {QCoreApplication::translate("MainWindowClass", "OK")});
         return;
     }
-    if (result == 0) {
+    if (result == VYRSync::PeerAdded) {
         VYR_DEBUG << "start sync";
         QList<VYRVault *> list{vault};
         syncVaults(list);

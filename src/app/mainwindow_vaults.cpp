@@ -7,6 +7,7 @@
 #include "utils.h"
 #include "vaultfolderchecks.h"
 #include "vaultkeys.h"
+#include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrfilesystem.h"
 #include "vyrinputdialog.h"
@@ -271,9 +272,9 @@ bool MainWindow::askExistingVaultKey(const QString &folder, VYRKey *key)
         key->scheduleReady = false;
         key->schedule.reset();
         const int result = checkVaultKey(indexFile, *key);
-        if (result == 0)
+        if (result == VYRCryptoFile::Opened)
             return true;
-        if (result == 4) {
+        if (result == VYRCryptoFile::HeaderOrKeyFailed) {
             VYRMessageBox box(QMessageBox::Warning, productTitle(),
                               tr("That is not the correct password for this vault. Do you want to try again?"),
                               QMessageBox::NoButton, this);

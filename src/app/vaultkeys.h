@@ -8,9 +8,10 @@ class VYRKey;
 // The cipher id of new vaults unless the options chose another: AES256.
 int defaultCipherId();
 
-// Opens the enciphered file read-only with the key and closes it again:
-// 0 the key fits, 4 wrong key or damaged header, 1 the file cannot be opened
-// (also when it is missing), other values for other read failures.
+// Opens the enciphered file read-only with the key and closes it again: a
+// VYRCryptoFile::OpenResult, Opened when the key fits, HeaderOrKeyFailed
+// for a wrong key or a damaged header, CannotOpen when the file cannot be
+// opened (also when it is missing), others for other read failures.
 int checkVaultKey(const QString &path, const VYRKey &key);
 
 // A folder index file of the vault folder (for checking a key when its

@@ -15,7 +15,6 @@ VYRKeyChain::VYRKeyChain(QString path)
 
 int VYRKeyChain::read()
 {
-    VYR_ERROR << "VYRKeyChain::read";
     keys.clear();
     if (!QFile::exists(path))
         return 0;

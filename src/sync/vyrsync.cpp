@@ -313,7 +313,7 @@ int VYRSync::addSyncPeer(VYRVault *vault, QString host, QString localFolder, QSt
         VYR_ERROR << "readSyncList failed";
     for (const SyncPeer &p : qAsConst(list)) {
         if (p.host == host && p.localFolder == localFolder && p.vaultFolder == vaultFolder)
-            return 2;
+            return PeerExists;
     }
     SyncPeer peer;
     peer.id = QUuid::createUuid();
@@ -323,9 +323,9 @@ int VYRSync::addSyncPeer(VYRVault *vault, QString host, QString localFolder, QSt
     list.append(peer);
     if (writeSyncList(list, vault) != 0) {
         VYR_ERROR << "write synclist failed";
-        return 3;
+        return PeerListNotWritten;
     }
-    return 0;
+    return PeerAdded;
 }
 
 int VYRSync::delSyncPeer(VYRVault *vault, QString host, QString localFolder, QString vaultFolder)

@@ -137,6 +137,56 @@ void VaultTasks::stopTagged(const QString &tag)
     stopWhere([tag](const Task &t) { return t.tag == tag; });
 }
 
+VaultTasks::Work::Work(VYRVault *vault, const Options &options)
+{
+    // Taken first: the vault cannot be freed while the walk lasts.
+    m_walking = std::make_shared<VYRItemContainer::WalkGuard>();
+    auto task = std::make_shared<Task>();
+    task->vault = vault;
+    task->allVaults = !vault && !options.touchesNoTree;
+    task->tag = options.tag;
+    task->onStop = options.onStop;
+    task->state = Task::Running;
+    VaultTasks *tasks = instance();
+    {
+        QMutexLocker locker(&tasks->m_mutex);
+        if (vault && !options.loadsVault && !vault->isLoaded()) {
+            VYR_DEBUG << "no work on the vault" << vault->getName() << "while it is not loaded";
+            m_walking.reset();
+            return;
+        }
+        tasks->m_tasks.append(task);
+    }
+    m_task = task;
+    m_outer = t_current;
+    m_outerStop = t_stop;
+    t_current = task.get();
+    t_stop = &task->stop;
+}
+
+VaultTasks::Work::~Work()
+{
+    if (!m_task)
+        return;
+    t_current = m_outer;
+    t_stop = m_outerStop;
+    m_walking.reset();
+    instance()->end(m_task);
+}
+
+bool VaultTasks::Work::stopped() const
+{
+    return m_task && m_task->stop.load();
+}
+
+void VaultTasks::end(const TaskPtr &task)
+{
+    QMutexLocker locker(&m_mutex);
+    task->state = Task::Ended;
+    m_tasks.removeOne(task);
+    m_ended.wakeAll();
+}
+
 bool VaultTasks::stopRequested()
 {
     return t_stop && t_stop->load();

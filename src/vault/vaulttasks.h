@@ -51,6 +51,8 @@ struct VaultTaskOptions
 // again after its unload stopped the vault's tasks.
 class VaultTasks
 {
+    struct Task;
+
 public:
     using Options = VaultTaskOptions;
 
@@ -68,6 +70,28 @@ public:
     void stopTagged(const QString &tag);
     // Inside a task: whether its stop was asked (false elsewhere).
     static bool stopRequested();
+
+    // Work on a vault's tree on a thread that is not the pool's (the
+    // encrypt/decrypt job): a running task of the vault for as long as the
+    // object lives, on the thread that made it, under a WalkGuard. A stop
+    // finds it as any task: sets its flag (stopRequested() reads it on that
+    // thread, item locks give up), calls onStop and waits for the object to
+    // go. Refused for a vault that is not loaded: accepted() is false then.
+    class Work
+    {
+    public:
+        explicit Work(VYRVault *vault, const Options &options = Options());
+        ~Work();
+        bool accepted() const { return m_task != nullptr; }
+        bool stopped() const;
+
+    private:
+        Q_DISABLE_COPY(Work)
+        std::shared_ptr<Task> m_task;
+        std::shared_ptr<void> m_walking; // a VYRItemContainer::WalkGuard
+        const void *m_outer = nullptr;
+        const std::atomic<bool> *m_outerStop = nullptr;
+    };
     // Tasks of the vault (null: over all vaults) not ended yet.
     int count(VYRVault *vault) const;
 
@@ -86,6 +110,8 @@ private:
         State state = Pending; // under m_mutex
     };
     using TaskPtr = std::shared_ptr<Task>;
+    friend class Work;
+    void end(const TaskPtr &task);
     template <typename F, bool WithFlag = std::is_invocable_v<F &, const std::atomic<bool> &>>
     struct Call;
     void submit(VYRVault *vault, const TaskPtr &task, const Options &options);

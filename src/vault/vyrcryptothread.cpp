@@ -3,11 +3,13 @@
 #include "atomicfile.h"
 #include "fileutils.h"
 #include "utils.h"
+#include "vaulttasks.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyritemcontainer.h"
 #include "vyrlogging.h"
+#include "vyrpathwalk.h"
 #include "vyrvault.h"
 #include "platformfiles.h"
 #include "windowsutils.h"
@@ -280,7 +282,8 @@ int VYRCryptoThread::runFile()
             VYR_ERROR << "unknown crypto function:" << function;
     } catch (const VYRException &e) {
         VYR_ERROR << "crypto job failed:" << e.what();
-        result = e.code();
+        // a lock wait given up because the job was stopped
+        result = e.code() == VYRException::ItemLocked && cancel ? int(VYRException::Cancelled) : e.code();
     } catch (const std::bad_alloc &) {
         VYR_ERROR << "crypto job out of memory";
         result = VYRException::GeneralError;
@@ -291,6 +294,46 @@ int VYRCryptoThread::runFile()
 VYRItem *VYRCryptoThread::itemAtPath(const QString &path)
 {
     return VYRFileSystem::instance()->getItemByPath(path);
+}
+
+VYRVault *VYRCryptoThread::vaultOfPath(const QString &path)
+{
+    // The root's list alone: the walk on to the item would load the vault.
+    VYRFileSystem *root = VYRFileSystem::instance();
+    const QStringList names = path.split(QLatin1Char('/'));
+    const VYRPathWalk walk = VYRPathWalk(VYRPathWalk::Container, VYRPathWalk::Container)
+                                 .skippingFirst(QStringLiteral("Vaults"));
+    VYRItem *first = walk.read(root, names.mid(0, 1));
+    // the root's own name passed over: the vault is the next one
+    if (first == root && names.size() > 1)
+        first = walk.read(root, names.mid(0, 2));
+    return qobject_cast<VYRVault *>(first);
+}
+
+std::unique_ptr<VaultTasks::Work> VYRCryptoThread::beginTreeWork(const QString &path)
+{
+    VaultTasks::Options options;
+    // a stop cuts the file short; the wait for its end is the stop's own
+    options.onStop = [this] { cancel = true; };
+    VYRVault *vault = vaultOfPath(path);
+    auto work = std::make_unique<VaultTasks::Work>(vault, options);
+    if (!vault || !work->accepted())
+        return nullptr;
+    return work;
+}
+
+int VYRCryptoThread::refusedTreeWork(const QString &path, int missing)
+{
+    if (vaultOfPath(path)) {
+        VYR_ERROR << "no work on the vault of" << path << "while it is not loaded";
+        return VYRException::Cancelled;
+    }
+    // no vault's tree: nothing there to stop or to load
+    VYRItem *item = itemAtPath(path);
+    if (!item || item->getType() == VYRItemType::FileSystem)
+        return missing;
+    VYR_ERROR << "no vault holds" << path;
+    return VYRException::VaultNotFound;
 }
 
 namespace {
@@ -524,12 +567,17 @@ int VYRCryptoThread::runEncrypt()
     const QDateTime created = status.bornMs >= 0 ? fromMs(status.bornMs) : modified;
 
     const QString name = FileUtils::getFileName(QDir::fromNativeSeparators(source));
+    // The vault found stays while the work on its tree is registered.
+    const VYRItemContainer::WalkGuard walking;
+    const std::unique_ptr<VaultTasks::Work> work = beginTreeWork(targetContainerPath);
+    if (!work)
+        return refusedTreeWork(targetContainerPath, VYRException::DestinationMissing);
     auto *container = qobject_cast<VYRItemContainer *>(itemAtPath(targetContainerPath));
     if (!container || container->getType() == VYRItemType::FileSystem) {
         VYR_ERROR << "no container at" << targetContainerPath;
         return VYRException::DestinationMissing;
     }
-    auto containerLock = std::make_unique<VYRItemTryLocker>(container, true, 20000);
+    auto containerLock = std::make_unique<VYRItemTryLocker>(container, true, lockWaitMs);
 
     VYRItem *item = container->childByName(name);
     if (item) {
@@ -630,7 +678,7 @@ int VYRCryptoThread::runEncrypt()
         if (isNew) {
             // Out of the container before the item lock goes, then deleted.
             VYRItemContainer *parent = file->getParent();
-            VYRItemTryLocker parentLock(parent, true, 20000);
+            VYRItemTryLocker parentLock(parent, true, lockWaitMs);
             itemLock.reset();
             parent->deleteChildItem(file);
         }
@@ -684,11 +732,15 @@ int VYRCryptoThread::runDecrypt()
     }
     if (entry.isDir)
         return openTargetFolder(relative, true, entry.path);
+    const VYRItemContainer::WalkGuard walking;
+    const std::unique_ptr<VaultTasks::Work> work = beginTreeWork(entry.relativePath);
+    if (!work)
+        return refusedTreeWork(entry.relativePath, VYRException::InvalidPointer);
     VYRItem *item = itemAtPath(entry.relativePath);
     if (!item || item->getType() != VYRItemType::File)
         return VYRException::InvalidPointer;
     auto *file = static_cast<VYRFile *>(item);
-    VYRItemTryLocker locker(file, false, 20000);
+    VYRItemTryLocker locker(file, false, lockWaitMs);
     VYRVault *vault = nullptr;
     if (file->getVault(&vault) != 0) {
         VYR_ERROR << "getVault failed";

@@ -2,6 +2,7 @@
 #define VYRCRYPTOTHREAD_H
 
 #include "targettree.h"
+#include "vaulttasks.h"
 #include "vyrciphers.h"
 #include "vyrfilesystementry.h"
 
@@ -103,6 +104,9 @@ public:
     std::function<bool(const QString &path, quint64 *device)> volumeDevice;
     // How often a long file looks whether its volume is still there.
     static constexpr int VolumeCheckMs = 100;
+    // How long a file waits for the lock of its item or target folder
+    // (ItemLocked then); settable so that tests need not wait 20 s.
+    int lockWaitMs = 20000;
 
 signals:
     void progress(int percentDone);
@@ -155,6 +159,15 @@ private:
     // room left for what a write missed, else 14.
     int writeFailure(const QString &path, qint64 missing);
     VYRItem *itemAtPath(const QString &path);
+    // The vault a tree path begins with, without loading it; null when none.
+    VYRVault *vaultOfPath(const QString &path);
+    // The file's work on the tree of the path's vault, registered with
+    // VaultTasks (its stop cancels the file); null when refused (no such
+    // vault, or one not loaded). Held by the caller under a WalkGuard.
+    std::unique_ptr<VaultTasks::Work> beginTreeWork(const QString &path);
+    // The result of a file whose work beginTreeWork() refused: Cancelled for
+    // a vault not loaded, VaultNotFound for an item of no vault, else missing.
+    int refusedTreeWork(const QString &path, int missing);
     // The extraction's folder at the relative path below the target folder,
     // made when missing; a link on the way is reported and refused.
     int openTargetFolder(const QString &relative, bool create, const QString &target);

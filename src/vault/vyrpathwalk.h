@@ -9,8 +9,13 @@ class VYRItemContainer;
 class VYRItemTryLocker;
 
 // The one descent through the item tree by name. Each lookup by path
-// (the vault's, the containers', the root's, synchronisation's, the
-// encrypt job's) splits its path by its own rules and walks the names here.
+// splits its path by its own rules and walks the names here:
+//   VYRVault::getItem (locked), VYRVault::getContainerByPath (from);
+//   VYRItemContainer::findItem, findContainerByPath (read);
+//   VYRFileSystem::getItemByPath (read), which the encrypt/decrypt job's
+//   itemAtPath() and the root's copies and moves use;
+//   VYRCryptoThread::vaultOfPath (read, the first name only);
+//   VYRSync::getVaultItem, getVaultFolder (from).
 //
 // Lock rules. A walk reads child lists (childByName, which loads a
 // container not yet loaded), so a lock on the item it starts from must be

@@ -657,6 +657,9 @@ void VYRVault::unload()
     // still walking would load an unloaded vault again.
     VaultTasks::instance()->stop(this);
     setLoaded(false);
+    // Work another thread registered itself (the job's) between the two is
+    // found here; from now on none is accepted.
+    VaultTasks::instance()->stop(this);
     clearChildren();
 }
 

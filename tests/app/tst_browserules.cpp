@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QWidget>
 #include <QtTest>
 
@@ -54,6 +55,7 @@ private slots:
     void vaultClickSeveral();
     void pcClickRoutesKeys();
     void applySetsActionsAndWidgets();
+    void rulesNameObjectsOfTheForm();
 
     void encryptOrder();
     void targetContainer();
@@ -256,6 +258,57 @@ void TestBrowseRules::applySetsActionsAndWidgets()
     QVERIFY(a->isEnabled());
     QVERIFY(a->isVisible());
     QVERIFY(!label->isVisible());
+}
+
+// Every action name the rules enable, disable or show is an action of the
+// main window's form: a misspelt name would be passed over in silence by
+// apply().
+void TestBrowseRules::rulesNameObjectsOfTheForm()
+{
+    QFile form(QStringLiteral(VYR_TEST_DATA "/../../forms/mainwindow.ui"));
+    QVERIFY(form.open(QIODevice::ReadOnly));
+    QSet<QString> actions;
+    QXmlStreamReader xml(&form);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.attributes().value(QLatin1String("name")).toString();
+        if (xml.name() == QLatin1String("action"))
+            actions.insert(name);
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(!actions.isEmpty());
+
+    QSet<QString> named;
+    auto take = [&](const ActionStates &s) {
+        for (const QString &n : s.names())
+            named.insert(n);
+    };
+    const QList<ItemFacts> shownOnes{root(), vault(), vault(false), folder()};
+    const QList<QList<ItemFacts>> selections{{}, {file()}, {folder()}, {vault()}, {root()}, {file(), folder()}};
+    for (const ItemFacts &shown : shownOnes) {
+        for (const QList<ItemFacts> &selection : selections) {
+            for (bool on : {false, true}) {
+                take(CommandRules::shownContainer(shown, selection, on, on, on ? 1 : 0, 2));
+                take(CommandRules::vaultClick(shown, selection, on, on).states);
+                take(CommandRules::vaultClick(shown, selection, !on, on).states);
+            }
+        }
+    }
+    for (int rows = 0; rows < 3; ++rows) {
+        for (bool drives : {false, true}) {
+            take(CommandRules::pcClick(rows, drives, true).states);
+            take(CommandRules::pcClick(rows, drives, false).states);
+        }
+    }
+    for (const QString &n : CommandRules::searchDisabled())
+        named.insert(n);
+    QVERIFY(named.size() > 10);
+    // (the status labels are made in code, not in the form)
+    for (const QString &n : qAsConst(named)) {
+        if (n.startsWith(QLatin1String("action")))
+            QVERIFY2(actions.contains(n), qPrintable(n + QLatin1String(" is no action of the form")));
+    }
 }
 
 void TestBrowseRules::encryptOrder()

@@ -1,3 +1,4 @@
+#include "randomname.h"
 #include "instancetempfolder.h"
 #include "languagetable.h"
 #include "startupoptions.h"
@@ -202,8 +203,10 @@ void TestStartupRules::copiesFolderBesidePlantedRoot()
     InstanceTempFolder copies(root);
     QVERIFY(copies.create());
     QVERIFY(copies.root() != root);
-    QVERIFY(copies.root().startsWith(root + "-"));
-    QVERIFY(copies.path().startsWith(copies.root() + "/"));
+    QVERIFY2(RandomName::matches(copies.root(), root + "-", 6, RandomName::Portable), qPrintable(copies.root()));
+    // this process's own folder: its id, then 12 random digits
+    const QString own = copies.root() + "/" + QString::number(QCoreApplication::applicationPid()) + "-";
+    QVERIFY2(RandomName::matches(copies.path(), own, 12, RandomName::Hex), qPrintable(copies.path()));
     QVERIFY(QFileInfo(copies.path()).isDir());
     QVERIFY(QDir(tmp.path() + "/elsewhere").isEmpty());
     QVERIFY(QFileInfo(root).isSymLink());

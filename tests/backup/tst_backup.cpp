@@ -1,3 +1,4 @@
+#include "randomname.h"
 #include "backup.h"
 #include "backupfixture.h"
 #include "cryptoreference.h"
@@ -471,7 +472,7 @@ void TestBackup::stagedCopyRefusedLeavesTargetAsItWas()
     };
     QCOMPARE(b.folderToFolder(tmp.filePath("bk"), vault, refuse), int(Backup::NotAccepted));
     QCOMPARE(QFileInfo(seen).absolutePath(), vault);
-    QVERIFY(QFileInfo(seen).fileName().startsWith(".restore-"));
+    QVERIFY2(RandomName::matches(QFileInfo(seen).fileName(), ".restore-", 32, RandomName::Hex), qPrintable(seen));
     QCOMPARE(staged, BackupFixture::snapshot(tmp.filePath("bk")));
     QCOMPARE(QDir(vault).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"index.dat"});
     QCOMPARE(readFile(vault + "/index.dat"), QByteArray("old index"));

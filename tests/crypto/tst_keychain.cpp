@@ -1,7 +1,9 @@
 #include "vyrciphers.h"
 #include "vyrkeychain.h"
 
+#include "streamcapture.h"
 #include "testsupport.h"
+#include "vyrlogging.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -28,6 +30,7 @@ private slots:
     void damagedFiles();
     void failedWriteKeepsOldFile();
     void committedFixture();
+    void readLogsOnlyFailures();
 
 private:
     TestSupport::TempFolder m_folder;
@@ -154,6 +157,29 @@ void TestKeyChain::committedFixture()
     QByteArray key = stored.bytes;
     QCOMPARE(VYRCrypto::decryptKey(&key, VYRKey(QString("fixture password"))), 0);
     QCOMPARE(key, pseudoRandomBytes(128, 2026));
+}
+
+// A good read says nothing at level Error (a first start printed errors on
+// the terminal); a failed one does.
+void TestKeyChain::readLogsOnlyFailures()
+{
+    VYRLogger::setLogLevel(VYRLogger::Info);
+    const QString path = m_folder.filePath("logs/keychain.dat");
+    QCOMPARE(VYRKeyChain(path).setKey(QString(), keyOf(pseudoRandomBytes(128, 3))), 0);
+    TestSupport::StreamCapture good(stdout);
+    {
+        VYRKeyChain chain(path);
+        QCOMPARE(chain.read(), 0);
+    }
+    const QByteArray goodOut = good.finish();
+    QVERIFY2(!goodOut.contains(" E "), goodOut.constData());
+
+    const QString bad = m_folder.filePath("logs/folder/keychain.dat");
+    QVERIFY(QDir().mkpath(bad)); // a folder in its place
+    TestSupport::StreamCapture failed(stdout);
+    QCOMPARE(VYRKeyChain(bad).read(), 1);
+    const QByteArray failedOut = failed.finish();
+    QVERIFY2(failedOut.contains(" E vyrkeychain.cpp "), failedOut.constData());
 }
 
 QTEST_GUILESS_MAIN(TestKeyChain)

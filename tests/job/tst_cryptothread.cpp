@@ -1,3 +1,4 @@
+#include "randomname.h"
 #include "jobdriver.h"
 #include "testsupport.h"
 #include "unusablefiles.h"
@@ -8,6 +9,7 @@
 #include "platformfiles.h"
 #include "vyrcryptothread.h"
 #include "vyrexception.h"
+#include "vaulttasks.h"
 
 #include <QDirIterator>
 #include <QSemaphore>
@@ -17,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -124,6 +127,9 @@ private slots:
     void volumeGoneDuringAdd();
     void dataFileOfAnotherLengthIsRefused_data();
     void dataFileOfAnotherLengthIsRefused();
+    void heldTargetFolderEndsWithItemLocked();
+    void lockDuringJobEndsCancelled_data();
+    void lockDuringJobEndsCancelled();
 
 private:
     std::unique_ptr<TestSupport::TempFolder> m_tmp;
@@ -1083,13 +1089,22 @@ void TestCryptoThread::extractionWritesUnderTemporaryName()
     if (existing)
         QVERIFY(TestSupport::writeFile(out, "the user's old file"));
     QList<QByteArray> underName; // what the user's name held at each write
+    QStringList beside;            // and the other names in the folder
     job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
         underName << (QFileInfo::exists(out) ? TestSupport::readFile(out) : QByteArray("<none>"));
+        for (const QString &name : QDir(outDir).entryList(QDir::Files | QDir::Hidden)) {
+            if (name != QLatin1String("t.bin"))
+                beside << name;
+        }
         return PlatformFiles::writeAll(fd, d, n);
     };
     QCOMPARE(JobDriver::extract(job, QStringLiteral("V/t.bin"), out), 0);
     QCOMPARE(job.endJob(), 0);
     QVERIFY(underName.size() >= 5);
+    // one temporary beside it, the same for every write: the name, then 12 random digits
+    beside.removeDuplicates();
+    QCOMPARE(beside.size(), 1);
+    QVERIFY2(RandomName::matches(beside.first(), QStringLiteral(".t.bin.tmp-"), 12, RandomName::Hex), qPrintable(beside.first()));
     for (const QByteArray &held : qAsConst(underName))
         QCOMPARE(held, existing ? QByteArray("the user's old file") : QByteArray("<none>"));
     QCOMPARE(TestSupport::readFile(out), content);
@@ -1200,6 +1215,124 @@ void TestCryptoThread::dataFileOfAnotherLengthIsRefused()
              QStringLiteral("The data file of a.bin does not belong to it or is damaged: it holds %1 bytes where 70512 "
                             "are expected. Nothing was extracted.")
                  .arg(dataLength));
+}
+
+// Another thread holds the target folder's write lock while a file is added:
+// the job waits for it (20,000 ms unless told otherwise), then ends with
+// ItemLocked, and never adds the item beside the holder.
+void TestCryptoThread::heldTargetFolderEndsWithItemLocked()
+{
+    QCOMPARE(VYRCryptoThread().lockWaitMs, 20000);
+    const QString src = m_scratch + QStringLiteral("/a.txt");
+    QVERIFY(TestSupport::writeFile(src, "content of a"));
+    auto *folder = m_vault->findContainerByPath(QStringLiteral("/F"));
+    QVERIFY(folder);
+    const QStringList dataBefore = TestSupport::filesBelow(m_vaultFolder);
+    VYRCryptoThread job;
+    job.lockWaitMs = 300;
+    QSemaphore held, jobEnded;
+    QStringList seenAtStart, seenAtEnd;
+    QStringList dataWhileHeld;
+    std::thread holder([&] {
+        VYRItemTryLocker lock(folder, true, 20000);
+        for (VYRItem *i : folder->getChildren())
+            seenAtStart << i->getName();
+        held.release();
+        // until the job ended, or added its item beside this lock (which it
+        // then waits for without end)
+        while (!jobEnded.tryAcquire(1, 1) && folder->getChildren().size() == seenAtStart.size()) {
+        }
+        for (VYRItem *i : folder->getChildren())
+            seenAtEnd << i->getName();
+        dataWhileHeld = TestSupport::filesBelow(m_vaultFolder);
+    });
+    QVERIFY(held.tryAcquire(1, 10000));
+    const int r = JobDriver::addFile(job, src, QStringLiteral("V/F"));
+    jobEnded.release();
+    holder.join();
+    QCOMPARE(r, int(VYRException::ItemLocked));
+    QCOMPARE(seenAtEnd, seenAtStart);
+    QCOMPARE(dataWhileHeld, dataBefore);
+    QVERIFY(!folder->findItem(QStringLiteral("a.txt")));
+    // once the folder is free the same job adds it
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+    QCOMPARE(plainOf(job, QStringLiteral("V/F/a.txt"), m_scratch), QByteArray("content of a"));
+}
+
+void TestCryptoThread::lockDuringJobEndsCancelled_data()
+{
+    QTest::addColumn<bool>("unload");
+    QTest::newRow("the lock's stop of every task") << false;
+    QTest::newRow("and the vault's unload after it") << true;
+}
+
+// The lock stops every task on the trees, the job's file among them: the
+// file ends cancelled, its item taken out, and what the indexes list then
+// has its data; the job's next file on the unloaded vault is refused
+// without loading it again.
+void TestCryptoThread::lockDuringJobEndsCancelled()
+{
+    QFETCH(bool, unload);
+    const QString small = m_scratch + QStringLiteral("/small.bin");
+    const QString big = m_scratch + QStringLiteral("/big.bin");
+    QVERIFY(TestSupport::writeFile(small, QByteArray("small")));
+    QVERIFY(TestSupport::writeFile(big, TestSupport::pseudoRandomBytes(8 * VYRCryptoThread::Piece, 3)));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, small, QStringLiteral("V/F")), 0);
+    // the big file's second block waits until the job is cancelled
+    // (or until the stop came back without it)
+    std::atomic<int> blocks{0};
+    std::atomic<bool> stopReturned{false};
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
+        if (++blocks == 2) {
+            while (!job.cancel.load() && !stopReturned.load())
+                QThread::yieldCurrentThread();
+        }
+        return PlatformFiles::writeAll(fd, d, n);
+    };
+    bool stopped = false;
+    connect(&job, &VYRCryptoThread::progress, this, [&](int) {
+        if (stopped)
+            return;
+        stopped = true;
+        QTimer::singleShot(0, this, [&] {
+            VaultTasks::instance()->stopAll();
+            stopReturned = true;
+            if (unload) {
+                QCOMPARE(m_vault->save(), 0);
+                m_vault->unload();
+            }
+        });
+    });
+    QCOMPARE(JobDriver::addFile(job, big, QStringLiteral("V/F")), int(VYRException::Cancelled));
+    QVERIFY(stopped);
+    if (!unload) {
+        QVERIFY(!m_vault->findItem(QStringLiteral("/F/big.bin")));
+        QCOMPARE(m_vault->save(), 0);
+        m_vault->unload();
+    }
+    QCOMPARE(JobDriver::addFile(job, small, QStringLiteral("V")), int(VYRException::Cancelled));
+    QVERIFY(!m_vault->isLoaded());
+    job.endJob();
+
+    // from the disk: every listed file has its data, and the big one is not listed
+    VYRFileSystem other;
+    int loaded = -1;
+    VYRVault *w = openVault(&other, m_vaultFolder, testKey(), &loaded);
+    QCOMPARE(loaded, 0);
+    auto *f = w->findContainerByPath(QStringLiteral("/F"));
+    QVERIFY(f);
+    QCOMPARE(f->ensureLoaded(), 0);
+    QStringList names;
+    for (VYRItem *i : f->getChildren()) {
+        names << i->getName();
+        QVERIFY2(QFileInfo::exists(static_cast<VYRFile *>(i)->getFullPhysicalFileName()), qPrintable(i->getName()));
+    }
+    QCOMPARE(names, QStringList{QStringLiteral("small.bin")});
+    QCOMPARE(w->getChildCount(), 1); // F alone
+    // and no data file beyond the small one's
+    const QStringList data = TestSupport::filesBelow(m_vaultFolder).filter(QRegularExpression(QStringLiteral("^[0-9a-f]{2}/[0-9a-f]{32}$")));
+    QCOMPARE(data.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCryptoThread)

@@ -28,10 +28,16 @@ void TestLogging::lineFormat()
 {
     VYRLogger::setLogLevel(VYRLogger::Info);
     TestSupport::StreamCapture cap(stdout);
+    const QTime before = QTime::currentTime();
     VYRLogger::log(VYRLogger::Error, "dir\\sub\\vyrvault.cpp", 42, "f") << "value" << QStringLiteral("a\"b") << 7 << true;
+    const QTime after = QTime::currentTime();
     const QByteArray out = cap.finish();
-    const QRegularExpression re(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} E vyrvault\\.cpp 42 value \"a\\\\\"b\" 7 true \\n$"));
-    QVERIFY2(re.match(QString::fromUtf8(out)).hasMatch(), out.constData());
+    // the local time of the line to the millisecond, then the rest exactly
+    const QTime at = QTime::fromString(QString::fromLatin1(out.left(12)), QStringLiteral("hh:mm:ss.zzz"));
+    QVERIFY2(at.isValid(), out.constData());
+    if (before <= after) // not across midnight
+        QVERIFY2(before <= at && at <= after, out.constData());
+    QCOMPARE(out.mid(12), QByteArray(" E vyrvault.cpp 42 value \"a\\\"b\" 7 true \n"));
 }
 
 void TestLogging::emptyStatementWritesNothing()

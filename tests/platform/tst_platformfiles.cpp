@@ -1,3 +1,4 @@
+#include "randomname.h"
 #include "platformfiles.h"
 #include "testsupport.h"
 #include "unusablefiles.h"
@@ -327,7 +328,7 @@ void TestPlatformFiles::privateFolderReplaced()
     QString why;
     const QString fresh = PlatformFiles::privateFolderOrFresh(path, &why);
     QVERIFY2(!fresh.isEmpty(), qPrintable(why));
-    QVERIFY(fresh.startsWith(path + QLatin1Char('-')));
+    QVERIFY2(RandomName::matches(fresh, path + QLatin1Char('-'), 6, RandomName::Portable), qPrintable(fresh));
     QVERIFY(fresh != path + QStringLiteral("-aaaaaa") && fresh != path + QStringLiteral("-bbbbbb"));
     const struct stat st = lstatOf(fresh);
     QVERIFY(S_ISDIR(st.st_mode));
@@ -367,7 +368,7 @@ void TestPlatformFiles::privateTempBaseReplaced()
         qputenv("TMPDIR", savedTmp);
     else
         qunsetenv("TMPDIR");
-    QVERIFY(base.startsWith(usual + QLatin1Char('-')));
+    QVERIFY2(RandomName::matches(base, usual + QLatin1Char('-'), 6, RandomName::Portable), qPrintable(base));
     QCOMPARE(again, base);
     QVERIFY(S_ISDIR(lstatOf(base).st_mode));
     QVERIFY(QFileInfo(usual).isSymLink());

@@ -98,6 +98,8 @@ private slots:
     void sameSizeAndTimeComparesContents_data();
     void sameSizeAndTimeComparesContents();
     void stateWrittenOnlyOnceTheVaultIsSaved();
+    void conflictNameAtAFixedTime_data();
+    void conflictNameAtAFixedTime();
 };
 
 void TestSyncRun::noPeers()
@@ -546,7 +548,9 @@ void TestSyncRun::changedOnBothSidesKeepsBoth()
     QVERIFY(w.pcFile(QStringLiteral("Notes/n.txt"), "edited on the PC", pcTime));
     QCOMPARE(scanTotal(w), 1u);
     QSignalSpy kept(&sync, &VYRSync::syncKeptTwice);
+    const QDateTime before = QDateTime::currentDateTime();
     const Run r = run(w, sync);
+    const QDateTime after = QDateTime::currentDateTime();
     QCOMPARE(r.result, 0);
     QCOMPARE(kept.count(), 1);
     QCOMPARE(strings(kept[0][1]), QStringList{"/Notes/n.txt"});
@@ -556,8 +560,10 @@ void TestSyncRun::changedOnBothSidesKeepsBoth()
 
     const QStringList copies = conflictCopies(w.pcTree());
     QCOMPARE(copies.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^Notes/n \\(conflict \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d\\)\\.txt$"))
-                 .match(copies.first()).hasMatch(), qPrintable(copies.first()));
+    // named after the run's time, to the minute
+    const QStringList names{QStringLiteral("Notes/") + VYRSync::conflictName(QStringLiteral("n.txt"), before),
+                            QStringLiteral("Notes/") + VYRSync::conflictName(QStringLiteral("n.txt"), after)};
+    QVERIFY2(names.contains(copies.first()), qPrintable(copies.first() + QLatin1String(" not ") + names.join(QLatin1String(", "))));
     QCOMPARE(w.vaultTree(), w.pcTree());
     const QByteArray named = pcKeepsName ? "edited on the PC" : "edited in the vault";
     const QByteArray beside = pcKeepsName ? "edited in the vault" : "edited on the PC";
@@ -716,6 +722,31 @@ void TestSyncRun::stateWrittenOnlyOnceTheVaultIsSaved()
     QCOMPARE(strings(again.removes[0][2]), QStringList());
     QCOMPARE(strings(again.removes[0][3]), QStringList());
     QCOMPARE(w.pcTree().size(), 33);
+}
+
+void TestSyncRun::conflictNameAtAFixedTime_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+    // minutes (06) other than the month (03), hours (05) other than both
+    QTest::newRow("with an extension") << "n.txt" << 1 << "n (conflict 2026-03-04 05-06).txt";
+    QTest::newRow("without one") << "README" << 1 << "README (conflict 2026-03-04 05-06)";
+    QTest::newRow("a dot-file") << ".profile" << 1 << ".profile (conflict 2026-03-04 05-06)";
+    QTest::newRow("two dots: the last one") << "a.tar.gz" << 1 << "a.tar (conflict 2026-03-04 05-06).gz";
+    QTest::newRow("the second in the same minute") << "n.txt" << 2 << "n (conflict 2026-03-04 05-06 2).txt";
+    QTest::newRow("the tenth") << "README" << 10 << "README (conflict 2026-03-04 05-06 10)";
+}
+
+// The name of the copy kept beside a file changed on both sides, from the
+// file's name and the run's local time to the minute.
+void TestSyncRun::conflictNameAtAFixedTime()
+{
+    QFETCH(QString, name);
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 59, 999));
+    QCOMPARE(VYRSync::conflictName(name, when, n), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSyncRun)

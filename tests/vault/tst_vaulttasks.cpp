@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <thread>
 #include <memory>
 
 // The one owner of background work on the trees: its stop reaches a running
@@ -33,6 +34,8 @@ private slots:
     void stopFromInsideATask();
     void stopWhileHoldingALockTheTaskWaitsFor();
     void detachedItemOutlivesTheTask();
+    void workOfAThreadOfItsOwn_data();
+    void workOfAThreadOfItsOwn();
 
 private:
     // A task of the vault that runs until its stop is asked (at most 20 s);
@@ -248,6 +251,95 @@ void TestVaultTasks::detachedItemOutlivesTheTask()
     QCOMPARE(f.result(), QStringLiteral("taken out"));
     // freed on the GUI thread once the walk has ended
     QTRY_VERIFY(!alive);
+}
+
+void TestVaultTasks::workOfAThreadOfItsOwn_data()
+{
+    // how the work is ended: "stopA", "stopB" (the other vault), "stopAll", "unloadA"
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("its vault's stop") << QStringLiteral("stopA") << true;
+    QTest::newRow("another vault's stop") << QStringLiteral("stopB") << false;
+    QTest::newRow("the lock's stop of all") << QStringLiteral("stopAll") << true;
+    QTest::newRow("its vault's unload") << QStringLiteral("unloadA") << true;
+}
+
+// Work on a thread of its own (the job's) counts as a task of its vault for
+// as long as it lives: a stop sets its flag, calls its onStop, makes its
+// lock waits give up and waits for it to go; a vault not loaded refuses it.
+void TestVaultTasks::workOfAThreadOfItsOwn()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, stopped);
+    std::atomic<bool> onStop{false}, stopSeen{false}, lockGaveUp{false}, done{false};
+    QSemaphore begun, holding;
+    VYRItemContainer *folder = m_a->addFolder(QStringLiteral("F"));
+    std::thread worker([&] {
+        VaultTasks::Options options;
+        options.onStop = [&] { onStop = true; };
+        VaultTasks::Work work(m_a, options);
+        if (!work.accepted())
+            return;
+        begun.release();
+        // until the stop is asked (or the test gives up on it), then a lock
+        // the stopping thread holds
+        for (int i = 0; i < 20000 && !work.stopped() && !done; ++i)
+            QThread::msleep(1);
+        stopSeen = work.stopped() && VaultTasks::stopRequested();
+        if (stopSeen) {
+            holding.acquire();
+            try {
+                VYRItemTryLocker lock(folder, true, 20000);
+            } catch (const VYRException &e) {
+                lockGaveUp = e.code() == VYRException::ItemLocked;
+            }
+        }
+    });
+    struct Join {
+        std::thread &t;
+        std::atomic<bool> &done;
+        QSemaphore &holding;
+        ~Join()
+        {
+            done = true;
+            holding.release();
+            if (t.joinable())
+                t.join();
+        }
+    } join{worker, done, holding};
+    QVERIFY(begun.tryAcquire(1, 10000));
+    QCOMPARE(VaultTasks::instance()->count(m_a), 1);
+    QCOMPARE(VaultTasks::instance()->count(m_b), 0);
+    if (how == QLatin1String("unloadA")) {
+        holding.release();
+        m_a->unload();
+        QCOMPARE(VaultTasks::instance()->count(m_a), 0);
+    } else {
+        // the stopping thread holds the folder the work then waits for
+        VYRItemTryLocker held(folder, true, 20000);
+        holding.release();
+        if (how == QLatin1String("stopA"))
+            VaultTasks::instance()->stop(m_a);
+        else if (how == QLatin1String("stopB"))
+            VaultTasks::instance()->stop(m_b);
+        else
+            VaultTasks::instance()->stopAll();
+        if (stopped) // returned only once the work has gone
+            QCOMPARE(VaultTasks::instance()->count(m_a), 0);
+    }
+    done = true;
+    worker.join();
+    QCOMPARE(onStop.load(), stopped);
+    QCOMPARE(stopSeen.load(), stopped);
+    // (the unload's thread held no lock)
+    QCOMPARE(lockGaveUp.load(), stopped && how != QLatin1String("unloadA"));
+    QCOMPARE(VaultTasks::instance()->count(m_a), 0);
+
+    // refused once the vault is not loaded
+    m_a->unload();
+    VaultTasks::Work refused(m_a);
+    QVERIFY(!refused.accepted());
+    QCOMPARE(VaultTasks::instance()->count(m_a), 0);
 }
 
 QTEST_MAIN(TestVaultTasks)
