@@ -29,40 +29,10 @@
 #include <thread>
 #include <unistd.h>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 namespace {
 const qint64 HeaderSize = 512;
 // The largest file a FAT32 volume holds, header included.
 const qint64 Fat32Limit = 0xFFFFFFFFLL;
-
-// Between the files of a job each side first watches for the other for a
-// moment before it sleeps: a small file takes less time than putting a
-// thread to sleep and waking it again costs, twice per file (on a virtual
-// machine more than the file's own work). Not where one processor is all.
-const qint64 JobSpinNs = 50000;     // the job thread, for the next file
-const qint64 WaiterSpinNs = 300000; // the waiting thread, for the file's end
-
-template <typename Done>
-bool spinUntil(Done done, qint64 ns)
-{
-    static const bool several = QThread::idealThreadCount() > 1;
-    if (!several)
-        return done();
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0;; ++i) {
-        if (done())
-            return true;
-        if ((i & 63) == 63 && t.nsecsElapsed() > ns)
-            return false;
-#if defined(__x86_64__) || defined(__i386__)
-        _mm_pause();
-#endif
-    }
-}
 
 // The free room a job may take from its last figure, less what it wrote
 // since, before it asks the volume again: never for longer than a moment, and
@@ -127,7 +97,6 @@ void VYRCryptoThread::startFile()
     m_busy = true;
     m_jobThread = true;
     ++m_started;
-    m_startedSeen.store(m_started, std::memory_order_release);
     if (isRunning())
         m_wake.wakeAll();
     else
@@ -169,9 +138,8 @@ bool VYRCryptoThread::waitBriefly()
     const int MomentMs = 2;
     if (!m_loopRan.isValid() || m_loopRan.hasExpired(LoopEveryMs))
         return false;
-    const quint64 want = m_started;
-    if (spinUntil([&] { return m_finishedSeen.load(std::memory_order_acquire) == want; }, WaiterSpinNs))
-        return true;
+    // Asleep on the condition, never spinning: on a busy machine a waiter
+    // that spins takes the core the job's thread needs.
     QDeadlineTimer deadline(MomentMs);
     QMutexLocker lock(&m_mutex);
     while (m_finished != m_started) {
@@ -238,11 +206,6 @@ void VYRCryptoThread::run()
         return;
     }
     for (;;) {
-        if (!m_pending && !m_stop) {
-            lock.unlock();
-            spinUntil([this] { return m_startedSeen.load(std::memory_order_acquire) != m_finished; }, JobSpinNs);
-            lock.relock();
-        }
         while (!m_pending && !m_stop)
             m_wake.wait(&m_mutex);
         if (!m_pending)
@@ -257,7 +220,6 @@ void VYRCryptoThread::run()
         emit fileFinished(r);
         lock.relock();
         ++m_finished;
-        m_finishedSeen.store(m_finished, std::memory_order_release);
         m_done.wakeAll();
     }
 }
@@ -323,9 +285,6 @@ class VYRCryptoThread::PieceWriter
 public:
     static const int Slots = 4;
     static const qint64 Page = 4096; // slots start on a page, as a read buffer best does
-    // Either side watches a moment for the other before it sleeps: a piece
-    // takes about as long as a sleep and a wake cost.
-    static const qint64 SpinNs = 50000;
     using Write = std::function<qint64(int, const char *, qint64)>;
 
     PieceWriter(const Write &write, int fd, qint64 slotSize, const std::atomic<bool> &cancel)
@@ -385,9 +344,7 @@ private:
     {
         if (ready())
             return;
-        lock.unlock();
-        spinUntil(ready, SpinNs);
-        lock.lock();
+        // asleep, never spinning: a busy machine has no core to spare for it
         waits = true;
         cv.wait(lock, ready);
         waits = false;

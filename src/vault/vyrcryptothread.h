@@ -122,8 +122,9 @@ private slots:
     void onFileFinished();
 
 private:
-    // Waits a moment for the file begun last to finish, without the event
-    // loop; false when it did not, or when the loop is due to run.
+    // Waits a moment for the file begun last to finish, asleep on the job's
+    // condition and without the event loop; false when it did not, or when
+    // the loop is due to run.
     bool waitBriefly();
     int runFile();
     int runEncrypt();
@@ -179,9 +180,6 @@ private:
     QWaitCondition m_idle;  // the current file has ended
     QWaitCondition m_done;  // ... and its signals are posted
     quint64 m_finished = 0; // files whose signals are all posted
-    // m_started and m_finished, to be watched without the mutex
-    std::atomic<quint64> m_startedSeen{0};
-    std::atomic<quint64> m_finishedSeen{0};
     bool m_pending = false;
     bool m_busy = false;
     bool m_stop = false;

@@ -115,6 +115,8 @@ private slots:
     void cancelDuringTree();
     void cancelFromOtherThread();
     void filesOfOneJobShareOneThread();
+    void manyFilesEachWithItsOwnResult_data();
+    void manyFilesEachWithItsOwnResult();
     void cancelWhileWaiting();
     void programExitDuringWait();
     void extractNewAndReplacedTargets();
@@ -975,6 +977,96 @@ void TestCryptoThread::filesOfOneJobShareOneThread()
     // a later file starts the thread again, for a new job
     QCOMPARE(plainOf(job, QStringLiteral("V/F/s3.bin"), m_scratch), TestSupport::pseudoRandomBytes(3000, 3));
     QVERIFY(job.isRunning());
+}
+
+void TestCryptoThread::manyFilesEachWithItsOwnResult_data()
+{
+    QTest::addColumn<int>("function"); // 0 add, 1 extract
+    QTest::newRow("add") << 0;
+    QTest::newRow("extract") << 1;
+}
+
+// Many small files in a row through one job, as the window's loop runs
+// them: each wait returns that file's own result with its own signals all
+// delivered, and no file of the job starts before the one before it has
+// been answered. Failures are mixed in so that a result or a text handed
+// to the wrong file shows.
+void TestCryptoThread::manyFilesEachWithItsOwnResult()
+{
+    QFETCH(int, function);
+    const int files = 300;
+    const QString folder = m_scratch + QStringLiteral("/many");
+    QVERIFY(QDir().mkpath(folder));
+    VYRCryptoThread job;
+    // 1 of 3 exists already (add) or lost its data file (extract), 1 of 5
+    // cannot be read (a folder, a data file of another length)
+    auto outcome = [](int i) { return i % 3 == 1 ? 1 : i % 5 == 2 ? 2 : 0; };
+    for (int i = 0; i < files; ++i) {
+        const QString src = folder + QStringLiteral("/f%1.bin").arg(i);
+        QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(100 + i, quint32(i))));
+        if (function == 1 || outcome(i) == 1)
+            QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+        // a folder where the file was: it cannot be read as one
+        if (function == 0 && outcome(i) == 2)
+            QVERIFY(QFile::remove(src) && QDir().mkpath(src));
+    }
+    const QString out = m_tmp->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    for (int i = 0; i < files && function == 1; ++i) {
+        auto *file = qobject_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/F/f%1.bin").arg(i)));
+        QVERIFY(file);
+        if (outcome(i) == 1)
+            QVERIFY(QFile::remove(file->getFullPhysicalFileName()));
+        else if (outcome(i) == 2)
+            QVERIFY(QFile::resize(file->getFullPhysicalFileName(), 600));
+    }
+
+    QList<int> progress;
+    QStringList texts;
+    connect(&job, &VYRCryptoThread::progress, this, [&](int p) { progress << p; });
+    connect(&job, &VYRCryptoThread::VYRFileAccessDeny, this, [&](const QString &t) { texts << t; });
+    for (int i = 0; i < files; ++i) {
+        const QString name = QStringLiteral("f%1.bin").arg(i);
+        const QString src = folder + QLatin1Char('/') + name;
+        progress.clear();
+        texts.clear();
+        int want = 0;
+        if (function == 0) {
+            want = outcome(i) == 1 ? 4 : outcome(i) == 2 ? 5 : 0;
+            // nothing of this file is stored before it is started
+            QCOMPARE(m_vault->findItem(QStringLiteral("/F/") + name) != nullptr, outcome(i) == 1);
+            job.function = 0;
+            job.overwrite = false;
+            job.targetContainerPath = QStringLiteral("V/F");
+            job.entry = VYRFileSystemEntry(src, QString(), false, 100 + i);
+        } else {
+            want = outcome(i) == 1 ? 20 : outcome(i) == 2 ? 15 : 0;
+            QVERIFY(!QFileInfo::exists(out + QLatin1Char('/') + name));
+            job.function = 1;
+            job.targetFolder = out;
+            job.entry = VYRFileSystemEntry(out + QLatin1Char('/') + name, QStringLiteral("V/F/") + name, false, 0);
+        }
+        job.startFile();
+        const int r = job.waitForFile();
+        QVERIFY2(r == want, qPrintable(QStringLiteral("%1: %2, expected %3").arg(name).arg(r).arg(want)));
+        QCOMPARE(job.result, want);
+        if (want == 0) {
+            QCOMPARE(progress, (QList<int>{0, 100}));
+            QCOMPARE(texts, QStringList());
+        } else if (outcome(i) == 2) {
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts.first().contains(function == 0 ? src : name), qPrintable(texts.first()));
+        }
+    }
+    QCOMPARE(job.endJob(), 0);
+    for (int i = 0; i < files; ++i) {
+        const QString name = QStringLiteral("f%1.bin").arg(i);
+        if (function == 0 && outcome(i) == 0)
+            QCOMPARE(plainOf(job, QStringLiteral("V/F/") + name, m_scratch),
+                     TestSupport::pseudoRandomBytes(100 + i, quint32(i)));
+        else if (function == 1)
+            QCOMPARE(QFileInfo::exists(out + QLatin1Char('/') + name), outcome(i) == 0);
+    }
 }
 
 // A cancel from a slot run inside waitForFile() ends that file alone; the
