@@ -271,9 +271,10 @@ qint64 readFully(int fd, char *data, qint64 size)
     return done;
 }
 
-// An add of a file this large writes its pieces on a second thread while
-// the job reads and enciphers the next ones: the write into the page cache
-// takes as long as the other two. Smaller files are not worth the thread.
+// A file this large, added or extracted, is written piece by piece on a
+// second thread while the job reads and ciphers the next ones: the write
+// into the page cache takes as long as the other two. Smaller files are not
+// worth the thread.
 const qint64 OverlapFrom = 16LL * VYRCryptoThread::Piece;
 
 } // namespace
@@ -846,7 +847,7 @@ char *VYRCryptoThread::buffer()
 int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &outPath, qint64 total,
                                 const char *iv8, bool encrypting, int prefix)
 {
-    if (encrypting && total > OverlapFrom) {
+    if (total > OverlapFrom) {
         std::unique_ptr<PieceWriter> writer;
         try {
             writer = std::make_unique<PieceWriter>(writeBlock, out.fd, HeaderSize + Piece, cancel);
@@ -854,7 +855,7 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
             VYR_ERROR << "no writer thread, writing in turn:" << e.what();
         }
         if (writer)
-            return overlappedEncrypt(std::move(writer), in, out, outPath, total, iv8, prefix);
+            return overlappedLoop(std::move(writer), in, out, outPath, total, iv8, encrypting, prefix);
     }
     char *const start = buffer();
     qint64 position = HeaderSize; // of the data file, in either direction
@@ -912,11 +913,12 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
     }
 }
 
-// The loop above for a large add, with the writes on a thread of their
+// The loop above for a large file, with the writes on a thread of their
 // own: the same writes in the same order, the same results and texts, and
 // progress as the writes complete.
-int VYRCryptoThread::overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Descriptor &in, Descriptor &out,
-                                       const QString &outPath, qint64 total, const char *iv8, int prefix)
+int VYRCryptoThread::overlappedLoop(std::unique_ptr<PieceWriter> writer, Descriptor &in, Descriptor &out,
+                                    const QString &outPath, qint64 total, const char *iv8, bool encrypting,
+                                    int prefix)
 {
     const char *const header = buffer();
     qint64 position = HeaderSize; // of the data file: the next byte enciphered
@@ -927,7 +929,8 @@ int VYRCryptoThread::overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Desc
     volumeChecked.start();
     int last = 0;
     auto report = [&] {
-        const qint64 done = qMax<qint64>(HeaderSize, writer->written());
+        // an extraction's pieces hold no header; an add's first holds it
+        const qint64 done = qMax<qint64>(HeaderSize, writer->written() + (encrypting ? 0 : HeaderSize));
         const int percent = int(qMin<quint64>(100, quint64(done) * 100 / quint64(total)));
         if (percent != last && (timer.elapsed() > 100 || percent == 100)) {
             emit progress(percent);
@@ -963,7 +966,10 @@ int VYRCryptoThread::overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Desc
             VYR_ERROR << "error reading file" << PlatformFiles::lastErrorText();
             return fail(VYRException::ReadError);
         }
-        if (n > 0 && VYRCrypto::encryptStream(b, int(n), position, iv8, cipherId, &key) != 0)
+        if (n > 0
+            && (encrypting ? VYRCrypto::encryptStream(b, int(n), position, iv8, cipherId, &key)
+                           : VYRCrypto::decryptStream(b, int(n), position, iv8, cipherId, &key))
+                != 0)
             return fail(VYRException::EncryptionError);
         if (n > 0 || prefix > 0) {
             writer->queue(prefix + n);

@@ -136,10 +136,10 @@ private:
     // the buffer (the header of a data file) go out with the first block.
     int cipherLoop(Descriptor &in, Descriptor &out, const QString &outPath, qint64 total,
                    const char *iv8, bool encrypting, int prefix);
-    // cipherLoop's add of a large file, the writes on a second thread
+    // cipherLoop for a large file, the writes on a second thread
     class PieceWriter;
-    int overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Descriptor &in, Descriptor &out,
-                          const QString &outPath, qint64 total, const char *iv8, int prefix);
+    int overlappedLoop(std::unique_ptr<PieceWriter> writer, Descriptor &in, Descriptor &out,
+                       const QString &outPath, qint64 total, const char *iv8, bool encrypting, int prefix);
     char *buffer();
     // The IV of a new data file, each one used once.
     bool nextIv(char *iv8);

@@ -102,6 +102,8 @@ private slots:
     void addToUnwritableVaultSaysWhy();
     void largeAddWritesInTurn_data();
     void largeAddWritesInTurn();
+    void largeExtractionWritesInTurn_data();
+    void largeExtractionWritesInTurn();
     void freeSpaceAndFat32Limit_data();
     void freeSpaceAndFat32Limit();
     void extractionStaysInTarget_data();
@@ -621,6 +623,79 @@ void TestCryptoThread::largeAddWritesInTurn()
         QCOMPARE(plainOf(job, QStringLiteral("V/F/large.bin"), m_scratch), old);
     } else {
         QVERIFY(!m_vault->findItem(QStringLiteral("/F/large.bin")));
+    }
+}
+
+void TestCryptoThread::largeExtractionWritesInTurn_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("failAt"); // the write that fails; 41 is the last
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("new") << "none" << 0 << false << 0;
+    QTest::newRow("replaced") << "none" << 0 << true << 0;
+    for (const bool existing : {false, true}) {
+        for (const int at : {1, 20, 41}) {
+            const QByteArray where = (existing ? "replaced, " : "new, ") + QByteArray::number(at);
+            QTest::newRow(("write error, " + where).constData()) << "writeError" << at << existing << 14;
+            QTest::newRow(("disk full, " + where).constData()) << "diskFull" << at << existing << 2;
+            QTest::newRow(("cancel, " + where).constData()) << "cancel" << at << existing << 16;
+        }
+    }
+}
+
+// A large extraction writes on a second thread: the same pieces in the
+// same order, and a failure or a cancel anywhere leaves the user's old file
+// (or no file) and no temporary one.
+void TestCryptoThread::largeExtractionWritesInTurn()
+{
+    QFETCH(QString, how);
+    QFETCH(int, failAt);
+    QFETCH(bool, existing);
+    QFETCH(int, expected);
+    const int size = 40 * VYRCryptoThread::Piece + 123;
+    const QByteArray content = TestSupport::pseudoRandomBytes(size, 3);
+    const QString src = m_scratch + QStringLiteral("/large.bin");
+    QVERIFY(TestSupport::writeFile(src, content));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+    const QString outFolder = m_tmp->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(outFolder));
+    const QString out = outFolder + QStringLiteral("/large.bin");
+    if (existing)
+        QVERIFY(TestSupport::writeFile(out, "user's own file"));
+
+    QList<qint64> writes;
+    bool full = false;
+    job.writeBlock = failingWrites(
+        job, how, [failAt](int write) { return write == failAt; }, [](qint64 n) { return n / 3; }, &full, &writes);
+    job.freeDisk = [&](const QString &, qint64 &b) { b = full ? 0 : (1LL << 40); return true; };
+    QSignalSpy progress(&job, &VYRCryptoThread::progress);
+    QCOMPARE(JobDriver::extract(job, QStringLiteral("V/F/large.bin"), out), expected);
+    QCOMPARE(job.endJob(), 0);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.first().at(0).toInt(), 0);
+    const QStringList left = TestSupport::filesBelow(outFolder);
+    if (expected == 0) {
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        QList<qint64> inTurn;
+        while (inTurn.size() < 40)
+            inTurn << VYRCryptoThread::Piece;
+        inTurn << 123;
+        QCOMPARE(writes, inTurn);
+        QCOMPARE(TestSupport::readFile(out), content);
+        QCOMPARE(left.size(), 1);
+        return;
+    }
+    // no piece written after the failed one
+    QCOMPARE(writes.size(), failAt);
+    for (const QVariantList &p : progress)
+        QVERIFY(how == "cancel" || p.at(0).toInt() < 100);
+    if (existing) {
+        QCOMPARE(TestSupport::readFile(out), QByteArray("user's own file"));
+        QCOMPARE(left.size(), 1);
+    } else {
+        QCOMPARE(left, QStringList());
     }
 }
 
