@@ -1000,16 +1000,20 @@ void TestCryptoThread::cancelFromOtherThread()
     QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(size, 8)));
     VYRCryptoThread job;
     std::atomic<int> blocks{0};
+    // the second write waits for the cancel: a loaded machine could
+    // otherwise finish the file before the cancel comes
     job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
-        ++blocks;
-        QThread::msleep(5);
+        if (++blocks == 2) {
+            while (!job.cancel)
+                QThread::msleep(1);
+        }
         return PlatformFiles::writeAll(fd, d, n);
     };
     job.function = 0;
     job.targetContainerPath = QStringLiteral("V");
     job.entry = VYRFileSystemEntry(src, QString(), false, size);
     job.start(QThread::InheritPriority);
-    QTRY_VERIFY(blocks.load() > 0);
+    QTRY_VERIFY(blocks.load() > 1);
     job.progress_canceled();
     QVERIFY(job.isFinished());
     QCOMPARE(job.result, 16);
