@@ -1,6 +1,6 @@
 // Moving and then deleting many selected files through the window (default
-// 10,000): the milliseconds of each, the files moved a second and the
-// longest time the window went without painting.
+// 10,000): the milliseconds of each, the files moved a second (goal at least
+// 1,000) and the longest time the window went without painting.
 // Usage: bench_deletemove [files]
 
 #include "browsefixture.h"
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     const int moved = to->getChildCount();
     out << "files " << files << " moved " << moved << " move_ms " << moveMs << " files_per_s "
         << (moveMs > 0 ? qint64(moved) * 1000 / moveMs : moved) << " move_longest_unpainted_ms "
-        << probe.longestGapMs() << "\n";
+        << probe.longestGapMs() << " (goal >= 1000 files/s)\n";
 
     w->updateView(to);
     ui->treeView->setFocus();

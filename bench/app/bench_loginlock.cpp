@@ -55,6 +55,7 @@ int main(int argc, char **argv)
     t.restart();
     w->on_actionLock_triggered();
     const qint64 lockMs = t.elapsed();
-    out << "vaults " << vaults << " items " << items << " login_ms " << loginMs << " lock_ms " << lockMs << "\n";
+    out << "vaults " << vaults << " items " << items << " login_ms " << loginMs << " lock_ms " << lockMs
+        << " (goal < 1000 ms each)\n";
     return 0;
 }

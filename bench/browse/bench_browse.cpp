@@ -3,8 +3,9 @@
 //   search a search-box query over 1,000,000 indexed names until the results
 //          model is filled (goal < 30 ms median)
 //   jobs   one 1 GiB file and 10,000 files of 4 KiB through encryptItems and
-//          decryptItems, each against the engine's job alone on the same input
-//          (goal: the window adds at most 10 %)
+//          decryptItems, each against the engine's job alone on the same input,
+//          in rounds (BENCH_ROUNDS, default 5; BENCH_MANY=N: the small files
+//          alone, N of them) (goal: the window adds at most 10 %)
 //   bench_browse [enter|search|jobs ...]   (default: all; jobs needs ~4 GiB in TMPDIR)
 
 #include "browsefixture.h"
@@ -175,17 +176,40 @@ Times throughWindow(BrowseWindow &f, const QString &source, int run)
     return t;
 }
 
-void benchJob(const QString &label, const QString &source, BrowseWindow &f)
+struct Ratios
 {
-    // Two rounds in turn, each side's best: neither pays for the other's writes.
-    Times job{1e18, 1e18}, win{1e18, 1e18};
-    for (int run = 0; run < 2; ++run) {
-        const Times a = run == 0 ? jobAlone(f, source, run) : throughWindow(f, source, run);
-        const Times b = run == 0 ? throughWindow(f, source, run) : jobAlone(f, source, run);
-        const Times &j = run == 0 ? a : b;
-        const Times &w = run == 0 ? b : a;
-        job = {std::min(job.add, j.add), std::min(job.get, j.get)};
-        win = {std::min(win.add, w.add), std::min(win.get, w.get)};
+    std::vector<double> job, win, ratio;
+    void add(double j, double w)
+    {
+        job.push_back(j);
+        win.push_back(w);
+        ratio.push_back(w / j);
+    }
+    QString text(const char *what) const
+    {
+        const auto [lo, hi] = std::minmax_element(ratio.begin(), ratio.end());
+        return QStringLiteral("%1 job %2 ms, window %3 ms, ratio median %4 (min %5, max %6)")
+            .arg(QLatin1String(what))
+            .arg(median(job), 0, 'f', 0)
+            .arg(median(win), 0, 'f', 0)
+            .arg(median(ratio), 0, 'f', 3)
+            .arg(*lo, 0, 'f', 3)
+            .arg(*hi, 0, 'f', 3);
+    }
+};
+
+void benchJob(const QString &label, const QString &source, BrowseWindow &f, int rounds)
+{
+    // Rounds in turn, the order switched each round, the ratio of each round
+    // taken: neither side pays for the other's writes or the machine's drift.
+    Ratios add, get;
+    for (int run = 0; run < rounds; ++run) {
+        const Times a = run % 2 == 0 ? jobAlone(f, source, run) : throughWindow(f, source, run);
+        const Times b = run % 2 == 0 ? throughWindow(f, source, run) : jobAlone(f, source, run);
+        const Times &j = run % 2 == 0 ? a : b;
+        const Times &w = run % 2 == 0 ? b : a;
+        add.add(j.add, w.add);
+        get.add(j.get, w.get);
         for (VYRVault *v : f.vaults) {
             if (v->getName().endsWith(QString::number(run))) {
                 v->unload();
@@ -193,26 +217,29 @@ void benchJob(const QString &label, const QString &source, BrowseWindow &f)
             }
         }
     }
-    printf("%s: add job %.0f ms, encryptItems %.0f ms, ratio %.3f; extract job %.0f ms, decryptItems %.0f ms, "
-           "ratio %.3f (goal <= 1.10)\n",
-           qPrintable(label), job.add, win.add, win.add / job.add, job.get, win.get, win.get / job.get);
+    printf("%s, %d rounds, ratio = the window's time / the job's:\n  %s (goal <= 1.10)\n  %s (goal <= 1.10)\n",
+           qPrintable(label), rounds, qPrintable(add.text("add:")), qPrintable(get.text("extract:")));
     fflush(stdout);
 }
 
-void benchJobs()
+// Each part in a window and a tree of its own: the vaults of one part never
+// meet the names of the next.
+void benchJobs(int rounds)
 {
+    if (!qEnvironmentVariableIsSet("BENCH_MANY")) {
+        BrowseWindow f;
+        const QString big = f.dir.path() + QStringLiteral("/one/big.bin");
+        if (!makeFile(big, qint64(1) << 30, 7))
+            return;
+        benchJob(QStringLiteral("one file of 1 GiB"), QFileInfo(big).absolutePath(), f, rounds);
+        FileUtils::remove(QFileInfo(big).absolutePath(), false);
+    }
     BrowseWindow f;
-    const QString big = f.dir.path() + QStringLiteral("/one/big.bin");
-    if (!qEnvironmentVariableIsSet("BENCH_MANY") && !makeFile(big, qint64(1) << 30, 7))
-        return;
-    if (!qEnvironmentVariableIsSet("BENCH_MANY"))
-        benchJob(QStringLiteral("one file of 1 GiB"), QFileInfo(big).absolutePath(), f);
-    FileUtils::remove(QFileInfo(big).absolutePath(), false);
     const QString many = f.dir.path() + QStringLiteral("/many");
     const int count = qEnvironmentVariableIsSet("BENCH_MANY") ? qEnvironmentVariableIntValue("BENCH_MANY") : 10000;
     for (int i = 0; i < count; ++i)
         makeFile(QStringLiteral("%1/d%2/f%3.bin").arg(many).arg(i / 100).arg(i), 4096, quint32(i));
-    benchJob(QStringLiteral("10,000 files of 4 KiB"), many, f);
+    benchJob(QStringLiteral("10,000 files of 4 KiB"), many, f, rounds);
 }
 } // namespace
 
@@ -227,6 +254,6 @@ int main(int argc, char **argv)
     if (want("search"))
         benchSearch();
     if (want("jobs"))
-        benchJobs();
+        benchJobs(qEnvironmentVariableIsSet("BENCH_ROUNDS") ? qMax(1, qEnvironmentVariableIntValue("BENCH_ROUNDS")) : 5);
     return 0;
 }

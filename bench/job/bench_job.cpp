@@ -3,14 +3,19 @@
 //   big   one 1 GiB file per cipher (ids 1-4: AES128, AES256, AES512,
 //         AES1024) against "openssl enc -aes-128-ctr" and "openssl enc -d"
 //         (goal: add >= 3.3x openssl's throughput for AES128, >= 2.4x for
-//         AES1024; extract >= 1.5x for every cipher)
+//         AES1024; extract >= 1.5x for every cipher); the extraction also
+//         against "cp" of the plain file (goal >= 0.9x its speed) and, where
+//         installed and FUSE works, against reading the file out of a
+//         gocryptfs and a securefs mount (goal: faster in every round)
 //   many  10,000 files of 4 KiB in 100 folders against "cp -r": the add with
 //         its index saves up to the last one, the extraction up to the
-//         job's end (goal: each at most 3x cp's time)
-//   bench_job [-n ROUNDS] [work folder] [big] [many]
-// Defaults: 3 rounds, a temporary folder, both parts (big needs ~4 GiB).
-// The disk is synced before each timed side, so no side pays for another's
-// writes. BENCH_NO_LAZY_SAVE=1 turns the heartbeat's saves off.
+//         job's end (goal: add at most 1.25x cp's time, extract at most
+//         1.1x; at most 0.1 ms of processor time a file)
+//   bench_job [-n ROUNDS] [-c CIPHER_IDS] [work folder] [big] [many]
+// Defaults: 5 rounds, ciphers 1,2,3,4, a temporary folder, both parts (big
+// needs ~5 GiB). Every timed side ends with a "sync", so each pays for its
+// own writes and no other's. BENCH_NO_LAZY_SAVE=1 turns the heartbeat's
+// saves off.
 
 #include "jobdriver.h"
 #include "testsupport.h"
@@ -19,13 +24,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace VaultFixture;
 
@@ -71,10 +80,74 @@ bool runTool(const QString &program, const QStringList &args)
     return true;
 }
 
-// Writes back what was left dirty, untimed.
-void settleDisk()
+// Writes back what was left dirty: untimed before a side, timed at its end.
+bool settleDisk()
 {
-    QProcess::execute(QStringLiteral("sync"), {});
+    return QProcess::execute(QStringLiteral("sync"), {}) == 0;
+}
+
+// A FUSE file system of another program, mounted for the run: its speed on
+// the same file is a peer's figure.
+struct Peer
+{
+    QString name;
+    QString mount; // empty: not available
+    QString cipherDir;
+    ~Peer()
+    {
+        if (!mount.isEmpty())
+            QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), mount});
+    }
+};
+
+void dropCachedPages(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+bool mounted(const QString &path)
+{
+    for (int i = 0; i < 100; ++i) {
+        if (QProcess::execute(QStringLiteral("mountpoint"), {QStringLiteral("-q"), path}) == 0)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+// Mounts program (gocryptfs or securefs) below root; the peer stays
+// unavailable when the program or FUSE is missing.
+void mountPeer(Peer &peer, const QString &program, const QString &root)
+{
+    peer.name = program;
+    const QString exe = QStandardPaths::findExecutable(program);
+    if (exe.isEmpty() || !QFileInfo::exists(QStringLiteral("/dev/fuse")))
+        return;
+    peer.cipherDir = root + QLatin1Char('/') + program + QStringLiteral("-cipher");
+    const QString mount = root + QLatin1Char('/') + program + QStringLiteral("-plain");
+    QDir().mkpath(peer.cipherDir);
+    QDir().mkpath(mount);
+    const QString pass = QStringLiteral("bench-password");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (program == QLatin1String("gocryptfs")) {
+        p.start(exe, {"-init", "-q", "-extpass", "echo " + pass, peer.cipherDir});
+        p.waitForFinished(-1);
+        p.start(exe, {"-q", "-extpass", "echo " + pass, peer.cipherDir, mount});
+    } else {
+        p.start(exe, {"create", "--pass", pass, peer.cipherDir});
+        p.waitForFinished(-1);
+        p.start(exe, {"mount", "-b", "--pass", pass, peer.cipherDir, mount});
+    }
+    p.waitForFinished(-1);
+    if (mounted(mount))
+        peer.mount = mount;
+    else
+        fprintf(stderr, "%s could not be mounted: left out\n", qPrintable(program));
 }
 
 bool makeBigFile(const QString &path, qint64 size)
@@ -126,7 +199,12 @@ struct Sides
     }
 };
 
-bool benchOneFile(const QString &root, int rounds)
+bool copyFile(const QString &from, const QString &to)
+{
+    return runTool(QStringLiteral("cp"), {from, to});
+}
+
+bool benchOneFile(const QString &root, int rounds, const QList<int> &ciphers)
 {
     bool ok = true;
     const qint64 big = qint64(1) << 30;
@@ -138,23 +216,46 @@ bool benchOneFile(const QString &root, int rounds)
     const QString sslOut = root + QStringLiteral("/big.ssl");
     const QString sslBack = root + QStringLiteral("/big.ssl.out");
     const QString out = root + QStringLiteral("/big.out");
+    Peer peers[2];
+    mountPeer(peers[0], QStringLiteral("gocryptfs"), root);
+    mountPeer(peers[1], QStringLiteral("securefs"), root);
+    for (Peer &peer : peers) {
+        if (!peer.mount.isEmpty() && !(copyFile(src, peer.mount + QStringLiteral("/big.bin")) && settleDisk()))
+            peer.mount.clear();
+    }
 
-    printf("one file of 1 GiB, %d rounds; ratio = openssl's time / the job's (its throughput as a multiple of "
-           "openssl's)\n",
+    printf("one file of 1 GiB, %d rounds; each side timed up to its sync; ratio = the peer's time / the job's "
+           "(the job's throughput as a multiple of the peer's)\n",
            rounds);
-    for (int cipherId = 1; cipherId <= 4; ++cipherId) {
-        Sides add, extract;
+    for (const int cipherId : ciphers) {
+        Sides add, extract, addCp, extractCp, extractPeer[2];
         for (int round = 0; round < rounds && ok; ++round) {
             settleDisk();
             const double sslEnc = seconds([&] {
-                return runTool(QStringLiteral("openssl"), {"enc", "-aes-128-ctr", "-K", hexKey, "-iv", hexIv, "-in", src, "-out", sslOut});
+                return runTool(QStringLiteral("openssl"), {"enc", "-aes-128-ctr", "-K", hexKey, "-iv", hexIv, "-in", src, "-out", sslOut})
+                    && settleDisk();
             }, &ok);
             settleDisk();
             const double sslDec = seconds([&] {
-                return runTool(QStringLiteral("openssl"), {"enc", "-d", "-aes-128-ctr", "-K", hexKey, "-iv", hexIv, "-in", sslOut, "-out", sslBack});
+                return runTool(QStringLiteral("openssl"), {"enc", "-d", "-aes-128-ctr", "-K", hexKey, "-iv", hexIv, "-in", sslOut, "-out", sslBack})
+                    && settleDisk();
             }, &ok);
             QFile::remove(sslOut);
             QFile::remove(sslBack);
+            settleDisk();
+            const double cp = seconds([&] { return copyFile(src, out) && settleDisk(); }, &ok);
+            QFile::remove(out);
+            double peerGet[2] = {0, 0};
+            for (int i = 0; i < 2; ++i) {
+                if (peers[i].mount.isEmpty())
+                    continue;
+                settleDisk();
+                // The plain file's pages the mount kept go: the peer deciphers
+                // as the job does, from its cipher file in the cache.
+                dropCachedPages(peers[i].mount + QStringLiteral("/big.bin"));
+                peerGet[i] = seconds([&] { return copyFile(peers[i].mount + QStringLiteral("/big.bin"), out) && settleDisk(); }, &ok);
+                QFile::remove(out);
+            }
 
             VYRVault *v = createVault(VYRFileSystem::instance(), root + QStringLiteral("/vault"),
                                       QStringLiteral("B"), testKey(), cipherId);
@@ -163,25 +264,40 @@ bool benchOneFile(const QString &root, int rounds)
             VYRCryptoThread job;
             settleDisk();
             double addCpu = 0, getCpu = 0;
-            const double jobAdd = seconds([&] { return JobDriver::addFile(job, src, v->getName()) == 0; }, &ok, &addCpu);
+            const double jobAdd = seconds([&] {
+                return JobDriver::addFile(job, src, v->getName()) == 0 && v->save() == 0 && settleDisk();
+            }, &ok, &addCpu);
             settleDisk();
             const double jobGet = seconds([&] {
                 return JobDriver::extract(job, v->getName() + QStringLiteral("/big.bin"), out) == 0
-                    && job.endJob() == 0;
+                    && job.endJob() == 0 && settleDisk();
             }, &ok, &getCpu);
             ok = ok && QFileInfo(out).size() == big;
             QFile::remove(out);
             removeVaults();
             add.add(sslEnc, jobAdd, addCpu, true);
             extract.add(sslDec, jobGet, getCpu, true);
+            addCp.add(cp, jobAdd, addCpu, true);
+            extractCp.add(cp, jobGet, getCpu, true);
+            for (int i = 0; i < 2; ++i) {
+                if (!peers[i].mount.isEmpty())
+                    extractPeer[i].add(peerGet[i], jobGet, getCpu, true);
+            }
         }
-        printf("  %s (id %d) add: %s\n", qPrintable(VYRCipherProps(cipherId).name()), cipherId,
-               qPrintable(add.text("openssl enc")));
-        printf("  %s (id %d) extract: %s\n", qPrintable(VYRCipherProps(cipherId).name()), cipherId,
-               qPrintable(extract.text("openssl enc -d")));
+        const QString name = VYRCipherProps(cipherId).name();
+        printf("  %s (id %d) add: %s\n", qPrintable(name), cipherId, qPrintable(add.text("openssl enc")));
+        printf("  %s (id %d) extract: %s\n", qPrintable(name), cipherId, qPrintable(extract.text("openssl enc -d")));
+        printf("  %s (id %d) add against cp: %s\n", qPrintable(name), cipherId, qPrintable(addCp.text("cp")));
+        printf("  %s (id %d) extract against cp: %s (goal >= 0.90)\n", qPrintable(name), cipherId,
+               qPrintable(extractCp.text("cp")));
+        for (int i = 0; i < 2; ++i) {
+            if (!peers[i].mount.isEmpty())
+                printf("  %s (id %d) extract against %s: %s (goal: min > 1)\n", qPrintable(name), cipherId,
+                       qPrintable(peers[i].name), qPrintable(extractPeer[i].text(qPrintable(peers[i].name))));
+        }
         fflush(stdout);
     }
-    printf("  goals: add >= 3.3 (AES128), >= 2.4 (AES1024); extract >= 1.5 (every cipher)\n");
+    printf("  goals: add >= 3.3 (AES128), >= 2.4 (AES1024) of openssl; extract >= 1.5 of openssl (every cipher)\n");
     QFile::remove(src);
     return ok;
 }
@@ -189,6 +305,7 @@ bool benchOneFile(const QString &root, int rounds)
 bool benchManyFiles(const QString &root, int rounds)
 {
     bool ok = true;
+    const int count = 10000;
     const QString tree = root + QStringLiteral("/tree");
     for (int d = 0; d < 100; ++d) {
         for (int f = 0; f < 100; ++f) {
@@ -208,7 +325,7 @@ bool benchManyFiles(const QString &root, int rounds)
     std::vector<double> saves; // the add's last save, with the flush of the new data
     for (int round = 0; round < rounds && ok; ++round) {
         settleDisk();
-        const double cp = seconds([&] { return runTool(QStringLiteral("cp"), {"-r", tree, copy}); }, &ok);
+        const double cp = seconds([&] { return runTool(QStringLiteral("cp"), {"-r", tree, copy}) && settleDisk(); }, &ok);
         FileUtils::removeDir(copy, false);
 
         VYRVault *v = createVault(VYRFileSystem::instance(), root + QStringLiteral("/vault"), QStringLiteral("M"),
@@ -223,15 +340,15 @@ bool benchManyFiles(const QString &root, int rounds)
         const double jobAdd = seconds([&] {
             bool saved = true;
             return JobDriver::addTree(job, {tree}, v, QStringLiteral("M"), &files) == 0
-                && (save = seconds([&] { return v->save() == 0; }, &saved), saved);
+                && (save = seconds([&] { return v->save() == 0; }, &saved), saved) && settleDisk();
         }, &ok, &addCpu);
         saves.push_back(save);
-        ok = ok && files == 10000;
+        ok = ok && files == count;
         job.endJob();
         settleDisk();
         const double jobGet = seconds([&] {
             return JobDriver::extractTree(job, {v->childByName(QStringLiteral("tree"))}, out) == 0
-                && job.endJob() == 0;
+                && job.endJob() == 0 && settleDisk();
         }, &ok, &getCpu);
         ok = ok && QFileInfo(out + QStringLiteral("/tree/d99/f99.txt")).size() == 4096;
         FileUtils::removeDir(out, false);
@@ -239,10 +356,14 @@ bool benchManyFiles(const QString &root, int rounds)
         add.add(cp, jobAdd, addCpu, false);
         extract.add(cp, jobGet, getCpu, false);
     }
-    printf("10,000 files of 4 KiB in 100 folders, %d rounds; ratio = the job's time / cp -r's (goal <= 3)\n", rounds);
-    printf("  add with index saves: %s\n", qPrintable(add.text("cp -r")));
+    printf("10,000 files of 4 KiB in 100 folders, %d rounds; each side timed up to its sync; ratio = the job's "
+           "time / cp -r's\n",
+           rounds);
+    printf("  add with index saves: %s (goal <= 1.25)\n", qPrintable(add.text("cp -r")));
     printf("    of which the last save: %.2f s\n", median(saves));
-    printf("  extract: %s\n", qPrintable(extract.text("cp -r")));
+    printf("  extract: %s (goal <= 1.10)\n", qPrintable(extract.text("cp -r")));
+    printf("  processor time a file: add %.3f ms, extract %.3f ms (goal <= 0.100 ms)\n",
+           median(add.jobCpu) * 1000 / count, median(extract.jobCpu) * 1000 / count);
     return ok;
 }
 } // namespace
@@ -251,11 +372,20 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    int rounds = 3;
+    int rounds = 5;
     const int n = args.indexOf(QStringLiteral("-n"));
     if (n >= 0 && n + 1 < args.size()) {
         rounds = qMax(1, args.at(n + 1).toInt());
         args.erase(args.begin() + n, args.begin() + n + 2);
+    }
+    QList<int> ciphers{1, 2, 3, 4};
+    const int c = args.indexOf(QStringLiteral("-c"));
+    if (c >= 0 && c + 1 < args.size()) {
+        ciphers.clear();
+        for (const QString &id : args.at(c + 1).split(QLatin1Char(',')))
+            if (id.toInt() >= 1 && id.toInt() <= 4)
+                ciphers << id.toInt();
+        args.erase(args.begin() + c, args.begin() + c + 2);
     }
     const bool big = args.contains(QStringLiteral("big"));
     const bool many = args.contains(QStringLiteral("many"));
@@ -266,7 +396,7 @@ int main(int argc, char **argv)
         return 1;
     bool ok = true;
     if (big || !many)
-        ok = benchOneFile(tmp.path(), rounds) && ok;
+        ok = benchOneFile(tmp.path(), rounds, ciphers) && ok;
     if (many || !big)
         ok = benchManyFiles(tmp.path(), rounds) && ok;
     return ok ? 0 : 1;

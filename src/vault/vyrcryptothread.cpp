@@ -33,40 +33,10 @@
 #include <thread>
 #include <unistd.h>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 namespace {
 const qint64 HeaderSize = 512;
 // The largest file a FAT32 volume holds, header included.
 const qint64 Fat32Limit = 0xFFFFFFFFLL;
-
-// Between the files of a job each side first watches for the other for a
-// moment before it sleeps: a small file takes less time than putting a
-// thread to sleep and waking it again costs, twice per file (on a virtual
-// machine more than the file's own work). Not where one processor is all.
-const qint64 JobSpinNs = 50000;     // the job thread, for the next file
-const qint64 WaiterSpinNs = 300000; // the waiting thread, for the file's end
-
-template <typename Done>
-bool spinUntil(Done done, qint64 ns)
-{
-    static const bool several = QThread::idealThreadCount() > 1;
-    if (!several)
-        return done();
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0;; ++i) {
-        if (done())
-            return true;
-        if ((i & 63) == 63 && t.nsecsElapsed() > ns)
-            return false;
-#if defined(__x86_64__) || defined(__i386__)
-        _mm_pause();
-#endif
-    }
-}
 
 // The free room a job may take from its last figure, less what it wrote
 // since, before it asks the volume again: never for longer than a moment, and
@@ -131,7 +101,6 @@ void VYRCryptoThread::startFile()
     m_busy = true;
     m_jobThread = true;
     ++m_started;
-    m_startedSeen.store(m_started, std::memory_order_release);
     if (isRunning())
         m_wake.wakeAll();
     else
@@ -173,9 +142,8 @@ bool VYRCryptoThread::waitBriefly()
     const int MomentMs = 2;
     if (!m_loopRan.isValid() || m_loopRan.hasExpired(LoopEveryMs))
         return false;
-    const quint64 want = m_started;
-    if (spinUntil([&] { return m_finishedSeen.load(std::memory_order_acquire) == want; }, WaiterSpinNs))
-        return true;
+    // Asleep on the condition, never spinning: on a busy machine a waiter
+    // that spins takes the core the job's thread needs.
     QDeadlineTimer deadline(MomentMs);
     QMutexLocker lock(&m_mutex);
     while (m_finished != m_started) {
@@ -245,11 +213,6 @@ void VYRCryptoThread::run()
         return;
     }
     for (;;) {
-        if (!m_pending && !m_stop) {
-            lock.unlock();
-            spinUntil([this] { return m_startedSeen.load(std::memory_order_acquire) != m_finished; }, JobSpinNs);
-            lock.relock();
-        }
         while (!m_pending && !m_stop)
             m_wake.wait(&m_mutex);
         if (!m_pending)
@@ -264,7 +227,6 @@ void VYRCryptoThread::run()
         emit fileFinished(r);
         lock.relock();
         ++m_finished;
-        m_finishedSeen.store(m_finished, std::memory_order_release);
         m_done.wakeAll();
     }
 }
@@ -357,9 +319,10 @@ qint64 readFully(int fd, char *data, qint64 size)
     return done;
 }
 
-// An add of a file this large writes its pieces on a second thread while
-// the job reads and enciphers the next ones: the write into the page cache
-// takes as long as the other two. Smaller files are not worth the thread.
+// A file this large, added or extracted, is written piece by piece on a
+// second thread while the job reads and ciphers the next ones: the write
+// into the page cache takes as long as the other two. Smaller files are not
+// worth the thread.
 const qint64 OverlapFrom = 16LL * VYRCryptoThread::Piece;
 
 } // namespace
@@ -371,9 +334,6 @@ class VYRCryptoThread::PieceWriter
 public:
     static const int Slots = 4;
     static const qint64 Page = 4096; // slots start on a page, as a read buffer best does
-    // Either side watches a moment for the other before it sleeps: a piece
-    // takes about as long as a sleep and a wake cost.
-    static const qint64 SpinNs = 50000;
     using Write = std::function<qint64(int, const char *, qint64)>;
 
     PieceWriter(const Write &write, int fd, qint64 slotSize, const std::atomic<bool> &cancel)
@@ -433,9 +393,7 @@ private:
     {
         if (ready())
             return;
-        lock.unlock();
-        spinUntil(ready, SpinNs);
-        lock.lock();
+        // asleep, never spinning: a busy machine has no core to spare for it
         waits = true;
         cv.wait(lock, ready);
         waits = false;
@@ -947,7 +905,7 @@ char *VYRCryptoThread::buffer()
 int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &outPath, qint64 total,
                                 const char *iv8, bool encrypting, int prefix)
 {
-    if (encrypting && total > OverlapFrom) {
+    if (total > OverlapFrom) {
         std::unique_ptr<PieceWriter> writer;
         try {
             writer = std::make_unique<PieceWriter>(writeBlock, out.fd, HeaderSize + Piece, cancel);
@@ -955,7 +913,7 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
             VYR_ERROR << "no writer thread, writing in turn:" << e.what();
         }
         if (writer)
-            return overlappedEncrypt(std::move(writer), in, out, outPath, total, iv8, prefix);
+            return overlappedLoop(std::move(writer), in, out, outPath, total, iv8, encrypting, prefix);
     }
     char *const start = buffer();
     qint64 position = HeaderSize; // of the data file, in either direction
@@ -1013,11 +971,12 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
     }
 }
 
-// The loop above for a large add, with the writes on a thread of their
+// The loop above for a large file, with the writes on a thread of their
 // own: the same writes in the same order, the same results and texts, and
 // progress as the writes complete.
-int VYRCryptoThread::overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Descriptor &in, Descriptor &out,
-                                       const QString &outPath, qint64 total, const char *iv8, int prefix)
+int VYRCryptoThread::overlappedLoop(std::unique_ptr<PieceWriter> writer, Descriptor &in, Descriptor &out,
+                                    const QString &outPath, qint64 total, const char *iv8, bool encrypting,
+                                    int prefix)
 {
     const char *const header = buffer();
     qint64 position = HeaderSize; // of the data file: the next byte enciphered
@@ -1028,7 +987,8 @@ int VYRCryptoThread::overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Desc
     volumeChecked.start();
     int last = 0;
     auto report = [&] {
-        const qint64 done = qMax<qint64>(HeaderSize, writer->written());
+        // an extraction's pieces hold no header; an add's first holds it
+        const qint64 done = qMax<qint64>(HeaderSize, writer->written() + (encrypting ? 0 : HeaderSize));
         const int percent = int(qMin<quint64>(100, quint64(done) * 100 / quint64(total)));
         if (percent != last && (timer.elapsed() > 100 || percent == 100)) {
             emit progress(percent);
@@ -1064,7 +1024,10 @@ int VYRCryptoThread::overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Desc
             VYR_ERROR << "error reading file" << PlatformFiles::lastErrorText();
             return fail(VYRException::ReadError);
         }
-        if (n > 0 && VYRCrypto::encryptStream(b, int(n), position, iv8, cipherId, &key) != 0)
+        if (n > 0
+            && (encrypting ? VYRCrypto::encryptStream(b, int(n), position, iv8, cipherId, &key)
+                           : VYRCrypto::decryptStream(b, int(n), position, iv8, cipherId, &key))
+                != 0)
             return fail(VYRException::EncryptionError);
         if (n > 0 || prefix > 0) {
             writer->queue(prefix + n);

@@ -126,8 +126,9 @@ private slots:
     void onFileFinished();
 
 private:
-    // Waits a moment for the file begun last to finish, without the event
-    // loop; false when it did not, or when the loop is due to run.
+    // Waits a moment for the file begun last to finish, asleep on the job's
+    // condition and without the event loop; false when it did not, or when
+    // the loop is due to run.
     bool waitBriefly();
     int runFile();
     int runEncrypt();
@@ -139,10 +140,10 @@ private:
     // the buffer (the header of a data file) go out with the first block.
     int cipherLoop(Descriptor &in, Descriptor &out, const QString &outPath, qint64 total,
                    const char *iv8, bool encrypting, int prefix);
-    // cipherLoop's add of a large file, the writes on a second thread
+    // cipherLoop for a large file, the writes on a second thread
     class PieceWriter;
-    int overlappedEncrypt(std::unique_ptr<PieceWriter> writer, Descriptor &in, Descriptor &out,
-                          const QString &outPath, qint64 total, const char *iv8, int prefix);
+    int overlappedLoop(std::unique_ptr<PieceWriter> writer, Descriptor &in, Descriptor &out,
+                       const QString &outPath, qint64 total, const char *iv8, bool encrypting, int prefix);
     char *buffer();
     // The IV of a new data file, each one used once.
     bool nextIv(char *iv8);
@@ -192,9 +193,6 @@ private:
     QWaitCondition m_idle;  // the current file has ended
     QWaitCondition m_done;  // ... and its signals are posted
     quint64 m_finished = 0; // files whose signals are all posted
-    // m_started and m_finished, to be watched without the mutex
-    std::atomic<quint64> m_startedSeen{0};
-    std::atomic<quint64> m_finishedSeen{0};
     bool m_pending = false;
     bool m_busy = false;
     bool m_stop = false;

@@ -737,6 +737,28 @@ int VYRItemContainer::getFolderCount()
     return getFolderCount_imp();
 }
 
+namespace {
+// Two names of one length equal but for case. Plain ASCII is compared here,
+// stopping at the first difference; anything else as Qt folds it. A lookup
+// in a folder of thousands compares against every sibling.
+bool equalFolded(const QString &a, const QString &b)
+{
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (int i = 0, n = a.size(); i < n; ++i) {
+        const ushort p = x[i].unicode();
+        const ushort q = y[i].unicode();
+        if (p == q)
+            continue;
+        if (p >= 0x80 || q >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if ((p | 0x20) != (q | 0x20) || ushort((p | 0x20) - 'a') > 25)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 VYRItem *VYRItemContainer::childByName(const QString &name)
 {
     ensureLoaded();
@@ -745,10 +767,13 @@ VYRItem *VYRItemContainer::childByName(const QString &name)
     VYRItem *folded = nullptr;
     for (VYRItem *c : qAsConst(m_children)) {
         const QString &n = c->getName_imp();
+        // folding keeps the length, so only names of one length can match;
+        // an exact match is a folded one too
+        if (n.size() != name.size() || !equalFolded(n, name))
+            continue;
         if (n == name)
             return c;
-        // folding keeps the length, so only names of one length can match
-        if (!folded && n.size() == name.size() && n.compare(name, Qt::CaseInsensitive) == 0)
+        if (!folded)
             folded = c;
     }
     return folded;

@@ -105,6 +105,8 @@ private slots:
     void addToUnwritableVaultSaysWhy();
     void largeAddWritesInTurn_data();
     void largeAddWritesInTurn();
+    void largeExtractionWritesInTurn_data();
+    void largeExtractionWritesInTurn();
     void freeSpaceAndFat32Limit_data();
     void freeSpaceAndFat32Limit();
     void extractionStaysInTarget_data();
@@ -118,6 +120,8 @@ private slots:
     void cancelDuringTree();
     void cancelFromOtherThread();
     void filesOfOneJobShareOneThread();
+    void manyFilesEachWithItsOwnResult_data();
+    void manyFilesEachWithItsOwnResult();
     void cancelWhileWaiting();
     void programExitDuringWait();
     void extractNewAndReplacedTargets();
@@ -628,6 +632,79 @@ void TestCryptoThread::largeAddWritesInTurn()
     }
 }
 
+void TestCryptoThread::largeExtractionWritesInTurn_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("failAt"); // the write that fails; 41 is the last
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("new") << "none" << 0 << false << 0;
+    QTest::newRow("replaced") << "none" << 0 << true << 0;
+    for (const bool existing : {false, true}) {
+        for (const int at : {1, 20, 41}) {
+            const QByteArray where = (existing ? "replaced, " : "new, ") + QByteArray::number(at);
+            QTest::newRow(("write error, " + where).constData()) << "writeError" << at << existing << 14;
+            QTest::newRow(("disk full, " + where).constData()) << "diskFull" << at << existing << 2;
+            QTest::newRow(("cancel, " + where).constData()) << "cancel" << at << existing << 16;
+        }
+    }
+}
+
+// A large extraction writes on a second thread: the same pieces in the
+// same order, and a failure or a cancel anywhere leaves the user's old file
+// (or no file) and no temporary one.
+void TestCryptoThread::largeExtractionWritesInTurn()
+{
+    QFETCH(QString, how);
+    QFETCH(int, failAt);
+    QFETCH(bool, existing);
+    QFETCH(int, expected);
+    const int size = 40 * VYRCryptoThread::Piece + 123;
+    const QByteArray content = TestSupport::pseudoRandomBytes(size, 3);
+    const QString src = m_scratch + QStringLiteral("/large.bin");
+    QVERIFY(TestSupport::writeFile(src, content));
+    VYRCryptoThread job;
+    QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+    const QString outFolder = m_tmp->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(outFolder));
+    const QString out = outFolder + QStringLiteral("/large.bin");
+    if (existing)
+        QVERIFY(TestSupport::writeFile(out, "user's own file"));
+
+    QList<qint64> writes;
+    bool full = false;
+    job.writeBlock = failingWrites(
+        job, how, [failAt](int write) { return write == failAt; }, [](qint64 n) { return n / 3; }, &full, &writes);
+    job.freeDisk = [&](const QString &, qint64 &b) { b = full ? 0 : (1LL << 40); return true; };
+    QSignalSpy progress(&job, &VYRCryptoThread::progress);
+    QCOMPARE(JobDriver::extract(job, QStringLiteral("V/F/large.bin"), out), expected);
+    QCOMPARE(job.endJob(), 0);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.first().at(0).toInt(), 0);
+    const QStringList left = TestSupport::filesBelow(outFolder);
+    if (expected == 0) {
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        QList<qint64> inTurn;
+        while (inTurn.size() < 40)
+            inTurn << VYRCryptoThread::Piece;
+        inTurn << 123;
+        QCOMPARE(writes, inTurn);
+        QCOMPARE(TestSupport::readFile(out), content);
+        QCOMPARE(left.size(), 1);
+        return;
+    }
+    // no piece written after the failed one
+    QCOMPARE(writes.size(), failAt);
+    for (const QVariantList &p : progress)
+        QVERIFY(how == "cancel" || p.at(0).toInt() < 100);
+    if (existing) {
+        QCOMPARE(TestSupport::readFile(out), QByteArray("user's own file"));
+        QCOMPARE(left.size(), 1);
+    } else {
+        QCOMPARE(left, QStringList());
+    }
+}
+
 void TestCryptoThread::freeSpaceAndFat32Limit_data()
 {
     QTest::addColumn<qint64>("free");
@@ -929,16 +1006,20 @@ void TestCryptoThread::cancelFromOtherThread()
     QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(size, 8)));
     VYRCryptoThread job;
     std::atomic<int> blocks{0};
+    // the second write waits for the cancel: a loaded machine could
+    // otherwise finish the file before the cancel comes
     job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
-        ++blocks;
-        QThread::msleep(5);
+        if (++blocks == 2) {
+            while (!job.cancel)
+                QThread::msleep(1);
+        }
         return PlatformFiles::writeAll(fd, d, n);
     };
     job.function = 0;
     job.targetContainerPath = QStringLiteral("V");
     job.entry = VYRFileSystemEntry(src, QString(), false, size);
     job.start(QThread::InheritPriority);
-    QTRY_VERIFY(blocks.load() > 0);
+    QTRY_VERIFY(blocks.load() > 1);
     job.progress_canceled();
     QVERIFY(job.isFinished());
     QCOMPARE(job.result, 16);
@@ -981,6 +1062,96 @@ void TestCryptoThread::filesOfOneJobShareOneThread()
     // a later file starts the thread again, for a new job
     QCOMPARE(plainOf(job, QStringLiteral("V/F/s3.bin"), m_scratch), TestSupport::pseudoRandomBytes(3000, 3));
     QVERIFY(job.isRunning());
+}
+
+void TestCryptoThread::manyFilesEachWithItsOwnResult_data()
+{
+    QTest::addColumn<int>("function"); // 0 add, 1 extract
+    QTest::newRow("add") << 0;
+    QTest::newRow("extract") << 1;
+}
+
+// Many small files in a row through one job, as the window's loop runs
+// them: each wait returns that file's own result with its own signals all
+// delivered, and no file of the job starts before the one before it has
+// been answered. Failures are mixed in so that a result or a text handed
+// to the wrong file shows.
+void TestCryptoThread::manyFilesEachWithItsOwnResult()
+{
+    QFETCH(int, function);
+    const int files = 300;
+    const QString folder = m_scratch + QStringLiteral("/many");
+    QVERIFY(QDir().mkpath(folder));
+    VYRCryptoThread job;
+    // 1 of 3 exists already (add) or lost its data file (extract), 1 of 5
+    // cannot be read (a folder, a data file of another length)
+    auto outcome = [](int i) { return i % 3 == 1 ? 1 : i % 5 == 2 ? 2 : 0; };
+    for (int i = 0; i < files; ++i) {
+        const QString src = folder + QStringLiteral("/f%1.bin").arg(i);
+        QVERIFY(TestSupport::writeFile(src, TestSupport::pseudoRandomBytes(100 + i, quint32(i))));
+        if (function == 1 || outcome(i) == 1)
+            QCOMPARE(JobDriver::addFile(job, src, QStringLiteral("V/F")), 0);
+        // a folder where the file was: it cannot be read as one
+        if (function == 0 && outcome(i) == 2)
+            QVERIFY(QFile::remove(src) && QDir().mkpath(src));
+    }
+    const QString out = m_tmp->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    for (int i = 0; i < files && function == 1; ++i) {
+        auto *file = qobject_cast<VYRFile *>(m_vault->findItem(QStringLiteral("/F/f%1.bin").arg(i)));
+        QVERIFY(file);
+        if (outcome(i) == 1)
+            QVERIFY(QFile::remove(file->getFullPhysicalFileName()));
+        else if (outcome(i) == 2)
+            QVERIFY(QFile::resize(file->getFullPhysicalFileName(), 600));
+    }
+
+    QList<int> progress;
+    QStringList texts;
+    connect(&job, &VYRCryptoThread::progress, this, [&](int p) { progress << p; });
+    connect(&job, &VYRCryptoThread::VYRFileAccessDeny, this, [&](const QString &t) { texts << t; });
+    for (int i = 0; i < files; ++i) {
+        const QString name = QStringLiteral("f%1.bin").arg(i);
+        const QString src = folder + QLatin1Char('/') + name;
+        progress.clear();
+        texts.clear();
+        int want = 0;
+        if (function == 0) {
+            want = outcome(i) == 1 ? 4 : outcome(i) == 2 ? 5 : 0;
+            // nothing of this file is stored before it is started
+            QCOMPARE(m_vault->findItem(QStringLiteral("/F/") + name) != nullptr, outcome(i) == 1);
+            job.function = 0;
+            job.overwrite = false;
+            job.targetContainerPath = QStringLiteral("V/F");
+            job.entry = VYRFileSystemEntry(src, QString(), false, 100 + i);
+        } else {
+            want = outcome(i) == 1 ? 20 : outcome(i) == 2 ? 15 : 0;
+            QVERIFY(!QFileInfo::exists(out + QLatin1Char('/') + name));
+            job.function = 1;
+            job.targetFolder = out;
+            job.entry = VYRFileSystemEntry(out + QLatin1Char('/') + name, QStringLiteral("V/F/") + name, false, 0);
+        }
+        job.startFile();
+        const int r = job.waitForFile();
+        QVERIFY2(r == want, qPrintable(QStringLiteral("%1: %2, expected %3").arg(name).arg(r).arg(want)));
+        QCOMPARE(job.result, want);
+        if (want == 0) {
+            QCOMPARE(progress, (QList<int>{0, 100}));
+            QCOMPARE(texts, QStringList());
+        } else if (outcome(i) == 2) {
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts.first().contains(function == 0 ? src : name), qPrintable(texts.first()));
+        }
+    }
+    QCOMPARE(job.endJob(), 0);
+    for (int i = 0; i < files; ++i) {
+        const QString name = QStringLiteral("f%1.bin").arg(i);
+        if (function == 0 && outcome(i) == 0)
+            QCOMPARE(plainOf(job, QStringLiteral("V/F/") + name, m_scratch),
+                     TestSupport::pseudoRandomBytes(100 + i, quint32(i)));
+        else if (function == 1)
+            QCOMPARE(QFileInfo::exists(out + QLatin1Char('/') + name), outcome(i) == 0);
+    }
 }
 
 // A cancel from a slot run inside waitForFile() ends that file alone; the

@@ -106,6 +106,8 @@ private slots:
     void folderIndexLayout_data();
     void folderIndexLayout();
     void namesAndRemoval();
+    void lookupByName_data();
+    void lookupByName();
     void namesTheLoaderRefuses_data();
     void namesTheLoaderRefuses();
     void sorting();
@@ -277,6 +279,44 @@ void TestVaultStore::folderIndexLayout()
     QCOMPARE(type, 1);
     QCOMPARE(parent, QStringLiteral("V/Folder/Sub"));
     drainPool();
+}
+
+void TestVaultStore::lookupByName_data()
+{
+    QTest::addColumn<QStringList>("children"); // in the folder's order
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("found"); // index into children, -1 for none
+    QTest::newRow("exact") << QStringList{"a.txt", "readme.txt"} << "readme.txt" << 1;
+    QTest::newRow("exact after one in other case") << QStringList{"README.txt", "readme.txt"} << "readme.txt" << 1;
+    QTest::newRow("exact before one in other case") << QStringList{"readme.txt", "README.txt"} << "readme.txt" << 0;
+    QTest::newRow("other case only") << QStringList{"x.bin", "ReadMe.TXT"} << "readme.txt" << 1;
+    QTest::newRow("first of two in other case") << QStringList{"READme.txt", "readME.txt"} << "readme.txt" << 0;
+    QTest::newRow("last letter differs") << QStringList{"readme.txz"} << "readme.txt" << -1;
+    QTest::newRow("longer") << QStringList{"readme.txt"} << "readme.tx" << -1;
+    QTest::newRow("signs one bit apart are not case") << QStringList{"a@b", "a[b", "a^b"} << "a`b" << -1;
+    QTest::newRow("brackets are not case") << QStringList{"a[b]"} << "a{b}" << -1;
+    QTest::newRow("other case beyond ASCII") << QStringList{"ÄPFEL.txt"} << "äpfel.txt" << 0;
+    QTest::newRow("ASCII against beyond") << QStringList{"apfel.txt"} << "äpfel.txt" << -1;
+}
+
+// The lookup a move, an add and a rename make for every item: the exact
+// name first, else a name that differs only in case.
+void TestVaultStore::lookupByName()
+{
+    QFETCH(QStringList, children);
+    QFETCH(QString, name);
+    QFETCH(int, found);
+    TestSupport::TempFolder tmp;
+    VYRFileSystem root;
+    VYRVault *v = createVault(&root, tmp.path() + QStringLiteral("/V"), QStringLiteral("V"), testKey());
+    QVERIFY(v);
+    QList<VYRItem *> items;
+    for (const QString &child : children) {
+        VYRFile *f = v->addEmptyFile();
+        f->setName_imp(child);
+        items << f;
+    }
+    QCOMPARE(v->childByName(name), found < 0 ? nullptr : items.at(found));
 }
 
 void TestVaultStore::namesAndRemoval()
