@@ -346,7 +346,12 @@ public:
         , m_thread([this] { run(); })
     {
     }
-    ~PieceWriter() { stop(); }
+    ~PieceWriter()
+    {
+        stop();
+        // the slots held plain text on an extraction
+        OPENSSL_cleanse(m_memory.get(), size_t(m_slotSize) * Slots + Page);
+    }
     PieceWriter(const PieceWriter &) = delete;
     PieceWriter &operator=(const PieceWriter &) = delete;
 
