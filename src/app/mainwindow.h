@@ -624,6 +624,9 @@ private:
 
     // ---- clipboard (mainwindow_clipboard.cpp) ----
     void pasteItems(const QStringList &paths, const QString &targetPath, bool move);
+    // A cut pasted into the vault its items are in moves them as Move to
+    // Folder does; false (nothing done) for items of another vault.
+    bool moveCutInVault(VYRPlainCopies *copies, const QString &targetPath);
     void pasteFiles(const QMimeData *data, const QString &targetPath);
     QPointer<QObject> m_exportedCopies;
 

@@ -162,9 +162,11 @@ void MainWindow::on_actionPasteItem_triggered()
                 return;
             BusyCursor busy;
             const QString targetPath = target->getFullPath();
-            if (VYRExportData *own = VYRExportData::onClipboard())
+            if (VYRExportData *own = VYRExportData::onClipboard()) {
+                if (own->mode() == VYRPlainCopies::Cut && moveCutInVault(own->copies(), targetPath))
+                    return;
                 pasteItems(own->itemPaths(), targetPath, own->mode() == VYRPlainCopies::Cut);
-            else
+            } else
                 pasteFiles(data, targetPath);
         },
         LongOperation);
@@ -234,6 +236,33 @@ void MainWindow::pasteItems(const QStringList &paths, const QString &targetPath,
     if (shown && !ticket.locked())
         updateView(shown);
     syncDirView();
+}
+
+bool MainWindow::moveCutInVault(VYRPlainCopies *copies, const QString &targetPath)
+{
+    QPointer<VYRItemContainer> target =
+        qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(targetPath));
+    VYRVault *vault = target ? target->vault() : nullptr;
+    if (!copies || !vault)
+        return false;
+    // The items themselves, not found again by path one by one: that is a
+    // walk of the folder for each of thousands of items.
+    QList<QPointer<VYRItem>> items;
+    for (VYRItem *item : copies->topItems()) {
+        if (!item)
+            continue; // deleted or moved since the cut
+        if (item->vault() != vault)
+            return false;
+        items << item;
+    }
+    // As Move to Folder moves: the vault written once at the end, the bar
+    // following the items, a lock ending it at the next item.
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    moveItems(items, target);
+    // A cut is pasted once (a lock meanwhile has emptied the clipboard).
+    if (!ticket.locked())
+        VYRExportData::setClipboard(new QMimeData);
+    return true;
 }
 
 QStringList MainWindow::localDropSources(const QMimeData *data)

@@ -119,6 +119,19 @@ static VYRItem *resolveEntry(VYRPlainCopies::Entry &e)
     return found;
 }
 
+QList<VYRItem *> VYRPlainCopies::topItems()
+{
+    QList<VYRItem *> out;
+    // Each selected item's own entry comes first among its entries.
+    for (Entry &e : m_entries) {
+        if (e.top < out.size())
+            continue;
+        VYRItem *item = resolveEntry(e);
+        out.append(item && item->getFullPath() == e.itemPath ? item : nullptr);
+    }
+    return out;
+}
+
 bool VYRPlainCopies::writeFolder(Entry &e)
 {
     try {

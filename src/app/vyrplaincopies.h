@@ -74,6 +74,9 @@ public:
 
     Kind kind() const { return m_kind; }
     QStringList itemPaths() const;
+    // The selected items as they are now, in selection order: null for one
+    // deleted, or moved or renamed since it was recorded.
+    QList<VYRItem *> topItems();
     const QList<Top> &tops() const { return m_tops; }
     const QList<Entry> &entries() const { return m_entries; }
     QString folder() const { return m_folder; }
