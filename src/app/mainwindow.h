@@ -571,6 +571,7 @@ private:
     void showPlainBox(QMessageBox::Icon icon, const QString &title, const QString &text);
     QStringList programFolders();
     bool refuseProgramFolders(const QStringList &sources, const QString &destination);
+    void showRefusedSource(const QString &source);
     int runJob(VYRCryptoThread &job);
     void wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog, ProgressPacer *pacer = nullptr);
     void showJobFailure(int result, const VYRProgressDialog *dialog);

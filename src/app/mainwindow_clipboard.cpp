@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "itemtransfer.h"
+#include "threadwait.h"
 #include "vyrexception.h"
 #include "vyrexportdata.h"
 #include "vyrfilesystem.h"
@@ -306,7 +307,9 @@ void MainWindow::pasteFiles(const QMimeData *data, const QString &targetPath)
     // Gone before the paste began: named in one message, not asked about
     // one by one (thousands of answers would hold the window); what goes
     // missing while the files are stored is still asked about.
-    const QStringList missing = ItemTransfer::takeMissing(&sources);
+    // Thousands of paths, each looked at: the window paints meanwhile.
+    QStringList missing;
+    ThreadWait::run([&] { missing = ItemTransfer::takeMissing(&sources); }, QEventLoop::ExcludeUserInputEvents);
     if (!missing.isEmpty() && !ticket.locked()) {
         QStringList names;
         for (const QString &m : missing)
@@ -317,8 +320,11 @@ void MainWindow::pasteFiles(const QMimeData *data, const QString &targetPath)
     if (sources.isEmpty() || ticket.locked())
         return;
     // What the encryption will store, so that a move deletes only that.
-    const QList<ItemTransfer::SourceEntry> stored = move ? ItemTransfer::snapshotSources(sources)
-                                                         : QList<ItemTransfer::SourceEntry>();
+    QList<ItemTransfer::SourceEntry> stored;
+    if (move)
+        ThreadWait::run([&] { stored = ItemTransfer::snapshotSources(sources); }, QEventLoop::ExcludeUserInputEvents);
+    if (ticket.locked())
+        return;
     const bool ok = encryptItems(targetPath, sources);
     QCoreApplication::processEvents();
     updateFolder(targetPath);

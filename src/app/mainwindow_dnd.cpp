@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "itemtransfer.h"
+#include "threadwait.h"
 #include "viewdrops.h"
 #include "vyrexception.h"
 #include "vyrexportdata.h"
@@ -145,9 +146,10 @@ void MainWindow::dropFilesIntoVault(const QStringList &localPaths, const QString
     raise();
     const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
     // What the encryption will store, so that a move deletes only that.
-    const QList<ItemTransfer::SourceEntry> stored = move ? ItemTransfer::snapshotSources(localPaths)
-                                                         : QList<ItemTransfer::SourceEntry>();
-    const bool ok = encryptItems(targetPath, localPaths);
+    QList<ItemTransfer::SourceEntry> stored;
+    if (move)
+        ThreadWait::run([&] { stored = ItemTransfer::snapshotSources(localPaths); }, QEventLoop::ExcludeUserInputEvents);
+    const bool ok = !ticket.locked() && encryptItems(targetPath, localPaths);
     if (move && ok && !ticket.locked() && confirmFileDelete() && !ticket.locked())
         ItemTransfer::removeStored(stored);
     QCoreApplication::processEvents();
