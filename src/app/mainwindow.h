@@ -54,6 +54,7 @@ class LocalFileSystemModel;
 class MainWindowForm;
 class VYRException;
 class VYRExpiredDate;
+class VYRExportData;
 class VYRFileWatcher;
 class VYRItem;
 class VYRItemContainer;
@@ -220,6 +221,9 @@ public:
     // The drag of vault items out of a vault view, to file managers and to
     // the program's own views.
     void dragItemsOut(QWidget *view, const QList<VYRItem *> &items);
+    // What a drag of these items offers; its copies are made when a target
+    // asks for the URLs.
+    VYRExportData *dragData(const QList<VYRItem *> &items);
     // The local files of dropped or pasted URLs; the others get a message.
     QStringList localDropSources(const QMimeData *data);
     // At most ten lines of the list, then "and N more".

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSemaphore>
 #include <QSet>
@@ -267,6 +268,8 @@ void VYRPlainCopies::runParallel(int n, const std::function<void(int, const std:
         return;
     }
     m_run = &run;
+    QElapsedTimer told;
+    told.start();
     // The window keeps answering: repaints, the window manager's pings,
     // timers (a lock among them: wipe() stops the workers first). User input
     // waits; a nested request for the URLs is refused (see VYRExportData).
@@ -278,6 +281,10 @@ void VYRPlainCopies::runParallel(int n, const std::function<void(int, const std:
             continue;
         }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (told.elapsed() >= 100) {
+            told.restart();
+            emit makingProgress(qMin(run.next.load(), n), m_total);
+        }
     }
     m_run = nullptr;
 }
@@ -345,6 +352,10 @@ bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
         if (!isContainerType(e.type))
             ++total;
     }
+    m_total = total;
+    m_serving = serveEvents;
+    if (m_serving)
+        emit makingProgress(0, total);
 
     auto stop = [this] {
         m_made = true;
@@ -453,6 +464,8 @@ bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
 void VYRPlainCopies::endMaking()
 {
     m_making = false;
+    if (m_serving)
+        emit makingProgress(m_total, m_total);
     if (m_deleteWhenMade)
         deleteLater();
 }

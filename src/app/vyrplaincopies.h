@@ -145,6 +145,9 @@ signals:
     void copiesRenamedAway(const QList<int> &tops);
     // The copies were made (see errors()); emitted once.
     void made();
+    // While make() serves events: the files done of all, a few times a
+    // second, and done equal to total once it ends, whichever way.
+    void makingProgress(int done, int total);
 
 protected:
     bool event(QEvent *e) override;
@@ -175,6 +178,8 @@ private:
     bool m_made = false;
     bool m_madeResult = false;
     bool m_making = false;
+    bool m_serving = false; // make() serves events: its progress is told
+    int m_total = 0;
     bool m_deleteWhenMade = false;
     Run *m_run = nullptr; // the workers running now
     bool m_armed = false;
