@@ -133,7 +133,11 @@ void TestManyItems::tenThousandCutAndPasted()
     // A lock takes the vault's items out of the tree.
     QPointer<VYRFolder> target(to);
     MainWindow *w = f.window.get();
+    // The Lock button, where the start puts it.
+    f.ui()->main_ToolBar->insertAction(f.ui()->toolBarSpacerAction, f.ui()->actionLock);
+    f.ui()->actionLock->setVisible(true);
     w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     w->updateView(from);
     f.ui()->treeView->setFocus();
     f.ui()->treeView->selectAll();
@@ -155,7 +159,10 @@ void TestManyItems::tenThousandCutAndPasted()
                 shown << p->value();
         if (lockDuring && movedAtLock < 0 && target && target->getChildCount() >= 100) {
             movedAtLock = target->getChildCount();
-            w->on_actionLock_triggered();
+            // The user's click on Lock, through the window system as a real one comes.
+            QWidget *lock = f.ui()->main_ToolBar->widgetForAction(f.ui()->actionLock);
+            const QPoint at = lock->mapTo(w, lock->rect().center());
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         }
     });
     watch.start(10);
