@@ -1,6 +1,7 @@
 #include "vyrplaincopies.h"
 
 #include "accesswatch.h"
+#include "eventslicer.h"
 #include "filecipher.h"
 #include "fileutils.h"
 #include "vyrexception.h"
@@ -393,10 +394,17 @@ bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
         const int n = qMin(batch, int(files.size()) - start);
         if (progress && !progress(start, total, m_entries.at(files.at(start)).itemPath))
             return stop();
-        // Taken from the items here, on the tree's own thread.
+        // Taken from the items here, on the tree's own thread; serving
+        // events, thousands of them in slices (a lock meanwhile wipes the set).
         std::vector<CopyJob> jobs(static_cast<size_t>(n));
         std::vector<bool> skip(static_cast<size_t>(n), false);
+        EventSlicer slicer(QEventLoop::ExcludeUserInputEvents);
         for (int k = 0; k < n; ++k) {
+            if (serveEvents && slicer.due()) {
+                slicer.run();
+                if (m_wiped)
+                    return stop();
+            }
             Entry &e = m_entries[files.at(start + k)];
             CopyJob &job = jobs[k];
             job.copyPath = e.copyPath;
