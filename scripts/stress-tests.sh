@@ -23,7 +23,7 @@ jobs=$((2 * cores))
 # other programs, sync scans, the background tasks and the window's use of
 # them, the look-up of a file's application off the GUI thread.
 set_entries=(
-  "tst_realdialogs" "tst_loginlock" "tst_browsewindow" "tst_exportdata" "tst_privatefiles" "tst_vaulttasks"
+  "tst_realdialogs" "tst_loginlock" "tst_browsewindow" "tst_exportdata" "tst_privatefiles" "tst_vaulttasks" "tst_threadwait"
   "tst_searchindex deletedAndReloadedItemsNeverDangle secondBuildStopsFirst truncateStopsBuild cancelKeepsWhatWasAdded buildWaitsForTheWriterOfAFolder folderDeletedBeforeTheBuildReachesIt"
   # largeAddWritesInTurn failed under load: after a failed add the vault
   # folder held one file more (or fewer) than before. A lazy save writing

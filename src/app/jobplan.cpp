@@ -72,14 +72,17 @@ bool JobPlan::isSameOrInside(const QString &path, const QString &folder)
 
 QString JobPlan::refusedSource(const QStringList &sources, const QStringList &protectedFolders)
 {
+    // Resolved once, not again for each of thousands of sources.
+    QStringList folders;
+    for (const QString &f : protectedFolders) {
+        if (!f.isEmpty())
+            folders << normalPath(f);
+    }
     for (const QString &s : sources) {
         if (s.isEmpty())
             continue;
         const QString src = normalPath(s);
-        for (const QString &f : protectedFolders) {
-            if (f.isEmpty())
-                continue;
-            const QString folder = normalPath(f);
+        for (const QString &folder : qAsConst(folders)) {
             if (inside(src, folder) || inside(folder, src))
                 return s;
         }

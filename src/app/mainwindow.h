@@ -55,6 +55,7 @@ class LocalFileSystemModel;
 class MainWindowForm;
 class VYRException;
 class VYRExpiredDate;
+class VYRExportData;
 class VYRFileWatcher;
 class VYRItem;
 class VYRItemContainer;
@@ -230,6 +231,9 @@ public:
     // The drag of vault items out of a vault view, to file managers and to
     // the program's own views.
     void dragItemsOut(QWidget *view, const QList<VYRItem *> &items);
+    // What a drag of these items offers; its copies are made when a target
+    // asks for the URLs.
+    VYRExportData *dragData(const QList<VYRItem *> &items);
     // The local files of dropped or pasted URLs; the others get a message.
     QStringList localDropSources(const QMimeData *data);
     // At most ten lines of the list, then "and N more".
@@ -588,6 +592,7 @@ private:
     void showPlainBox(QMessageBox::Icon icon, const QString &title, const QString &text);
     QStringList programFolders();
     bool refuseProgramFolders(const QStringList &sources, const QString &destination);
+    void showRefusedSource(const QString &source);
     int runJob(VYRCryptoThread &job);
     void wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog, ProgressPacer *pacer = nullptr);
     void showJobFailure(int result, const VYRProgressDialog *dialog);
@@ -641,6 +646,9 @@ private:
 
     // ---- clipboard (mainwindow_clipboard.cpp) ----
     void pasteItems(const QStringList &paths, const QString &targetPath, bool move);
+    // A cut pasted into the vault its items are in moves them as Move to
+    // Folder does; false (nothing done) for items of another vault.
+    bool moveCutInVault(VYRPlainCopies *copies, const QString &targetPath);
     void pasteFiles(const QMimeData *data, const QString &targetPath);
     QPointer<QObject> m_exportedCopies;
 

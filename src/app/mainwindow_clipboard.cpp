@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "itemtransfer.h"
+#include "threadwait.h"
 #include "vyrexception.h"
 #include "vyrexportdata.h"
 #include "vyrfilesystem.h"
@@ -167,9 +168,11 @@ void MainWindow::on_actionPasteItem_triggered()
                 return;
             BusyCursor busy;
             const QString targetPath = target->getFullPath();
-            if (VYRExportData *own = VYRExportData::onClipboard())
+            if (VYRExportData *own = VYRExportData::onClipboard()) {
+                if (own->mode() == VYRPlainCopies::Cut && moveCutInVault(own->copies(), targetPath))
+                    return;
                 pasteItems(own->itemPaths(), targetPath, own->mode() == VYRPlainCopies::Cut);
-            else
+            } else
                 pasteFiles(data, targetPath);
         },
         LongOperation);
@@ -241,6 +244,33 @@ void MainWindow::pasteItems(const QStringList &paths, const QString &targetPath,
     syncDirView();
 }
 
+bool MainWindow::moveCutInVault(VYRPlainCopies *copies, const QString &targetPath)
+{
+    QPointer<VYRItemContainer> target =
+        qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(targetPath));
+    VYRVault *vault = target ? target->vault() : nullptr;
+    if (!copies || !vault)
+        return false;
+    // The items themselves, not found again by path one by one: that is a
+    // walk of the folder for each of thousands of items.
+    QList<QPointer<VYRItem>> items;
+    for (VYRItem *item : copies->topItems()) {
+        if (!item)
+            continue; // deleted or moved since the cut
+        if (item->vault() != vault)
+            return false;
+        items << item;
+    }
+    // As Move to Folder moves: the vault written once at the end, the bar
+    // following the items, a lock ending it at the next item.
+    const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
+    moveItems(items, target);
+    // A cut is pasted once (a lock meanwhile has emptied the clipboard).
+    if (!ticket.locked())
+        VYRExportData::setClipboard(new QMimeData);
+    return true;
+}
+
 QStringList MainWindow::localDropSources(const QMimeData *data)
 {
     const ItemTransfer::Sources sources = ItemTransfer::localSources(ItemTransfer::fileUrls(data));
@@ -290,7 +320,9 @@ void MainWindow::pasteFiles(const QMimeData *data, const QString &targetPath)
     // Gone before the paste began: named in one message, not asked about
     // one by one (thousands of answers would hold the window); what goes
     // missing while the files are stored is still asked about.
-    const QStringList missing = ItemTransfer::takeMissing(&sources);
+    // Thousands of paths, each looked at: the window paints meanwhile.
+    QStringList missing;
+    ThreadWait::run([&] { missing = ItemTransfer::takeMissing(&sources); }, QEventLoop::ExcludeUserInputEvents);
     if (!missing.isEmpty() && !ticket.locked()) {
         showMessage(QMessageBox::Warning, productTitle(),
                     tr("These files do not exist and were left out:\n%1").arg(shortList(nativePaths(missing))),
@@ -299,8 +331,11 @@ void MainWindow::pasteFiles(const QMimeData *data, const QString &targetPath)
     if (sources.isEmpty() || ticket.locked())
         return;
     // What the encryption will store, so that a move deletes only that.
-    const QList<ItemTransfer::SourceEntry> stored = move ? ItemTransfer::snapshotSources(sources)
-                                                         : QList<ItemTransfer::SourceEntry>();
+    QList<ItemTransfer::SourceEntry> stored;
+    if (move)
+        ThreadWait::run([&] { stored = ItemTransfer::snapshotSources(sources); }, QEventLoop::ExcludeUserInputEvents);
+    if (ticket.locked())
+        return;
     const bool ok = encryptItems(targetPath, sources);
     QCoreApplication::processEvents();
     updateFolder(targetPath);

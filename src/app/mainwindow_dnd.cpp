@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "itemtransfer.h"
+#include "threadwait.h"
 #include "viewdrops.h"
 #include "vyrexception.h"
 #include "vyrexportdata.h"
@@ -8,12 +9,15 @@
 #include "vyrfilesystemmodel.h"
 #include "vyrlogging.h"
 #include "vyrplaincopies.h"
+#include "vyrprogressdialog.h"
 #include "vyrvault.h"
 
 #include <QCoreApplication>
 #include <QDrag>
 #include <QFileInfo>
 #include <QProgressDialog>
+
+#include <memory>
 
 // The main window: drag and drop, the window's side: the drop procedures
 // that the views run, and the drag of vault items out to file managers.
@@ -145,9 +149,10 @@ void MainWindow::dropFilesIntoVault(const QStringList &localPaths, const QString
     raise();
     const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
     // What the encryption will store, so that a move deletes only that.
-    const QList<ItemTransfer::SourceEntry> stored = move ? ItemTransfer::snapshotSources(localPaths)
-                                                         : QList<ItemTransfer::SourceEntry>();
-    const bool ok = encryptItems(targetPath, localPaths);
+    QList<ItemTransfer::SourceEntry> stored;
+    if (move)
+        ThreadWait::run([&] { stored = ItemTransfer::snapshotSources(localPaths); }, QEventLoop::ExcludeUserInputEvents);
+    const bool ok = !ticket.locked() && encryptItems(targetPath, localPaths);
     if (move && ok && !ticket.locked() && confirmFileDelete(nativePaths(localPaths)) && !ticket.locked())
         ItemTransfer::removeStored(stored);
     QCoreApplication::processEvents();
@@ -226,23 +231,10 @@ void MainWindow::dragItemsOut(QWidget *view, const QList<VYRItem *> &items)
             old->deleteLater();
         }
     }
-    QPointer<VYRPlainCopies> copies = new VYRPlainCopies(VYRPlainCopies::Drag, items, exportedCopies());
-    connect(copies, &VYRPlainCopies::copiesArrived, this, [this, copies](const QList<int> &tops) {
-        if (copies)
-            exportedCopiesMoved(copies, tops);
-    });
-    // The copies are made while the target waits for its URLs: their
-    // failures are told once it has them.
-    connect(
-        copies, &VYRPlainCopies::made, this,
-        [this, copies] {
-            if (copies && !copies->errors().isEmpty() && !isLocked())
-                showMessage(QMessageBox::Warning, productTitle(), copies->errors().join(QLatin1Char('\n')),
-                            {classText("OK")});
-        },
-        Qt::QueuedConnection);
+    VYRExportData *data = dragData(items);
+    QPointer<VYRPlainCopies> copies = data->copies();
     QPointer<QDrag> drag = new QDrag(view);
-    drag->setMimeData(new VYRExportData(VYRPlainCopies::Drag, copies->itemPaths(), copies));
+    drag->setMimeData(data);
     ViewDrops::setDragPixmap(drag, items.size() > 1);
     // A plain drag copies; a move is the user's (Shift) or the target's choice.
     // The drag is not deleted here: on X11 it serves the target's requests
@@ -285,6 +277,48 @@ void MainWindow::dragItemsOut(QWidget *view, const QList<VYRItem *> &items)
     if (confirmFileDelete(exportedNames(copies, {})) && !ticket.locked() && copies)
         copies->arm();
     unloadVaultsIfLocked();
+}
+
+VYRExportData *MainWindow::dragData(const QList<VYRItem *> &items)
+{
+    QPointer<VYRPlainCopies> copies = new VYRPlainCopies(VYRPlainCopies::Drag, items, exportedCopies());
+    connect(copies, &VYRPlainCopies::copiesArrived, this, [this, copies](const QList<int> &tops) {
+        if (copies)
+            exportedCopiesMoved(copies, tops);
+    });
+    // The copies are made while the target waits for its URLs: their
+    // failures are told once it has them.
+    connect(
+        copies, &VYRPlainCopies::made, this,
+        [this, copies] {
+            if (copies && !copies->errors().isEmpty() && !isLocked())
+                showMessage(QMessageBox::Warning, productTitle(), copies->errors().join(QLatin1Char('\n')),
+                            {classText("OK")});
+        },
+        Qt::QueuedConnection);
+    // Thousands of copies take seconds, made inside the target's request
+    // while the window paints: their progress shows meanwhile.
+    auto progress = std::make_shared<QPointer<VYRProgressDialog>>();
+    connect(copies, &VYRPlainCopies::makingProgress, this, [this, progress](int done, int total) {
+        if (done >= total) {
+            if (*progress)
+                (*progress)->deleteLater();
+            return;
+        }
+        if (!*progress) {
+            *progress = new VYRProgressDialog(this, &progressDialogs);
+            (*progress)->reset();
+            (*progress)->setMultipleFiles(true);
+            (*progress)->setLabels(classText("Decrypting..."), QString());
+            (*progress)->show();
+        }
+        (*progress)->setProgressValue(total > 0 ? done * 100 / total : 100);
+    });
+    connect(copies, &QObject::destroyed, this, [progress] {
+        if (*progress)
+            (*progress)->deleteLater();
+    });
+    return new VYRExportData(VYRPlainCopies::Drag, copies->itemPaths(), copies);
 }
 
 QStringList MainWindow::exportedNames(VYRPlainCopies *copies, const QList<int> &tops)

@@ -6,6 +6,7 @@
 #include "eventslicer.h"
 #include "fileutils.h"
 #include "jobplan.h"
+#include "lockonlyinput.h"
 #include "localfilesystemmodel.h"
 #include "programvalues.h"
 #include "vaultfiles.h"
@@ -460,9 +461,12 @@ void MainWindow::moveItems(const QList<QPointer<VYRItem>> &items, QPointer<VYRIt
     const LockGeneration::Ticket ticket = lockGeneration().ticket();
     setCursor(Qt::WaitCursor);
     QProgressDialog progress(QCoreApplication::translate("MainWindowClass", "Moving Item..."), QCoreApplication::translate("MainWindowClass", "Cancel"), 0, items.size(), this);
-    progress.setWindowModality(Qt::WindowModal);
+    // Not modal, as the long jobs' dialogs: the Lock stays at hand and stops
+    // the move at its next item; the rest of the window waits for the move.
+    progress.setWindowModality(Qt::NonModal);
     progress.setFixedSize(400, 100);
     progress.show();
+    const LockOnlyInput lockOnly(this, ui->main_ToolBar->widgetForAction(ui->actionLock));
     const QString targetPath = target->getFullPath();
     bool replaceAll = false;
     // Written once at the end: a save of the folders after every item made a

@@ -6,6 +6,7 @@
 #include "fileutils.h"
 #include "jobplan.h"
 #include "progresspacer.h"
+#include "threadwait.h"
 #include "utils.h"
 #include "vyrcryptothread.h"
 #include "vyrexception.h"
@@ -80,10 +81,7 @@ bool MainWindow::refuseProgramFolders(const QStringList &sources, const QString 
     const QStringList folders = programFolders();
     const QString source = JobPlan::refusedSource(sources, folders);
     if (!source.isEmpty()) {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("%1 is or holds a vault or the settings of the program and cannot be copied or moved.")
-                        .arg(QDir::toNativeSeparators(source)),
-                    okButton());
+        showRefusedSource(source);
         return true;
     }
     if (!destination.isEmpty() && !JobPlan::refusedDestination(destination, folders).isEmpty()) {
@@ -94,6 +92,14 @@ bool MainWindow::refuseProgramFolders(const QStringList &sources, const QString 
         return true;
     }
     return false;
+}
+
+void MainWindow::showRefusedSource(const QString &source)
+{
+    showMessage(QMessageBox::Warning, windowTitle(),
+                tr("%1 is or holds a vault or the settings of the program and cannot be copied or moved.")
+                    .arg(QDir::toNativeSeparators(source)),
+                okButton());
 }
 
 int MainWindow::runJob(VYRCryptoThread &job)
@@ -126,9 +132,8 @@ void MainWindow::showJobFailure(int result, const VYRProgressDialog *dialog)
 
 bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList &localPaths)
 {
-    if (refuseProgramFolders(localPaths, QString()))
-        return false;
     const LockGeneration::Ticket ticket = lockGeneration().ticket();
+    const QStringList folders = programFolders();
     auto job = std::make_unique<VYRCryptoThread>();
     auto dialog = std::make_unique<VYRProgressDialog>(this, &progressDialogs);
     ProgressPacer pacer(dialog.get());
@@ -136,8 +141,26 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
 
     dialog->reset();
     dialog->show();
+    // Checked and listed on a thread while the dialog shows and the window
+    // answers, as during the encryption: for thousands of pasted files this
+    // held the window for seconds before the dialog showed.
     QList<VYRFileSystemEntry> entries;
-    bool result = Utils::expandDirTree(localPaths, entries, QString(), QString());
+    bool result = true;
+    QString refused;
+    ThreadWait::run([&] {
+        refused = JobPlan::refusedSource(localPaths, folders);
+        if (!refused.isEmpty())
+            return;
+        result = Utils::expandDirTree(localPaths, entries, QString(), QString());
+        JobPlan::sortForEncrypt(entries);
+    });
+    if (ticket.locked())
+        return false;
+    if (!refused.isEmpty()) {
+        dialog->close();
+        showRefusedSource(refused);
+        return false;
+    }
     // The sizes of the files the run will add, from the listing: a second
     // walk of the tree would cost as much as the listing.
     qint64 total = 0;
@@ -146,7 +169,6 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
     dialog->setTotalSize(total);
     dialog->setRemainingSize(total);
     dialog->setMultipleFiles(!(entries.size() == 1 && !QFileInfo(localPaths.value(0)).isDir()));
-    JobPlan::sortForEncrypt(entries);
 
     const QString title = windowTitle();
     const QString encrypting = QCoreApplication::translate("MainWindowClass", "Encrypting...");

@@ -1,6 +1,7 @@
 #include "vyrplaincopies.h"
 
 #include "accesswatch.h"
+#include "eventslicer.h"
 #include "filecipher.h"
 #include "fileutils.h"
 #include "vyrexception.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSemaphore>
 #include <QSet>
@@ -117,6 +119,19 @@ static VYRItem *resolveEntry(VYRPlainCopies::Entry &e)
         return nullptr;
     e.item = found;
     return found;
+}
+
+QList<VYRItem *> VYRPlainCopies::topItems()
+{
+    QList<VYRItem *> out;
+    // Each selected item's own entry comes first among its entries.
+    for (Entry &e : m_entries) {
+        if (e.top < out.size())
+            continue;
+        VYRItem *item = resolveEntry(e);
+        out.append(item && item->getFullPath() == e.itemPath ? item : nullptr);
+    }
+    return out;
 }
 
 bool VYRPlainCopies::writeFolder(Entry &e)
@@ -254,6 +269,8 @@ void VYRPlainCopies::runParallel(int n, const std::function<void(int, const std:
         return;
     }
     m_run = &run;
+    QElapsedTimer told;
+    told.start();
     // The window keeps answering: repaints, the window manager's pings,
     // timers (a lock among them: wipe() stops the workers first). User input
     // waits; a nested request for the URLs is refused (see VYRExportData).
@@ -265,6 +282,10 @@ void VYRPlainCopies::runParallel(int n, const std::function<void(int, const std:
             continue;
         }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (told.elapsed() >= 100) {
+            told.restart();
+            emit makingProgress(qMin(run.next.load(), n), m_total);
+        }
     }
     m_run = nullptr;
 }
@@ -332,6 +353,10 @@ bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
         if (!isContainerType(e.type))
             ++total;
     }
+    m_total = total;
+    m_serving = serveEvents;
+    if (m_serving)
+        emit makingProgress(0, total);
 
     auto stop = [this] {
         m_made = true;
@@ -369,10 +394,17 @@ bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
         const int n = qMin(batch, int(files.size()) - start);
         if (progress && !progress(start, total, m_entries.at(files.at(start)).itemPath))
             return stop();
-        // Taken from the items here, on the tree's own thread.
+        // Taken from the items here, on the tree's own thread; serving
+        // events, thousands of them in slices (a lock meanwhile wipes the set).
         std::vector<CopyJob> jobs(static_cast<size_t>(n));
         std::vector<bool> skip(static_cast<size_t>(n), false);
+        EventSlicer slicer(QEventLoop::ExcludeUserInputEvents);
         for (int k = 0; k < n; ++k) {
+            if (serveEvents && slicer.due()) {
+                slicer.run();
+                if (m_wiped)
+                    return stop();
+            }
             Entry &e = m_entries[files.at(start + k)];
             CopyJob &job = jobs[k];
             job.copyPath = e.copyPath;
@@ -440,6 +472,8 @@ bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
 void VYRPlainCopies::endMaking()
 {
     m_making = false;
+    if (m_serving)
+        emit makingProgress(m_total, m_total);
     if (m_deleteWhenMade)
         deleteLater();
 }

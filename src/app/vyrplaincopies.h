@@ -74,6 +74,9 @@ public:
 
     Kind kind() const { return m_kind; }
     QStringList itemPaths() const;
+    // The selected items as they are now, in selection order: null for one
+    // deleted, or moved or renamed since it was recorded.
+    QList<VYRItem *> topItems();
     const QList<Top> &tops() const { return m_tops; }
     const QList<Entry> &entries() const { return m_entries; }
     QString folder() const { return m_folder; }
@@ -142,6 +145,9 @@ signals:
     void copiesRenamedAway(const QList<int> &tops);
     // The copies were made (see errors()); emitted once.
     void made();
+    // While make() serves events: the files done of all, a few times a
+    // second, and done equal to total once it ends, whichever way.
+    void makingProgress(int done, int total);
 
 protected:
     bool event(QEvent *e) override;
@@ -172,6 +178,8 @@ private:
     bool m_made = false;
     bool m_madeResult = false;
     bool m_making = false;
+    bool m_serving = false; // make() serves events: its progress is told
+    int m_total = 0;
     bool m_deleteWhenMade = false;
     Run *m_run = nullptr; // the workers running now
     bool m_armed = false;

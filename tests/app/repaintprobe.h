@@ -35,6 +35,8 @@ public:
         m_longest = qMax(m_longest, m_last.elapsed());
     }
     qint64 longestGapMs() const { return m_longest; }
+    // While it runs: the longest gap so far, the one still open included.
+    qint64 longestSoFarMs() const { return qMax(m_longest, m_last.elapsed()); }
     int paints() const { return m_paints; }
 
 protected:

@@ -8,6 +8,7 @@
 #include "testsupport.h"
 #include "vyrexportdata.h"
 #include "vyrplaincopies.h"
+#include "vyrprogressdialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,6 +34,8 @@ private slots:
     void lockWipesTheCopies();
     void lockDuringPasteKeepsWhatWasAdded_data();
     void lockDuringPasteKeepsWhatWasAdded();
+    void dragCopiesShowTheirProgress_data();
+    void dragCopiesShowTheirProgress();
 };
 
 namespace {
@@ -468,6 +471,55 @@ void TestDndWindow::lockDuringPasteKeepsWhatWasAdded()
     // The file under way at the lock was listed but neither finished nor saved.
     QVERIFY2(kept >= addedAtLock - 1 && kept < names.size(),
              qPrintable(QStringLiteral("%1 kept, %2 listed at the lock").arg(kept).arg(addedAtLock)));
+}
+
+void TestDndWindow::dragCopiesShowTheirProgress_data()
+{
+    QTest::addColumn<bool>("lockDuring");
+    QTest::newRow("made") << false;
+    QTest::newRow("locked while made") << true;
+}
+
+// A drag's copies are made inside the target's request for the URLs: the
+// window shows their progress meanwhile, and the dialog goes when they are
+// made or a lock wiped them.
+void TestDndWindow::dragCopiesShowTheirProgress()
+{
+    QFETCH(bool, lockDuring);
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    const QStringList paths{"V/a.txt", "V/F", "V/b.txt"};
+    QList<VYRItem *> items;
+    for (const QString &p : paths)
+        items << at(p);
+    std::unique_ptr<VYRExportData> data(w->dragData(items));
+    QPointer<VYRPlainCopies> copies = data->copies();
+    int shownWhileMade = 0;
+    QList<QPair<int, int>> told;
+    connect(copies.data(), &VYRPlainCopies::makingProgress, w, [&](int done, int total) {
+        told << qMakePair(done, total);
+        for (VYRProgressDialog *d : w->findChildren<VYRProgressDialog *>())
+            shownWhileMade += d->isVisible() ? 1 : 0;
+        if (lockDuring && done < total && w->loggedIn)
+            w->on_actionLock_triggered();
+    });
+    const QList<QUrl> urls = ItemTransfer::parseUriList(data->data(ItemTransfer::UriListFormat));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(shownWhileMade >= 1);
+    QVERIFY(told.size() >= 2);
+    QCOMPARE(told.constFirst(), qMakePair(0, 2)); // the two files; the folder is no file
+    QCOMPARE(told.constLast(), qMakePair(2, 2));
+    for (VYRProgressDialog *d : w->findChildren<VYRProgressDialog *>())
+        QVERIFY(!d->isVisible());
+    if (lockDuring) {
+        QVERIFY(urls.isEmpty());
+        QVERIFY(!copies);
+    } else {
+        QCOMPARE(urls.size(), paths.size());
+        QCOMPARE(TestSupport::readFile(urls.constFirst().toLocalFile()), QByteArray("alpha"));
+    }
+    QCOMPARE(f.presenter->unanswered, 0);
 }
 
 QTEST_MAIN(TestDndWindow)
