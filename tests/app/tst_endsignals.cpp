@@ -37,9 +37,9 @@ namespace {
 const char *const ChildSwitch = "--end-child";
 const int AddedFiles = 300;
 
-bool fakeOpen(const QString &)
+void fakeOpen(const QString &, QObject *, std::function<void(bool)> done)
 {
-    return true;
+    done(true);
 }
 
 QString addSource(const QString &home, int i)

@@ -145,7 +145,9 @@ int useFiles(MainWindow *window, const QString &pcFile)
     item = vault->childByName(QFileInfo(pcFile).fileName());
     if (!item)
         return 16;
-    MainWindow::openExternally = [](const QString &path) { return QFileInfo::exists(path); };
+    MainWindow::openExternally = [](const QString &path, QObject *, std::function<void(bool)> done) {
+        done(QFileInfo::exists(path));
+    };
     window->openFileInEditor(item);
     settle();
     if (!window->fileWatcher || !window->fileWatcher->contains(window->editCopyPath(item)))
