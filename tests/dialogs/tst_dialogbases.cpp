@@ -29,7 +29,7 @@ signals:
     void appLocked();
 };
 
-class tst_DialogBases : public QObject
+class TestDialogBases : public QObject
 {
     Q_OBJECT
 private slots:
@@ -56,7 +56,7 @@ private:
     TestSupport::TempFolder m_folder;
 };
 
-void tst_DialogBases::initTestCase()
+void TestDialogBases::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     // The keypad writes its slider position when it goes.
@@ -66,7 +66,7 @@ void tst_DialogBases::initTestCase()
     QVERIFY(m_folder.writeFile(QStringLiteral("files/sub/c.txt"), "ccc"));
 }
 
-QDialog *tst_DialogBases::make(const QString &kind)
+QDialog *TestDialogBases::make(const QString &kind)
 {
     if (kind == QLatin1String("VYRDialog"))
         return new VYRDialog(nullptr);
@@ -110,7 +110,7 @@ static QEvent *makeEvent(QEvent::Type type)
     }
 }
 
-void tst_DialogBases::countedEvents_data()
+void TestDialogBases::countedEvents_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("type");
@@ -135,7 +135,7 @@ void tst_DialogBases::countedEvents_data()
     }
 }
 
-void tst_DialogBases::countedEvents()
+void TestDialogBases::countedEvents()
 {
     QFETCH(QString, kind);
     QFETCH(int, type);
@@ -147,7 +147,7 @@ void tst_DialogBases::countedEvents()
     QCOMPARE(spy.count(), counted ? 1 : 0);
 }
 
-void tst_DialogBases::eventsReachTheBase_data()
+void TestDialogBases::eventsReachTheBase_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("result");
@@ -158,7 +158,7 @@ void tst_DialogBases::eventsReachTheBase_data()
 }
 
 // A counted key press is still handled by Qt: Escape closes the dialog.
-void tst_DialogBases::eventsReachTheBase()
+void TestDialogBases::eventsReachTheBase()
 {
     QFETCH(QString, kind);
     QFETCH(int, result);
@@ -173,14 +173,14 @@ void tst_DialogBases::eventsReachTheBase()
     QCOMPARE(dialog->result(), result);
 }
 
-void tst_DialogBases::onUserActionEmits_data()
+void TestDialogBases::onUserActionEmits_data()
 {
     QTest::addColumn<QString>("kind");
     for (const char *kind : {"VYRDialog", "VYRFileDialog", "VYRInputDialog", "VYRMessageBox"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
-void tst_DialogBases::onUserActionEmits()
+void TestDialogBases::onUserActionEmits()
 {
     QFETCH(QString, kind);
     std::unique_ptr<QDialog> dialog(make(kind));
@@ -189,7 +189,7 @@ void tst_DialogBases::onUserActionEmits()
     QCOMPARE(spy.count(), 1);
 }
 
-void tst_DialogBases::appLockedRejects_data()
+void TestDialogBases::appLockedRejects_data()
 {
     QTest::addColumn<QString>("kind");
     for (const char *kind : Kinds)
@@ -197,7 +197,7 @@ void tst_DialogBases::appLockedRejects_data()
 }
 
 // Locking closes an open dialog; exec() returns Rejected.
-void tst_DialogBases::appLockedRejects()
+void TestDialogBases::appLockedRejects()
 {
     QFETCH(QString, kind);
     std::unique_ptr<QDialog> dialog(make(kind));
@@ -214,7 +214,7 @@ void tst_DialogBases::appLockedRejects()
     QVERIFY(!dialog->isVisible());
 }
 
-void tst_DialogBases::messageBoxTakesItsArguments()
+void TestDialogBases::messageBoxTakesItsArguments()
 {
     QWidget parent;
     const Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
@@ -234,7 +234,7 @@ static QPushButton *okButton(QInputDialog *dialog)
     return box ? box->button(QDialogButtonBox::Ok) : nullptr;
 }
 
-void tst_DialogBases::inputDialogTextMode()
+void TestDialogBases::inputDialogTextMode()
 {
     VYRInputDialog dialog(nullptr, QStringLiteral("Rename"), QStringLiteral("New name:"), 0);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Rename"));
@@ -259,7 +259,7 @@ void tst_DialogBases::inputDialogTextMode()
     QVERIFY(!ok->isEnabled());
 }
 
-void tst_DialogBases::inputDialogNumberModes_data()
+void TestDialogBases::inputDialogNumberModes_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("typed");
@@ -267,7 +267,7 @@ void tst_DialogBases::inputDialogNumberModes_data()
     QTest::newRow("double") << 2 << QStringLiteral("3");
 }
 
-void tst_DialogBases::inputDialogNumberModes()
+void TestDialogBases::inputDialogNumberModes()
 {
     QFETCH(int, mode);
     QFETCH(QString, typed);
@@ -285,7 +285,7 @@ void tst_DialogBases::inputDialogNumberModes()
     QVERIFY(ok->isEnabled());
 }
 
-void tst_DialogBases::inputDialogOtherModeIsText()
+void TestDialogBases::inputDialogOtherModeIsText()
 {
     VYRInputDialog dialog(nullptr, QString(), QString(), 7);
     QCOMPARE(dialog.inputMode(), QInputDialog::TextInput);
@@ -295,7 +295,7 @@ void tst_DialogBases::inputDialogOtherModeIsText()
     QVERIFY(!okButton(&dialog)->isEnabled());
 }
 
-void tst_DialogBases::fileDialogSetUp()
+void TestDialogBases::fileDialogSetUp()
 {
     VYRFileDialog dialog(nullptr, QStringLiteral("Please choose"), m_folder.path());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Please choose"));
@@ -309,7 +309,7 @@ void tst_DialogBases::fileDialogSetUp()
     QCOMPARE(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
-void tst_DialogBases::fileDialogEmptySelectionStaysOpen()
+void TestDialogBases::fileDialogEmptySelectionStaysOpen()
 {
     VYRFileDialog dialog(nullptr, QStringLiteral("Pick"), m_folder.filePath(QStringLiteral("files")));
     QSignalSpy selected(&dialog, &QFileDialog::filesSelected);
@@ -322,7 +322,7 @@ void tst_DialogBases::fileDialogEmptySelectionStaysOpen()
     QCOMPARE(accepted.count(), 0);
 }
 
-void tst_DialogBases::fileDialogReturnsFilesAndFolders()
+void TestDialogBases::fileDialogReturnsFilesAndFolders()
 {
     const QString folder = m_folder.filePath(QStringLiteral("files"));
     VYRFileDialog dialog(nullptr, QStringLiteral("Pick"), folder);
@@ -347,5 +347,5 @@ void tst_DialogBases::fileDialogReturnsFilesAndFolders()
     QCOMPARE(QDir(dialog.directory()).absolutePath(), dir.absolutePath());
 }
 
-QTEST_MAIN(tst_DialogBases)
+QTEST_MAIN(TestDialogBases)
 #include "tst_dialogbases.moc"

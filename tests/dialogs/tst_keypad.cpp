@@ -17,7 +17,7 @@
 
 #include <memory>
 
-class tst_Keypad : public QObject
+class TestKeypad : public QObject
 {
     Q_OBJECT
 private slots:
@@ -109,13 +109,13 @@ T *child(QObject *parent, const char *name)
 
 } // namespace
 
-void tst_Keypad::init()
+void TestKeypad::init()
 {
     QVERIFY(m_folder.isValid());
     m_config = DialogTest::useFreshSettings(m_folder.path());
 }
 
-void tst_Keypad::form()
+void TestKeypad::form()
 {
     Vir_KeyPad_Dialog pad;
     QCOMPARE(pad.objectName(), QStringLiteral("Vir_KeyPad_Dialog"));
@@ -169,7 +169,7 @@ void tst_Keypad::form()
     }
 }
 
-void tst_Keypad::keysAndTheirPlaces_data()
+void TestKeypad::keysAndTheirPlaces_data()
 {
     QTest::addColumn<int>("block");
     QTest::addColumn<QString>("frame");
@@ -180,7 +180,7 @@ void tst_Keypad::keysAndTheirPlaces_data()
     QTest::newRow("special") << 2 << "special_char_frame" << 18 << 3;
 }
 
-void tst_Keypad::keysAndTheirPlaces()
+void TestKeypad::keysAndTheirPlaces()
 {
     QFETCH(int, block);
     QFETCH(QString, frame);
@@ -199,7 +199,7 @@ void tst_Keypad::keysAndTheirPlaces()
     }
 }
 
-void tst_Keypad::openingShowsEveryCharacter()
+void TestKeypad::openingShowsEveryCharacter()
 {
     Vir_KeyPad_Dialog pad;
     QCOMPARE(layoutFault(pad, false), QString());
@@ -207,7 +207,7 @@ void tst_Keypad::openingShowsEveryCharacter()
     QCOMPARE(pad.text(), QString());
 }
 
-void tst_Keypad::everyActionKeepsEveryCharacter_data()
+void TestKeypad::everyActionKeepsEveryCharacter_data()
 {
     QTest::addColumn<QString>("action");
     for (const char *a : {"key", "shift", "backspace", "reset", "mixed"})
@@ -216,7 +216,7 @@ void tst_Keypad::everyActionKeepsEveryCharacter_data()
 
 // After each action the keys are laid out anew, and still every character
 // of each block is on a key.
-void tst_Keypad::everyActionKeepsEveryCharacter()
+void TestKeypad::everyActionKeepsEveryCharacter()
 {
     QFETCH(QString, action);
     Vir_KeyPad_Dialog pad;
@@ -252,7 +252,7 @@ void tst_Keypad::everyActionKeepsEveryCharacter()
     }
 }
 
-void tst_Keypad::shiftTurnsLettersUpperCase()
+void TestKeypad::shiftTurnsLettersUpperCase()
 {
     Vir_KeyPad_Dialog pad;
     QPushButton *shift = child<QPushButton>(&pad, "btnShift");
@@ -268,7 +268,7 @@ void tst_Keypad::shiftTurnsLettersUpperCase()
     QCOMPARE(pad.text(), QStringLiteral("Aa"));
 }
 
-void tst_Keypad::ampersandTypesOneAmpersand()
+void TestKeypad::ampersandTypesOneAmpersand()
 {
     Vir_KeyPad_Dialog pad;
     PushButton *amp = keyFor(pad, QLatin1Char('&'));
@@ -279,7 +279,7 @@ void tst_Keypad::ampersandTypesOneAmpersand()
     QCOMPARE(pad.text(), QStringLiteral("& "));
 }
 
-void tst_Keypad::backspaceOnEmptyStillShuffles()
+void TestKeypad::backspaceOnEmptyStillShuffles()
 {
     Vir_KeyPad_Dialog pad;
     QSignalSpy spy(&pad, &Vir_KeyPad_Dialog::userAction);
@@ -290,7 +290,7 @@ void tst_Keypad::backspaceOnEmptyStillShuffles()
     QVERIFY(spy.count() >= 1);
 }
 
-void tst_Keypad::resetEmpties()
+void TestKeypad::resetEmpties()
 {
     Vir_KeyPad_Dialog pad;
     for (QChar c : QStringLiteral("x1?"))
@@ -304,14 +304,14 @@ void tst_Keypad::resetEmpties()
 
 // Two keypads opened in the same second do not show the same layout: the
 // layout cannot be replayed from the clock.
-void tst_Keypad::layoutsAreNotRepeated()
+void TestKeypad::layoutsAreNotRepeated()
 {
     Vir_KeyPad_Dialog first;
     Vir_KeyPad_Dialog second;
     QVERIFY(labelsOf(first) != labelsOf(second));
 }
 
-void tst_Keypad::pointingHidesTheLabel()
+void TestKeypad::pointingHidesTheLabel()
 {
     Vir_KeyPad_Dialog pad;
     pad.show();
@@ -336,7 +336,7 @@ void tst_Keypad::pointingHidesTheLabel()
 
 // A key clicked from the keyboard while the pointer rests on it types its
 // own character, and the next layout is still whole.
-void tst_Keypad::keyboardClickWhilePointedAt()
+void TestKeypad::keyboardClickWhilePointedAt()
 {
     Vir_KeyPad_Dialog pad;
     pad.show();
@@ -353,7 +353,7 @@ void tst_Keypad::keyboardClickWhilePointedAt()
     QCOMPARE(layoutFault(pad, false), QString());
 }
 
-void tst_Keypad::showPlainText()
+void TestKeypad::showPlainText()
 {
     Vir_KeyPad_Dialog pad;
     QLineEdit *field = child<QLineEdit>(&pad, "lineEdit");
@@ -367,7 +367,7 @@ void tst_Keypad::showPlainText()
     QCOMPARE(spy.count(), 2);
 }
 
-void tst_Keypad::fieldIsReadOnly()
+void TestKeypad::fieldIsReadOnly()
 {
     Vir_KeyPad_Dialog pad;
     pad.show();
@@ -379,7 +379,7 @@ void tst_Keypad::fieldIsReadOnly()
     QCOMPARE(pad.text(), QString());
 }
 
-void tst_Keypad::activityIsReported()
+void TestKeypad::activityIsReported()
 {
     Vir_KeyPad_Dialog pad;
     QSignalSpy spy(&pad, &Vir_KeyPad_Dialog::userAction);
@@ -393,7 +393,7 @@ void tst_Keypad::activityIsReported()
     QCOMPARE(spy.count(), 1);
 }
 
-void tst_Keypad::sliderIsRemembered()
+void TestKeypad::sliderIsRemembered()
 {
     {
         Vir_KeyPad_Dialog pad;
@@ -422,7 +422,7 @@ void tst_Keypad::sliderIsRemembered()
 
 // A file where the settings folder should be: the write fails, and the user
 // who ran the keypad is told.
-void tst_Keypad::unwritableSettingsAreReported()
+void TestKeypad::unwritableSettingsAreReported()
 {
     QVERIFY(TestSupport::writeFile(m_folder.filePath(QStringLiteral("blocker")), "x"));
     VYRSettings::instance()->setFileName(m_folder.filePath(QStringLiteral("blocker/config.dat")));
@@ -456,5 +456,5 @@ void tst_Keypad::unwritableSettingsAreReported()
     QVERIFY(pad.saveSecureLevel());
 }
 
-QTEST_MAIN(tst_Keypad)
+QTEST_MAIN(TestKeypad)
 #include "tst_keypad.moc"

@@ -6,7 +6,7 @@
 #include <QRegExp>
 #include <QTest>
 
-class tst_Password : public QObject
+class TestPasswordRules : public QObject
 {
     Q_OBJECT
 private slots:
@@ -23,7 +23,7 @@ private slots:
     void rules();
 };
 
-void tst_Password::characterClasses_data()
+void TestPasswordRules::characterClasses_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("digit");
@@ -49,7 +49,7 @@ void tst_Password::characterClasses_data()
     QTest::newRow("code unit 128") << QString(QChar(128)) << false << false << false << false << true;
 }
 
-void tst_Password::characterClasses()
+void TestPasswordRules::characterClasses()
 {
     QFETCH(QString, text);
     QFETCH(bool, digit);
@@ -66,7 +66,7 @@ void tst_Password::characterClasses()
 
 // The special characters are exactly the members of the historical pattern,
 // whose commas are class members and whose ",-," is a range of one comma.
-void tst_Password::symbolsAreThoseOfThePattern()
+void TestPasswordRules::symbolsAreThoseOfThePattern()
 {
     const QRegExp pattern(QStringLiteral("(.*[;,:,-,_,=,+,\\,|,/,?,^,&,!,.,@,$,#,*,(,),%,~,<,>,{,}].*)"));
     QString found;
@@ -80,7 +80,7 @@ void tst_Password::symbolsAreThoseOfThePattern()
     QCOMPARE(found, QStringLiteral("!#$%&()*+,./:;<=>?@^_{|}~"));
 }
 
-void tst_Password::strength_data()
+void TestPasswordRules::strength_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("score");
@@ -104,7 +104,7 @@ void tst_Password::strength_data()
     QTest::newRow("long all kinds") << "Aa1;Aa1;Aa1;Aa1;" << 10;
 }
 
-void tst_Password::strength()
+void TestPasswordRules::strength()
 {
     QFETCH(QString, text);
     QFETCH(int, score);
@@ -117,7 +117,7 @@ static QString barStyle(const QString &stops)
            "{ background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, " + stops + "); }";
 }
 
-void tst_Password::barStartsEmpty()
+void TestPasswordRules::barStartsEmpty()
 {
     VYRStrengthBar bar;
     QCOMPARE(bar.alignment(), Qt::AlignCenter);
@@ -128,7 +128,7 @@ void tst_Password::barStartsEmpty()
     QCOMPARE(bar.styleSheet(), barStyle("stop: 0 #FF0000, stop: 1.0 #FF2000"));
 }
 
-void tst_Password::barShowsScore_data()
+void TestPasswordRules::barShowsScore_data()
 {
     QTest::addColumn<int>("score");
     QTest::addColumn<QString>("label");
@@ -159,7 +159,7 @@ void tst_Password::barShowsScore_data()
     QTest::newRow("10") << 10 << "Excellent" << 100 << best;
 }
 
-void tst_Password::barShowsScore()
+void TestPasswordRules::barShowsScore()
 {
     QFETCH(int, score);
     QFETCH(QString, label);
@@ -174,7 +174,7 @@ void tst_Password::barShowsScore()
     QCOMPARE(bar.styleSheet(), barStyle(stops));
 }
 
-void tst_Password::textColour()
+void TestPasswordRules::textColour()
 {
     QLabel label(QStringLiteral("rule"));
     setTextColor(&label, Qt::red);
@@ -188,7 +188,7 @@ void tst_Password::textColour()
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
-void tst_Password::rules_data()
+void TestPasswordRules::rules_data()
 {
     QTest::addColumn<int>("rule");
     QTest::addColumn<QString>("password");
@@ -209,7 +209,7 @@ void tst_Password::rules_data()
     QTest::newRow("underscore") << int(PasswordRules::Special) << "a_b" << true;
 }
 
-void tst_Password::rules()
+void TestPasswordRules::rules()
 {
     QFETCH(int, rule);
     QFETCH(QString, password);
@@ -217,5 +217,5 @@ void tst_Password::rules()
     QCOMPARE(PasswordRules::isMet(PasswordRules::Rule(rule), password), met);
 }
 
-QTEST_MAIN(tst_Password)
+QTEST_MAIN(TestPasswordRules)
 #include "tst_password.moc"

@@ -132,7 +132,7 @@ QString plainText(const QString &richText)
 
 } // namespace
 
-class tst_PasswordDialogs : public QObject
+class TestPasswordDialogs : public QObject
 {
     Q_OBJECT
 private slots:
@@ -175,13 +175,13 @@ private:
     QString m_config;
 };
 
-void tst_PasswordDialogs::init()
+void TestPasswordDialogs::init()
 {
     QVERIFY(m_folder.isValid());
     m_config = DialogTest::useFreshSettings(m_folder.path());
 }
 
-void tst_PasswordDialogs::startsDisabled()
+void TestPasswordDialogs::startsDisabled()
 {
     QFETCH(QString, kind);
     PasswordForm f = makeForm(kind);
@@ -198,7 +198,7 @@ void tst_PasswordDialogs::startsDisabled()
     QVERIFY(!(f.dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
 }
 
-void tst_PasswordDialogs::ruleCheck_data()
+void TestPasswordDialogs::ruleCheck_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("boxes"); // checked rule boxes: length, case, numeric, special
@@ -243,7 +243,7 @@ void tst_PasswordDialogs::ruleCheck_data()
 }
 
 // Typing the password and then the retyped one, as a user does.
-void tst_PasswordDialogs::ruleCheck()
+void TestPasswordDialogs::ruleCheck()
 {
     QFETCH(QString, kind);
     QFETCH(QString, boxes);
@@ -271,7 +271,7 @@ void tst_PasswordDialogs::ruleCheck()
     QCOMPARE(f.colours(), colours);
 }
 
-void tst_PasswordDialogs::emptyNewPasswordSilencesTheMismatch()
+void TestPasswordDialogs::emptyNewPasswordSilencesTheMismatch()
 {
     QFETCH(QString, kind);
     PasswordForm f = makeForm(kind);
@@ -289,7 +289,7 @@ void tst_PasswordDialogs::emptyNewPasswordSilencesTheMismatch()
     QCOMPARE(f.match->text(), QStringLiteral("Passwords do not match"));
 }
 
-void tst_PasswordDialogs::nonAsciiIsRefused()
+void TestPasswordDialogs::nonAsciiIsRefused()
 {
     QFETCH(QString, kind);
     PasswordForm f = makeForm(kind);
@@ -325,7 +325,7 @@ void tst_PasswordDialogs::nonAsciiIsRefused()
     QCOMPARE(f.bar->value(), 0);
 }
 
-void tst_PasswordDialogs::ruleBoxToggles()
+void TestPasswordDialogs::ruleBoxToggles()
 {
     QFETCH(QString, kind);
     PasswordForm f = makeForm(kind);
@@ -348,7 +348,7 @@ void tst_PasswordDialogs::ruleBoxToggles()
 
 // The password entered on the keypad and the retyped one typed: the same
 // as typing both.
-void tst_PasswordDialogs::keypadEntryEqualsTyping()
+void TestPasswordDialogs::keypadEntryEqualsTyping()
 {
     QFETCH(QString, kind);
     PasswordForm f = makeForm(kind);
@@ -388,7 +388,7 @@ void tst_PasswordDialogs::keypadEntryEqualsTyping()
 
 // The form's texts again: the retyped password, the hint and the message
 // are emptied, the password and the caller's title stay.
-void tst_PasswordDialogs::languageChange()
+void TestPasswordDialogs::languageChange()
 {
     QFETCH(QString, kind);
     PasswordForm f = makeForm(kind);
@@ -479,7 +479,7 @@ void checkHintTooltip(QWidget *label)
 
 } // namespace
 
-void tst_PasswordDialogs::createForm()
+void TestPasswordDialogs::createForm()
 {
     XOVuziCreatePasswordDialog dialog(nullptr);
     QCOMPARE(dialog.objectName(), QStringLiteral("XOVuziCreatePasswordDialog"));
@@ -548,7 +548,7 @@ void tst_PasswordDialogs::createForm()
     QVERIFY(dialog.password.isEmpty());
 }
 
-void tst_PasswordDialogs::createAccepts()
+void TestPasswordDialogs::createAccepts()
 {
     XOVuziCreatePasswordDialog dialog(nullptr);
     DialogTest::onNextModal([&](QWidget *w) {
@@ -566,7 +566,7 @@ void tst_PasswordDialogs::createAccepts()
     QVERIFY(!QFile::exists(m_config));
 }
 
-void tst_PasswordDialogs::createCancel()
+void TestPasswordDialogs::createCancel()
 {
     XOVuziCreatePasswordDialog dialog(nullptr);
     DialogTest::onNextModal([&](QWidget *w) {
@@ -582,7 +582,7 @@ void tst_PasswordDialogs::createCancel()
     QCOMPARE(dialog.passwordHint(), QStringLiteral("water"));
 }
 
-void tst_PasswordDialogs::changeForm()
+void TestPasswordDialogs::changeForm()
 {
     FakeMainWindow mainWindow;
     ChangePasswordDialog dialog(&mainWindow);
@@ -661,7 +661,7 @@ void tst_PasswordDialogs::changeForm()
     checkHintTooltip(help);
 }
 
-void tst_PasswordDialogs::changeOkIgnoresCurrentPassword()
+void TestPasswordDialogs::changeOkIgnoresCurrentPassword()
 {
     FakeMainWindow mainWindow;
     ChangePasswordDialog dialog(&mainWindow);
@@ -675,7 +675,7 @@ void tst_PasswordDialogs::changeOkIgnoresCurrentPassword()
 
 // The main window runs the same dialog again while the current password is
 // wrong: the texts stay between runs.
-void tst_PasswordDialogs::changeAcceptsSamePasswordAndRunsAgain()
+void TestPasswordDialogs::changeAcceptsSamePasswordAndRunsAgain()
 {
     FakeMainWindow mainWindow;
     ChangePasswordDialog dialog(&mainWindow);
@@ -704,7 +704,7 @@ void tst_PasswordDialogs::changeAcceptsSamePasswordAndRunsAgain()
     QCOMPARE(dialog.newPassword(), QStringLiteral("Same0ld"));
 }
 
-void tst_PasswordDialogs::changeReportsActivity_data()
+void TestPasswordDialogs::changeReportsActivity_data()
 {
     QTest::addColumn<QString>("field");
     QTest::newRow("current") << "lneCurPwd";
@@ -714,7 +714,7 @@ void tst_PasswordDialogs::changeReportsActivity_data()
 
 // The fields take their keys, so the dialog never sees them: their own
 // signals report the activity.
-void tst_PasswordDialogs::changeReportsActivity()
+void TestPasswordDialogs::changeReportsActivity()
 {
     QFETCH(QString, field);
     FakeMainWindow mainWindow;
@@ -735,7 +735,7 @@ void tst_PasswordDialogs::changeReportsActivity()
 
 // Locking while the keypad is open rejects the keypad and, through the
 // caller's connection, the dialog.
-void tst_PasswordDialogs::changeKeypadFollowsTheLock()
+void TestPasswordDialogs::changeKeypadFollowsTheLock()
 {
     FakeMainWindow mainWindow;
     ChangePasswordDialog dialog(&mainWindow);
@@ -763,7 +763,7 @@ void tst_PasswordDialogs::changeKeypadFollowsTheLock()
     QCOMPARE(dialog.newPassword(), QString());
 }
 
-void tst_PasswordDialogs::changeKeypadEntersCurrentPassword()
+void TestPasswordDialogs::changeKeypadEntersCurrentPassword()
 {
     FakeMainWindow mainWindow;
     ChangePasswordDialog dialog(&mainWindow);
@@ -786,7 +786,7 @@ void tst_PasswordDialogs::changeKeypadEntersCurrentPassword()
     QVERIFY(!dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
 }
 
-void tst_PasswordDialogs::changeSavesOnlyTheHint_data()
+void TestPasswordDialogs::changeSavesOnlyTheHint_data()
 {
     QTest::addColumn<QString>("hint");
     QTest::newRow("empty") << QString();
@@ -795,7 +795,7 @@ void tst_PasswordDialogs::changeSavesOnlyTheHint_data()
 
 // The hint goes to "config.dat" at once, an empty one as an empty text;
 // no password is ever written.
-void tst_PasswordDialogs::changeSavesOnlyTheHint()
+void TestPasswordDialogs::changeSavesOnlyTheHint()
 {
     QFETCH(QString, hint);
     FakeMainWindow mainWindow;
@@ -836,5 +836,5 @@ void tst_PasswordDialogs::changeSavesOnlyTheHint()
     QFile::remove(blocker);
 }
 
-QTEST_MAIN(tst_PasswordDialogs)
+QTEST_MAIN(TestPasswordDialogs)
 #include "tst_passworddialogs.moc"

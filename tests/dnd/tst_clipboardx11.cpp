@@ -15,7 +15,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-class TstClipboardX11 : public QObject
+class TestClipboardX11 : public QObject
 {
     Q_OBJECT
 private slots:
@@ -44,7 +44,7 @@ private:
     std::unique_ptr<ExportFixture> fx;
 };
 
-void TstClipboardX11::initTestCase()
+void TestClipboardX11::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server (run through xvfbtest.sh)");
@@ -52,26 +52,26 @@ void TstClipboardX11::initTestCase()
         QSKIP("xclip is not installed");
 }
 
-void TstClipboardX11::init()
+void TestClipboardX11::init()
 {
     fx.reset(new ExportFixture);
     QVERIFY(fx->vault);
 }
 
-void TstClipboardX11::cleanup()
+void TestClipboardX11::cleanup()
 {
     VYRExportData::setClipboard(nullptr);
     fx.reset();
 }
 
-void TstClipboardX11::fileManagerReadsPlainCopies_data()
+void TestClipboardX11::fileManagerReadsPlainCopies_data()
 {
     QTest::addColumn<bool>("cut");
     QTest::newRow("copy") << false;
     QTest::newRow("cut") << true;
 }
 
-void TstClipboardX11::fileManagerReadsPlainCopies()
+void TestClipboardX11::fileManagerReadsPlainCopies()
 {
     QFETCH(bool, cut);
     const VYRPlainCopies::Kind kind = cut ? VYRPlainCopies::Cut : VYRPlainCopies::Copy;
@@ -103,7 +103,7 @@ void TstClipboardX11::fileManagerReadsPlainCopies()
     QCOMPARE(uris.value(0).trimmed(), lines.at(1));
 }
 
-void TstClipboardX11::fileManagerClipboardIsNotTheProgramsOwn()
+void TestClipboardX11::fileManagerClipboardIsNotTheProgramsOwn()
 {
     QVERIFY(fx->tmp.writeFile("pc/My File.txt", "plain"));
     const QByteArray url = QUrl::fromLocalFile(fx->tmp.filePath("pc/My File.txt")).toEncoded();
@@ -136,7 +136,7 @@ void TstClipboardX11::fileManagerClipboardIsNotTheProgramsOwn()
     forged.waitForFinished();
 }
 
-void TstClipboardX11::lastCopyInEveryFormat_data()
+void TestClipboardX11::lastCopyInEveryFormat_data()
 {
     QTest::addColumn<bool>("firstCut");
     QTest::addColumn<bool>("secondCut");
@@ -148,7 +148,7 @@ void TstClipboardX11::lastCopyInEveryFormat_data()
 // Two copies in a row, read by a file manager after each: every format
 // it may read names the second, and the clipboard's time tells a reader
 // that caches by it that the list changed.
-void TstClipboardX11::lastCopyInEveryFormat()
+void TestClipboardX11::lastCopyInEveryFormat()
 {
     QFETCH(bool, firstCut);
     QFETCH(bool, secondCut);
@@ -189,5 +189,5 @@ void TstClipboardX11::lastCopyInEveryFormat()
     QVERIFY2(second.time != first.time, second.time.toHex().constData());
 }
 
-QTEST_MAIN(TstClipboardX11)
+QTEST_MAIN(TestClipboardX11)
 #include "tst_clipboardx11.moc"

@@ -22,7 +22,7 @@ VYRItem *at(const QString &path)
 }
 } // namespace
 
-class TstCutX11 : public QObject
+class TestCutX11 : public QObject
 {
     Q_OBJECT
 private slots:
@@ -45,13 +45,13 @@ private:
     QHash<QString, QByteArray> plain;
 };
 
-void TstCutX11::initTestCase()
+void TestCutX11::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server (run through xvfbtest.sh)");
 }
 
-void TstCutX11::init()
+void TestCutX11::init()
 {
     f.reset(new BrowseWindow);
     FileUtils::setTempPath(tempPath);
@@ -73,13 +73,13 @@ void TstCutX11::init()
     f->ui()->actionDetails->trigger();
 }
 
-void TstCutX11::cleanup()
+void TestCutX11::cleanup()
 {
     VYRExportData::setClipboard(nullptr);
     f.reset();
 }
 
-void TstCutX11::cut(const QStringList &names)
+void TestCutX11::cut(const QStringList &names)
 {
     QTreeView *view = f->ui()->treeView;
     view->setFocus();
@@ -88,7 +88,7 @@ void TstCutX11::cut(const QStringList &names)
     QVERIFY(VYRExportData::onClipboard());
 }
 
-QJsonObject TstCutX11::readClipboard(const QString &take, bool clear)
+QJsonObject TestCutX11::readClipboard(const QString &take, bool clear)
 {
     const QString report = f->dir.path() + "/report.json";
     QFile::remove(report);
@@ -101,7 +101,7 @@ QJsonObject TstCutX11::readClipboard(const QString &take, bool clear)
     return Peer::readReport(report);
 }
 
-void TstCutX11::anotherProgramTakesTheCut_data()
+void TestCutX11::anotherProgramTakesTheCut_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("take");
@@ -121,7 +121,7 @@ void TstCutX11::anotherProgramTakesTheCut_data()
     QTest::newRow("copied across and deleted") << "a.txt" << "move" << true << false;
 }
 
-void TstCutX11::anotherProgramTakesTheCut()
+void TestCutX11::anotherProgramTakesTheCut()
 {
     QFETCH(QString, item);
     QFETCH(QString, take);
@@ -161,7 +161,7 @@ void TstCutX11::anotherProgramTakesTheCut()
     QVERIFY(at("V"));
 }
 
-void TstCutX11::abandonedCutIsWipedAndUnwatched()
+void TestCutX11::abandonedCutIsWipedAndUnwatched()
 {
     cut({"a.txt", "F"});
     const QString folder = VYRExportData::onClipboard()->copies()->folder();
@@ -181,7 +181,7 @@ void TstCutX11::abandonedCutIsWipedAndUnwatched()
     QCOMPARE(f->presenter->unanswered, 0);
 }
 
-void TstCutX11::secondCopyOffersOnlyItsOwn_data()
+void TestCutX11::secondCopyOffersOnlyItsOwn_data()
 {
     QTest::addColumn<bool>("firstCut");
     QTest::addColumn<bool>("secondCut");
@@ -193,7 +193,7 @@ void TstCutX11::secondCopyOffersOnlyItsOwn_data()
 // Ctrl+C on one folder, then on another: a file manager that reads the
 // clipboard (xclip, another process) while the second folder's copies are
 // made, or after, never gets the first folder in any format.
-void TstCutX11::secondCopyOffersOnlyItsOwn()
+void TestCutX11::secondCopyOffersOnlyItsOwn()
 {
     QFETCH(bool, firstCut);
     QFETCH(bool, secondCut);
@@ -249,5 +249,5 @@ void TstCutX11::secondCopyOffersOnlyItsOwn()
     QVERIFY(at("V/F") && at("V/G"));
 }
 
-QTEST_MAIN(TstCutX11)
+QTEST_MAIN(TestCutX11)
 #include "tst_cutx11.moc"

@@ -37,7 +37,7 @@ const QPoint targetAt(720, 120);
 const QPoint targetCenter = targetAt + QPoint(100, 100);
 } // namespace
 
-class TstDragOutX11 : public QObject
+class TestDragOutX11 : public QObject
 {
     Q_OBJECT
 private slots:
@@ -65,7 +65,7 @@ private:
     QHash<QString, QByteArray> plain; // item path -> content
 };
 
-void TstDragOutX11::initTestCase()
+void TestDragOutX11::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server (run through xvfbtest.sh)");
@@ -73,7 +73,7 @@ void TstDragOutX11::initTestCase()
         QSKIP("xdotool is not installed");
 }
 
-void TstDragOutX11::init()
+void TestDragOutX11::init()
 {
     f.reset(new BrowseWindow);
     FileUtils::setTempPath(tempPath);
@@ -83,14 +83,14 @@ void TstDragOutX11::init()
     QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
 }
 
-void TstDragOutX11::cleanup()
+void TestDragOutX11::cleanup()
 {
     VYRExportData::setClipboard(nullptr);
     f.reset();
     plain.clear();
 }
 
-void TstDragOutX11::makeVault()
+void TestDragOutX11::makeVault()
 {
     VYRVault *v = f->addVault("V");
     QVERIFY(v);
@@ -106,7 +106,7 @@ void TstDragOutX11::makeVault()
     v->save();
 }
 
-QAbstractItemView *TstDragOutX11::showIn(const QString &view, VYRItemContainer *shown)
+QAbstractItemView *TestDragOutX11::showIn(const QString &view, VYRItemContainer *shown)
 {
     f->window->updateView(shown);
     if (view == "details") {
@@ -117,7 +117,7 @@ QAbstractItemView *TstDragOutX11::showIn(const QString &view, VYRItemContainer *
     return f->ui()->listView;
 }
 
-QPoint TstDragOutX11::rowOf(QAbstractItemView *view, const QString &name)
+QPoint TestDragOutX11::rowOf(QAbstractItemView *view, const QString &name)
 {
     const QModelIndex index = f->indexOf(name);
     view->scrollTo(index);
@@ -125,7 +125,7 @@ QPoint TstDragOutX11::rowOf(QAbstractItemView *view, const QString &name)
     return view->viewport()->mapToGlobal(view->visualRect(index).center());
 }
 
-QJsonObject TstDragOutX11::dragOut(QAbstractItemView *view, const QString &name, const QString &action,
+QJsonObject TestDragOutX11::dragOut(QAbstractItemView *view, const QString &name, const QString &action,
                                    const QString &take, int waitMs)
 {
     const QString report = f->dir.path() + "/report.json";
@@ -143,7 +143,7 @@ QJsonObject TstDragOutX11::dragOut(QAbstractItemView *view, const QString &name,
     return Peer::readReport(report);
 }
 
-void TstDragOutX11::dropOnAnotherProgram_data()
+void TestDragOutX11::dropOnAnotherProgram_data()
 {
     QTest::addColumn<QString>("view");
     QTest::addColumn<QString>("item");
@@ -165,7 +165,7 @@ void TstDragOutX11::dropOnAnotherProgram_data()
     QTest::newRow("icons move") << "icons" << "V/b.txt" << "move" << "move:fm" << true;
 }
 
-void TstDragOutX11::dropOnAnotherProgram()
+void TestDragOutX11::dropOnAnotherProgram()
 {
     QFETCH(QString, view);
     QFETCH(QString, item);
@@ -234,7 +234,7 @@ void TstDragOutX11::dropOnAnotherProgram()
     QVERIFY(at("V"));
 }
 
-void TstDragOutX11::copiesLastUntilTheNextDragOrTheLock()
+void TestDragOutX11::copiesLastUntilTheNextDragOrTheLock()
 {
     QAbstractItemView *v = showIn("details", static_cast<VYRItemContainer *>(at("V")));
     QJsonObject report = dragOut(v, "a.txt", "copy", "none");
@@ -256,7 +256,7 @@ void TstDragOutX11::copiesLastUntilTheNextDragOrTheLock()
     QVERIFY(at("V/a.txt"));
 }
 
-void TstDragOutX11::largeCopyKeepsTheWindowAnswering_data()
+void TestDragOutX11::largeCopyKeepsTheWindowAnswering_data()
 {
     QTest::addColumn<QString>("during");
     QTest::newRow("answers") << "";
@@ -266,7 +266,7 @@ void TstDragOutX11::largeCopyKeepsTheWindowAnswering_data()
     QTest::newRow("data file cut during the copy") << "cut";
 }
 
-void TstDragOutX11::largeCopyKeepsTheWindowAnswering()
+void TestDragOutX11::largeCopyKeepsTheWindowAnswering()
 {
     QFETCH(QString, during);
     // Large enough that its decryption takes a while.
@@ -341,7 +341,7 @@ void TstDragOutX11::largeCopyKeepsTheWindowAnswering()
     QVERIFY(at("V/big.bin"));
 }
 
-void TstDragOutX11::vaultsAreNotDraggedFromTheVaultList()
+void TestDragOutX11::vaultsAreNotDraggedFromTheVaultList()
 {
     f->window->updateView(VYRFileSystem::instance());
     QAbstractItemView *v = f->ui()->listView;
@@ -353,5 +353,5 @@ void TstDragOutX11::vaultsAreNotDraggedFromTheVaultList()
     QVERIFY(at("V/a.txt"));
 }
 
-QTEST_MAIN(TstDragOutX11)
+QTEST_MAIN(TestDragOutX11)
 #include "tst_dragoutx11.moc"

@@ -16,7 +16,7 @@
 
 Q_DECLARE_METATYPE(VYRPlainCopies::Kind)
 
-class TstExportData : public QObject
+class TestExportData : public QObject
 {
     Q_OBJECT
 private slots:
@@ -55,19 +55,19 @@ private:
     }
 };
 
-void TstExportData::init()
+void TestExportData::init()
 {
     fx.reset(new ExportFixture);
     QVERIFY(fx->vault);
 }
 
-void TstExportData::cleanup()
+void TestExportData::cleanup()
 {
     VYRExportData::setClipboard(nullptr);
     fx.reset();
 }
 
-void TstExportData::copiesKeepTreeContentAndTimes()
+void TestExportData::copiesKeepTreeContentAndTimes()
 {
     VYRPlainCopies set(VYRPlainCopies::Copy, fx->items({"V/a.txt", "V/F", "V/E"}));
     QVERIFY(set.make());
@@ -93,7 +93,7 @@ void TstExportData::copiesKeepTreeContentAndTimes()
     QCOMPARE(QFileInfo(set.folder()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
-void TstExportData::formatsByMode_data()
+void TestExportData::formatsByMode_data()
 {
     QTest::addColumn<VYRPlainCopies::Kind>("mode");
     QTest::addColumn<QStringList>("formats");
@@ -110,7 +110,7 @@ void TstExportData::formatsByMode_data()
                           << QByteArray();
 }
 
-void TstExportData::formatsByMode()
+void TestExportData::formatsByMode()
 {
     QFETCH(VYRPlainCopies::Kind, mode);
     QFETCH(QStringList, formats);
@@ -137,7 +137,7 @@ void TstExportData::formatsByMode()
     QCOMPARE(ItemTransfer::isFileManagerCut(&data), mode == VYRPlainCopies::Cut);
 }
 
-void TstExportData::dragDecryptsAtTheFirstUrlRequest()
+void TestExportData::dragDecryptsAtTheFirstUrlRequest()
 {
     auto *set = new VYRPlainCopies(VYRPlainCopies::Drag, fx->items({"V/F"}), this);
     VYRExportData data(VYRPlainCopies::Drag, {"V/F"}, set);
@@ -160,7 +160,7 @@ void TstExportData::dragDecryptsAtTheFirstUrlRequest()
     QVERIFY(QFileInfo::exists(folder));
 }
 
-void TstExportData::cutRemovesOnlyTheItemWhoseCopyMovedAway()
+void TestExportData::cutRemovesOnlyTheItemWhoseCopyMovedAway()
 {
     VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F", "V/Other/a.txt"}));
     QSignalSpy moved(&set, &VYRPlainCopies::copiesArrived);
@@ -185,7 +185,7 @@ void TstExportData::cutRemovesOnlyTheItemWhoseCopyMovedAway()
     QCOMPARE(TestSupport::readFile(outside() + "/F/G/c.txt"), QByteArray("c"));
 }
 
-void TstExportData::removalKeepsWhatChangedSinceTheCopy()
+void TestExportData::removalKeepsWhatChangedSinceTheCopy()
 {
     VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V/F"}));
     QVERIFY(set.make());
@@ -202,7 +202,7 @@ void TstExportData::removalKeepsWhatChangedSinceTheCopy()
     QVERIFY(fx->item("V/F"));
 }
 
-void TstExportData::ownWipeIsNeverAMove()
+void TestExportData::ownWipeIsNeverAMove()
 {
     auto *set = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F"}), this);
     QSignalSpy moved(set, &VYRPlainCopies::copiesArrived);
@@ -225,7 +225,7 @@ void TstExportData::ownWipeIsNeverAMove()
     delete set;
 }
 
-void TstExportData::dragReportsMovesOnlyOnceArmed()
+void TestExportData::dragReportsMovesOnlyOnceArmed()
 {
     VYRPlainCopies set(VYRPlainCopies::Drag, fx->items({"V/a.txt", "V/F/b.bin"}));
     QSignalSpy moved(&set, &VYRPlainCopies::copiesArrived);
@@ -245,7 +245,7 @@ void TstExportData::dragReportsMovesOnlyOnceArmed()
     QVERIFY(set.isSpent());
 }
 
-void TstExportData::aVaultIsNeverRemoved()
+void TestExportData::aVaultIsNeverRemoved()
 {
     VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V"}));
     QSignalSpy moved(&set, &VYRPlainCopies::copiesArrived);
@@ -260,7 +260,7 @@ void TstExportData::aVaultIsNeverRemoved()
     QCOMPARE(VYRFileSystem::instance()->getChildCount(), 1);
 }
 
-void TstExportData::sameNamesGetTheirOwnUrls()
+void TestExportData::sameNamesGetTheirOwnUrls()
 {
     VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/Other/a.txt"}));
     QVERIFY(set.make());
@@ -281,14 +281,14 @@ void TstExportData::sameNamesGetTheirOwnUrls()
     QVERIFY(!fx->item("V/Other/a.txt"));
 }
 
-void TstExportData::manyFilesOnSeveralThreads_data()
+void TestExportData::manyFilesOnSeveralThreads_data()
 {
     QTest::addColumn<bool>("withProgress");
     QTest::newRow("a drag: no progress") << false;
     QTest::newRow("the clipboard: a progress") << true;
 }
 
-void TstExportData::manyFilesOnSeveralThreads()
+void TestExportData::manyFilesOnSeveralThreads()
 {
     QFETCH(bool, withProgress);
     VYRFolder *m = fx->vault->addFolder(QStringLiteral("M"));
@@ -336,14 +336,14 @@ void TstExportData::manyFilesOnSeveralThreads()
     }
 }
 
-void TstExportData::stoppedMakeLeavesNothing_data()
+void TestExportData::stoppedMakeLeavesNothing_data()
 {
     QTest::addColumn<int>("stopAtCall");
     QTest::newRow("before the first file") << 1;
     QTest::newRow("after the first files") << 2;
 }
 
-void TstExportData::stoppedMakeLeavesNothing()
+void TestExportData::stoppedMakeLeavesNothing()
 {
     QFETCH(int, stopAtCall);
     VYRPlainCopies set(VYRPlainCopies::Copy, fx->items({"V/a.txt", "V/F"}));
@@ -360,7 +360,7 @@ void TstExportData::stoppedMakeLeavesNothing()
     QVERIFY(!set.make()); // the first result stays
 }
 
-void TstExportData::itemsReloadedMeanwhileAreFoundByPath_data()
+void TestExportData::itemsReloadedMeanwhileAreFoundByPath_data()
 {
     QTest::addColumn<bool>("walking");
     QTest::newRow("old items freed") << false;
@@ -368,7 +368,7 @@ void TstExportData::itemsReloadedMeanwhileAreFoundByPath_data()
     QTest::newRow("old items kept by a walk") << true;
 }
 
-void TstExportData::itemsReloadedMeanwhileAreFoundByPath()
+void TestExportData::itemsReloadedMeanwhileAreFoundByPath()
 {
     QFETCH(bool, walking);
     VYRPlainCopies set(VYRPlainCopies::Drag, fx->items({"V/F", "V/a.txt"}));
@@ -394,7 +394,7 @@ void TstExportData::itemsReloadedMeanwhileAreFoundByPath()
     QCOMPARE(later.urls(), QList<QUrl>{QUrl::fromLocalFile(later.folder() + "/E")});
 }
 
-void TstExportData::clipboardRelease()
+void TestExportData::clipboardRelease()
 {
     QClipboard *clipboard = QApplication::clipboard();
     auto *copySet = new VYRPlainCopies(VYRPlainCopies::Copy, fx->items({"V/a.txt"}), this);
@@ -437,7 +437,7 @@ void TstExportData::clipboardRelease()
     QVERIFY(fx->item("V/a.txt"));
 }
 
-void TstExportData::watcherSeesAMoveAway()
+void TestExportData::watcherSeesAMoveAway()
 {
     VYRPlainCopies set(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F"}));
     QSignalSpy moved(&set, &VYRPlainCopies::copiesArrived);
@@ -448,14 +448,14 @@ void TstExportData::watcherSeesAMoveAway()
     QCOMPARE(moved.takeFirst().at(0).value<QList<int>>(), QList<int>{0});
 }
 
-void TstExportData::deletionIsNeverAnArrival_data()
+void TestExportData::deletionIsNeverAnArrival_data()
 {
     QTest::addColumn<VYRPlainCopies::Kind>("kind");
     QTest::newRow("cut") << VYRPlainCopies::Cut;
     QTest::newRow("drag") << VYRPlainCopies::Drag;
 }
 
-void TstExportData::deletionIsNeverAnArrival()
+void TestExportData::deletionIsNeverAnArrival()
 {
     QFETCH(VYRPlainCopies::Kind, kind);
     VYRPlainCopies set(kind, fx->items({"V/a.txt", "V/F", "V/E"}));
@@ -475,7 +475,7 @@ void TstExportData::deletionIsNeverAnArrival()
     QVERIFY(fx->item("V/F/G/c.txt"));
 }
 
-void TstExportData::dragArrivesWhenEveryFileWasRead()
+void TestExportData::dragArrivesWhenEveryFileWasRead()
 {
     VYRPlainCopies drag(VYRPlainCopies::Drag, fx->items({"V/a.txt", "V/F"}));
     QSignalSpy arrived(&drag, &VYRPlainCopies::copiesArrived);
@@ -504,7 +504,7 @@ void TstExportData::dragArrivesWhenEveryFileWasRead()
     QCOMPARE(cutArrived.count(), 0);
 }
 
-void TstExportData::releaseWaitsWhileTheCopiesAreRead()
+void TestExportData::releaseWaitsWhileTheCopiesAreRead()
 {
     QPointer<VYRPlainCopies> set = new VYRPlainCopies(VYRPlainCopies::Cut, fx->items({"V/a.txt", "V/F"}), this);
     QVERIFY(set->make());
@@ -520,5 +520,5 @@ void TstExportData::releaseWaitsWhileTheCopiesAreRead()
     QVERIFY(fx->item("V/a.txt"));
 }
 
-QTEST_MAIN(TstExportData)
+QTEST_MAIN(TestExportData)
 #include "tst_exportdata.moc"

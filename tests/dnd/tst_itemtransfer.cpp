@@ -10,7 +10,7 @@
 #include <QMimeData>
 #include <QTest>
 
-class TstItemTransfer : public QObject
+class TestItemTransfer : public QObject
 {
     Q_OBJECT
 private slots:
@@ -26,7 +26,7 @@ private slots:
     void removeStoredDeletesOnlyWhatWasListed();
 };
 
-void TstItemTransfer::encodingKeepsTheFormat()
+void TestItemTransfer::encodingKeepsTheFormat()
 {
     const QStringList paths{QStringLiteral("V/a"), QStringLiteral("V/F\u00e9/\U0001F600")};
     const QByteArray bytes = ItemTransfer::encodePaths(paths);
@@ -39,7 +39,7 @@ void TstItemTransfer::encodingKeepsTheFormat()
     QCOMPARE(ItemTransfer::decodePaths(bytes), paths);
 }
 
-void TstItemTransfer::decodingReadsEitherOrderAndDropsEmptyPaths()
+void TestItemTransfer::decodingReadsEitherOrderAndDropsEmptyPaths()
 {
     // Big-endian with its BOM, as the codec reads it.
     QByteArray be("\xfe\xff", 2);
@@ -54,7 +54,7 @@ void TstItemTransfer::decodingReadsEitherOrderAndDropsEmptyPaths()
     QCOMPARE(ItemTransfer::decodePaths(ItemTransfer::encodePaths({"x|"})), QStringList{"x"});
 }
 
-void TstItemTransfer::internalPathsOnlyFromTheProgram()
+void TestItemTransfer::internalPathsOnlyFromTheProgram()
 {
     QMimeData data;
     data.setData(ItemTransfer::ItemFormat, ItemTransfer::encodePaths({"V/a", "V/b"}));
@@ -64,7 +64,7 @@ void TstItemTransfer::internalPathsOnlyFromTheProgram()
     QVERIFY(ItemTransfer::internalPaths(nullptr, ItemTransfer::ItemFormat, true).isEmpty());
 }
 
-void TstItemTransfer::localSourcesKeepLocalFilesOnly()
+void TestItemTransfer::localSourcesKeepLocalFilesOnly()
 {
     const QList<QUrl> urls{QUrl(QStringLiteral("file:///home/u/My%20File.txt")),
                            QUrl(QStringLiteral("smb://server/share/x.doc")),
@@ -76,7 +76,7 @@ void TstItemTransfer::localSourcesKeepLocalFilesOnly()
     QCOMPARE(s.foreign, (QStringList{"smb://server/share/x.doc", "sftp://host/etc/passwd"}));
 }
 
-void TstItemTransfer::fileManagerCut_data()
+void TestItemTransfer::fileManagerCut_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("content");
@@ -90,7 +90,7 @@ void TstItemTransfer::fileManagerCut_data()
     QTest::newRow("urls alone") << ItemTransfer::UriListFormat << QByteArray("file:///a\r\n") << false;
 }
 
-void TstItemTransfer::fileManagerCut()
+void TestItemTransfer::fileManagerCut()
 {
     QFETCH(QString, format);
     QFETCH(QByteArray, content);
@@ -100,7 +100,7 @@ void TstItemTransfer::fileManagerCut()
     QCOMPARE(ItemTransfer::isFileManagerCut(&data), cut);
 }
 
-void TstItemTransfer::firstSourceAbove_data()
+void TestItemTransfer::firstSourceAbove_data()
 {
     QTest::addColumn<QStringList>("sources");
     QTest::addColumn<QString>("target");
@@ -119,7 +119,7 @@ void TstItemTransfer::firstSourceAbove_data()
     QTest::newRow("empty source") << QStringList{QString()} << "V" << -1;
 }
 
-void TstItemTransfer::firstSourceAbove()
+void TestItemTransfer::firstSourceAbove()
 {
     QFETCH(QStringList, sources);
     QFETCH(QString, target);
@@ -127,7 +127,7 @@ void TstItemTransfer::firstSourceAbove()
     QCOMPARE(ItemTransfer::firstSourceAbove(sources, target), index);
 }
 
-void TstItemTransfer::sourcesAlreadyInTheTarget()
+void TestItemTransfer::sourcesAlreadyInTheTarget()
 {
     const QStringList sources{"/x/a.txt", "/y/b.txt", "/x/sub/c.txt"};
     QCOMPARE(ItemTransfer::notDirectlyIn(sources, "/x"), (QStringList{"/y/b.txt", "/x/sub/c.txt"}));
@@ -135,7 +135,7 @@ void TstItemTransfer::sourcesAlreadyInTheTarget()
     QVERIFY(ItemTransfer::notDirectlyIn({"/x/a.txt"}, "/x").isEmpty());
 }
 
-void TstItemTransfer::removeStoredDeletesOnlyWhatWasListed()
+void TestItemTransfer::removeStoredDeletesOnlyWhatWasListed()
 {
     TestSupport::TempFolder tmp;
     QVERIFY(tmp.writeFile("src/top.txt", "top"));
@@ -175,5 +175,5 @@ void TstItemTransfer::removeStoredDeletesOnlyWhatWasListed()
     QVERIFY(stayed.contains(tmp.filePath("src/C")));
 }
 
-QTEST_MAIN(TstItemTransfer)
+QTEST_MAIN(TestItemTransfer)
 #include "tst_itemtransfer.moc"

@@ -19,7 +19,7 @@
 
 #include <sys/stat.h>
 
-class TstPasteLists : public QObject
+class TestPasteLists : public QObject
 {
     Q_OBJECT
 private slots:
@@ -49,7 +49,7 @@ private:
     QString oldCwd;
 };
 
-void TstPasteLists::init()
+void TestPasteLists::init()
 {
     if (QTest::currentTestFunction() == QLatin1String("parseLists"))
         return; // no window
@@ -61,7 +61,7 @@ void TstPasteLists::init()
     QVERIFY(QDir::setCurrent(pc + "/cwd"));
 }
 
-void TstPasteLists::cleanup()
+void TestPasteLists::cleanup()
 {
     if (!oldCwd.isEmpty())
         QDir::setCurrent(oldCwd);
@@ -71,7 +71,7 @@ void TstPasteLists::cleanup()
 
 // pc: a.txt, b.txt, "My File%.txt", été.txt, dir/ (one.txt, .hidden, .dot dir/.inner, sub/two.txt),
 // cwd/r2.txt, fifo, loop -> loop, looped/ (f.txt, self -> looped)
-void TstPasteLists::makePc()
+void TestPasteLists::makePc()
 {
     pc = f->makeTree("pc", {"a.txt", "b.txt", "My File%.txt", QString::fromUtf8("été.txt"), "dir/one.txt",
                             "dir/.hidden", "dir/.dot dir/.inner", "dir/sub/two.txt", "cwd/r2.txt", "looped/f.txt"});
@@ -82,7 +82,7 @@ void TstPasteLists::makePc()
 }
 
 // The regular files below pc with their bytes.
-QHash<QString, QByteArray> TstPasteLists::pcFiles() const
+QHash<QString, QByteArray> TestPasteLists::pcFiles() const
 {
     QHash<QString, QByteArray> files;
     QDirIterator it(pc, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -94,7 +94,7 @@ QHash<QString, QByteArray> TstPasteLists::pcFiles() const
     return files;
 }
 
-QMimeData *TstPasteLists::clipboardData(const QString &format, const QStringList &entries, const QString &sep) const
+QMimeData *TestPasteLists::clipboardData(const QString &format, const QStringList &entries, const QString &sep) const
 {
     QStringList lines;
     for (QString e : entries) {
@@ -113,7 +113,7 @@ QMimeData *TstPasteLists::clipboardData(const QString &format, const QStringList
 }
 
 
-void TstPasteLists::parseLists_data()
+void TestPasteLists::parseLists_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("bytes");
@@ -152,7 +152,7 @@ void TstPasteLists::parseLists_data()
                                     << QStringList{"file:r2.txt"};
 }
 
-void TstPasteLists::parseLists()
+void TestPasteLists::parseLists()
 {
     QFETCH(QString, format);
     QFETCH(QByteArray, bytes);
@@ -166,7 +166,7 @@ void TstPasteLists::parseLists()
     QCOMPARE(s.foreign, foreign);
 }
 
-void TstPasteLists::pasteList_data()
+void TestPasteLists::pasteList_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("sep");
@@ -245,7 +245,7 @@ void TstPasteLists::pasteList_data()
         << QStringList{"b.txt"} << QStringList{"b.txt"};
 }
 
-void TstPasteLists::pasteList()
+void TestPasteLists::pasteList()
 {
     QFETCH(QString, format);
     QFETCH(QString, sep);
@@ -318,7 +318,7 @@ void TstPasteLists::pasteList()
     }
 }
 
-void TstPasteLists::tenThousandEntries()
+void TestPasteLists::tenThousandEntries()
 {
     // 10,000 entries: 1,000 files (half of them under names that need
     // escapes), the rest left out, listed in a box of a few lines.
@@ -352,7 +352,7 @@ void TstPasteLists::tenThousandEntries()
     QCOMPARE(QDir(many).entryList(QDir::Files).size(), 1000);
 }
 
-void TstPasteLists::tenThousandMostlyMissing()
+void TestPasteLists::tenThousandMostlyMissing()
 {
     // 10,000 entries of which 9,999 name nothing: one message naming ten of
     // them and the count of the rest, and the one file is stored.
@@ -378,7 +378,7 @@ void TstPasteLists::tenThousandMostlyMissing()
     QVERIFY(at("V/F/a.txt"));
 }
 
-void TstPasteLists::goneDuringThePaste_data()
+void TestPasteLists::goneDuringThePaste_data()
 {
     QTest::addColumn<QStringList>("answers"); // to the missing file's box
     QTest::addColumn<QStringList>("stored");
@@ -387,7 +387,7 @@ void TstPasteLists::goneDuringThePaste_data()
     QTest::newRow("Cancel") << QStringList{"Cancel"} << QStringList{"z.txt"};
 }
 
-void TstPasteLists::goneDuringThePaste()
+void TestPasteLists::goneDuringThePaste()
 {
     // A file that goes missing while the files are stored still gets its
     // own box. z.txt is stored first (the last name first) and asks to be
@@ -425,7 +425,7 @@ void TstPasteLists::goneDuringThePaste()
         QVERIFY2(at("V/F/" + name), qPrintable(name));
 }
 
-void TstPasteLists::missingBoxRealExec_data()
+void TestPasteLists::missingBoxRealExec_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Escape") << "Escape";
@@ -449,7 +449,7 @@ BoxCloser::Answer answerBy(const QString &how)
 }
 } // namespace
 
-void TstPasteLists::missingBoxRealExec()
+void TestPasteLists::missingBoxRealExec()
 {
     QFETCH(QString, how);
     // The real presenter: the box runs its own exec().
@@ -492,7 +492,7 @@ void TstPasteLists::missingBoxRealExec()
     QVERIFY(!at("V/F/gone.txt"));
 }
 
-void TstPasteLists::extractMissingBoxRealExec()
+void TestPasteLists::extractMissingBoxRealExec()
 {
     QFETCH(QString, how);
     // Two items of which the first has lost its data file.
@@ -524,5 +524,5 @@ void TstPasteLists::extractMissingBoxRealExec()
     QVERIFY(at("V/F/a.txt")); // the reference stays
 }
 
-QTEST_MAIN(TstPasteLists)
+QTEST_MAIN(TestPasteLists)
 #include "tst_pastelists.moc"

@@ -21,7 +21,7 @@ namespace {
 bool sendCloseButton(unsigned long window);
 } // namespace
 
-class TstPasteX11 : public QObject
+class TestPasteX11 : public QObject
 {
     Q_OBJECT
 private slots:
@@ -47,7 +47,7 @@ private:
     QString oldCwd;
 };
 
-void TstPasteX11::initTestCase()
+void TestPasteX11::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server (run through xvfbtest.sh)");
@@ -56,7 +56,7 @@ void TstPasteX11::initTestCase()
             QSKIP("xclip and xdotool are needed");
 }
 
-void TstPasteX11::init()
+void TestPasteX11::init()
 {
     f.reset(new BrowseWindow);
     QVERIFY(PasteTarget::open(*f));
@@ -66,7 +66,7 @@ void TstPasteX11::init()
     QVERIFY(QDir::setCurrent(pc + "/cwd"));
 }
 
-void TstPasteX11::cleanup()
+void TestPasteX11::cleanup()
 {
     QDir::setCurrent(oldCwd);
     if (owner) {
@@ -77,7 +77,7 @@ void TstPasteX11::cleanup()
     f.reset();
 }
 
-void TstPasteX11::offer(const QString &target, const QByteArray &bytes)
+void TestPasteX11::offer(const QString &target, const QByteArray &bytes)
 {
     if (owner) {
         owner->kill();
@@ -92,14 +92,14 @@ void TstPasteX11::offer(const QString &target, const QByteArray &bytes)
 }
 
 
-void TstPasteX11::gnomeListOnly_data()
+void TestPasteX11::gnomeListOnly_data()
 {
     QTest::addColumn<bool>("cut");
     QTest::newRow("copy") << false;
     QTest::newRow("cut") << true;
 }
 
-void TstPasteX11::gnomeListOnly()
+void TestPasteX11::gnomeListOnly()
 {
     QFETCH(bool, cut);
     // Text alone is nothing to paste.
@@ -130,14 +130,14 @@ void TstPasteX11::gnomeListOnly()
     QVERIFY(QFileInfo::exists(pc + "/cwd/r2.txt"));
 }
 
-void TstPasteX11::relativeEntryLeftOut_data()
+void TestPasteX11::relativeEntryLeftOut_data()
 {
     QTest::addColumn<QString>("target");
     QTest::newRow("uri-list") << ItemTransfer::UriListFormat;
     QTest::newRow("gnome") << ItemTransfer::GnomeCopiedFiles;
 }
 
-void TstPasteX11::relativeEntryLeftOut()
+void TestPasteX11::relativeEntryLeftOut()
 {
     QFETCH(QString, target);
     const QByteArray list = "file:r2.txt\r\n" + url("a.txt") + "\r\nsmb://server/share/x.doc\r\n";
@@ -155,7 +155,7 @@ void TstPasteX11::relativeEntryLeftOut()
     QVERIFY(!at("V/F/r2.txt"));
 }
 
-void TstPasteX11::missingBoxClosedByX_data()
+void TestPasteX11::missingBoxClosedByX_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("Escape") << "Escape";
@@ -163,7 +163,7 @@ void TstPasteX11::missingBoxClosedByX_data()
     QTest::newRow("Return") << "Return";
 }
 
-void TstPasteX11::missingBoxClosedByX()
+void TestPasteX11::missingBoxClosedByX()
 {
     QFETCH(QString, how);
     f->window->setPresenter(nullptr); // the box runs its real exec()
@@ -198,7 +198,7 @@ void TstPasteX11::missingBoxClosedByX()
     QVERIFY(QFileInfo::exists(pc + "/a.txt"));
 }
 
-QTEST_MAIN(TstPasteX11)
+QTEST_MAIN(TestPasteX11)
 #include "tst_pastex11.moc"
 
 #include <X11/Xlib.h>

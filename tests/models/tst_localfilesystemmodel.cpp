@@ -57,7 +57,7 @@ QFileSystemWatcher *watcherOf(QObject &owner)
 
 } // namespace
 
-class tst_LocalFileSystemModel : public QObject
+class TestLocalFileSystemModel : public QObject
 {
     Q_OBJECT
 private slots:
@@ -87,7 +87,7 @@ private slots:
     void treeViewShowsModel();
 };
 
-void tst_LocalFileSystemModel::passesModelTester()
+void TestLocalFileSystemModel::passesModelTester()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("b.txt", "hello"));
@@ -111,7 +111,7 @@ void tst_LocalFileSystemModel::passesModelTester()
     QTRY_COMPARE(model.rowCount(), 5);
 }
 
-void tst_LocalFileSystemModel::rootPathGetsSlashAndRelists()
+void TestLocalFileSystemModel::rootPathGetsSlashAndRelists()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("one.txt", "1"));
@@ -135,7 +135,7 @@ void tst_LocalFileSystemModel::rootPathGetsSlashAndRelists()
     QCOMPARE(column(model, 0), (QStringList{"one.txt", "two.txt"}));
 }
 
-void tst_LocalFileSystemModel::changingFolderMovesWatcher()
+void TestLocalFileSystemModel::changingFolderMovesWatcher()
 {
     TempFolder dir;
     QVERIFY(QDir(dir.path()).mkpath("x/y"));
@@ -149,7 +149,7 @@ void tst_LocalFileSystemModel::changingFolderMovesWatcher()
     QVERIFY(watcher->directories().isEmpty());
 }
 
-void tst_LocalFileSystemModel::missingFolderListsNothing()
+void TestLocalFileSystemModel::missingFolderListsNothing()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("locked/secret.txt", "s"));
@@ -166,7 +166,7 @@ void tst_LocalFileSystemModel::missingFolderListsNothing()
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-void tst_LocalFileSystemModel::sizeAndTypeTexts_data()
+void TestLocalFileSystemModel::sizeAndTypeTexts_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("size");
@@ -185,7 +185,7 @@ void tst_LocalFileSystemModel::sizeAndTypeTexts_data()
     QTest::newRow("fifo") << "fifo" << 0 << "" << "";
 }
 
-void tst_LocalFileSystemModel::sizeAndTypeTexts()
+void TestLocalFileSystemModel::sizeAndTypeTexts()
 {
     QFETCH(QString, kind);
     QFETCH(int, size);
@@ -220,7 +220,7 @@ void tst_LocalFileSystemModel::sizeAndTypeTexts()
         QVERIFY(cell(model, "entry", 4).endsWith(" KB"));
 }
 
-void tst_LocalFileSystemModel::datesAndTooltips()
+void TestLocalFileSystemModel::datesAndTooltips()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("dated.txt", "d"));
@@ -245,7 +245,7 @@ void tst_LocalFileSystemModel::datesAndTooltips()
     QCOMPARE(model.flags(name), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 }
 
-void tst_LocalFileSystemModel::hiddenLeftOutSystemShown()
+void TestLocalFileSystemModel::hiddenLeftOutSystemShown()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile(".hidden", "h"));
@@ -267,7 +267,7 @@ void tst_LocalFileSystemModel::hiddenLeftOutSystemShown()
     QCOMPARE(column(model, 0), (QStringList{"pipe", "visible", "broken"}));
 }
 
-void tst_LocalFileSystemModel::sortsLikeQDir_data()
+void TestLocalFileSystemModel::sortsLikeQDir_data()
 {
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("order");
@@ -291,7 +291,7 @@ void tst_LocalFileSystemModel::sortsLikeQDir_data()
                                     << QStringList{"alpha", "Zeta", "a.doc", "b.TXT", "C.bin"};
 }
 
-void tst_LocalFileSystemModel::sortsLikeQDir()
+void TestLocalFileSystemModel::sortsLikeQDir()
 {
     QFETCH(int, col);
     QFETCH(int, order);
@@ -321,7 +321,7 @@ void tst_LocalFileSystemModel::sortsLikeQDir()
     QCOMPARE(column(model, 0), expected);
 }
 
-void tst_LocalFileSystemModel::sameOrderAsQDirOnMixedFolder_data()
+void TestLocalFileSystemModel::sameOrderAsQDirOnMixedFolder_data()
 {
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("order");
@@ -338,7 +338,7 @@ void tst_LocalFileSystemModel::sameOrderAsQDirOnMixedFolder_data()
     }
 }
 
-void tst_LocalFileSystemModel::sameOrderAsQDirOnMixedFolder()
+void TestLocalFileSystemModel::sameOrderAsQDirOnMixedFolder()
 {
     QFETCH(int, col);
     QFETCH(int, order);
@@ -384,7 +384,7 @@ void tst_LocalFileSystemModel::sameOrderAsQDirOnMixedFolder()
     QCOMPARE(column(model, 0), expected);
 }
 
-void tst_LocalFileSystemModel::createdColumnSortsByModificationTime()
+void TestLocalFileSystemModel::createdColumnSortsByModificationTime()
 {
     TempFolder dir;
     // made in one order, modified in the reverse one
@@ -407,7 +407,7 @@ void tst_LocalFileSystemModel::createdColumnSortsByModificationTime()
     QCOMPARE(column(model, 0), names);
 }
 
-void tst_LocalFileSystemModel::everyRowHasAnIcon()
+void TestLocalFileSystemModel::everyRowHasAnIcon()
 {
     TempFolder dir;
     for (const char *n : {"a.txt", "b.png", "c.pdf", "d.weird-suffix", "noext", "e.DOCX"})
@@ -440,7 +440,7 @@ void tst_LocalFileSystemModel::everyRowHasAnIcon()
         QVERIFY(!model.index(r, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
-void tst_LocalFileSystemModel::headersAndIndexes()
+void TestLocalFileSystemModel::headersAndIndexes()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("a", "1"));
@@ -469,7 +469,7 @@ void tst_LocalFileSystemModel::headersAndIndexes()
     QVERIFY(!model.index(0, 0, second).isValid());
 }
 
-void tst_LocalFileSystemModel::fileInfoOfRows()
+void TestLocalFileSystemModel::fileInfoOfRows()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("only.txt", "1"));
@@ -491,7 +491,7 @@ void tst_LocalFileSystemModel::fileInfoOfRows()
 
 using Volumes = QList<LocalFileSystemModel::Volume>;
 
-void tst_LocalFileSystemModel::driveRootsKeepTheRoot_data()
+void TestLocalFileSystemModel::driveRootsKeepTheRoot_data()
 {
     // "~" stands for a temporary folder with the folders "a", "B" and the file "f".
     QTest::addColumn<Volumes>("volumes");
@@ -507,7 +507,7 @@ void tst_LocalFileSystemModel::driveRootsKeepTheRoot_data()
         << QStringList{"/", "~/a", "~/B"};
 }
 
-void tst_LocalFileSystemModel::driveRootsKeepTheRoot()
+void TestLocalFileSystemModel::driveRootsKeepTheRoot()
 {
     QFETCH(Volumes, volumes);
     QFETCH(QStringList, roots);
@@ -522,7 +522,7 @@ void tst_LocalFileSystemModel::driveRootsKeepTheRoot()
     QCOMPARE(LocalFileSystemModel::driveRoots(volumes, Qt::DescendingOrder), roots);
 }
 
-void tst_LocalFileSystemModel::computerPageListsMountedVolumes()
+void TestLocalFileSystemModel::computerPageListsMountedVolumes()
 {
     // A mount table of the test's own: the machine's mounts are not the test's.
     TempFolder dir;
@@ -568,7 +568,7 @@ void tst_LocalFileSystemModel::computerPageListsMountedVolumes()
     QCOMPARE(reversed, sorted);
 }
 
-void tst_LocalFileSystemModel::externalChangeIsListedInCurrentSort()
+void TestLocalFileSystemModel::externalChangeIsListedInCurrentSort()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("b", QByteArray(100, 'b')));
@@ -585,7 +585,7 @@ void tst_LocalFileSystemModel::externalChangeIsListedInCurrentSort()
     QTRY_COMPARE(column(model, 0), (QStringList{"c", "b"}));
 }
 
-void tst_LocalFileSystemModel::burstOfChangesListsOnce()
+void TestLocalFileSystemModel::burstOfChangesListsOnce()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("a", "a"));
@@ -618,7 +618,7 @@ void tst_LocalFileSystemModel::burstOfChangesListsOnce()
     QVERIFY2(resets.count() <= 5, qPrintable(QString::number(resets.count())));
 }
 
-void tst_LocalFileSystemModel::removedFolderEmptiesListing()
+void TestLocalFileSystemModel::removedFolderEmptiesListing()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("shown/f1", "1"));
@@ -634,7 +634,7 @@ void tst_LocalFileSystemModel::removedFolderEmptiesListing()
     QCOMPARE(model.rowCount(), 1);
 }
 
-void tst_LocalFileSystemModel::watcherOwnerMayGoFirst()
+void TestLocalFileSystemModel::watcherOwnerMayGoFirst()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("x", "x"));
@@ -656,7 +656,7 @@ void tst_LocalFileSystemModel::watcherOwnerMayGoFirst()
     }
 }
 
-void tst_LocalFileSystemModel::treeViewShowsModel()
+void TestLocalFileSystemModel::treeViewShowsModel()
 {
     TempFolder dir;
     QVERIFY(dir.writeFile("small", QByteArray(10, 's')));
@@ -678,5 +678,5 @@ void tst_LocalFileSystemModel::treeViewShowsModel()
     QVERIFY(!view.grab().isNull());
 }
 
-QTEST_MAIN(tst_LocalFileSystemModel)
+QTEST_MAIN(TestLocalFileSystemModel)
 #include "tst_localfilesystemmodel.moc"

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class tst_MainWindowServices : public QObject
+class TestMainWindowServices : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void messagesAreRecordedAndAnswered();
 };
 
-void tst_MainWindowServices::foundBehindAParent()
+void TestMainWindowServices::foundBehindAParent()
 {
     FakeMainWindow window;
     QWidget plain;
@@ -30,7 +30,7 @@ void tst_MainWindowServices::foundBehindAParent()
     QCOMPARE(dialog.parentWidget()->windowTitle(), QStringLiteral("VYR Quillbox lite"));
 }
 
-void tst_MainWindowServices::tiedDialogRestartsTimerAndClosesOnLock()
+void TestMainWindowServices::tiedDialogRestartsTimerAndClosesOnLock()
 {
     FakeMainWindow window;
     VYRDialog dialog(&window);
@@ -53,7 +53,7 @@ void tst_MainWindowServices::tiedDialogRestartsTimerAndClosesOnLock()
     QVERIFY(!box.isVisible());
 }
 
-void tst_MainWindowServices::tieRefusesWhatCannotBeTied()
+void TestMainWindowServices::tieRefusesWhatCannotBeTied()
 {
     FakeMainWindow window;
     VYRDialog dialog;
@@ -65,7 +65,7 @@ void tst_MainWindowServices::tieRefusesWhatCannotBeTied()
     QVERIFY(!MainWindowServices::tieToIdleLock(&window, &notADialog));
 }
 
-void tst_MainWindowServices::messagesAreRecordedAndAnswered()
+void TestMainWindowServices::messagesAreRecordedAndAnswered()
 {
     FakeMainWindow window;
     MainWindowServices *services = &window;
@@ -83,5 +83,5 @@ void tst_MainWindowServices::messagesAreRecordedAndAnswered()
     QCOMPARE(window.timeOutRestarts, 2);
 }
 
-QTEST_MAIN(tst_MainWindowServices)
+QTEST_MAIN(TestMainWindowServices)
 #include "tst_mainwindowservices.moc"

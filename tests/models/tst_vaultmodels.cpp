@@ -71,7 +71,7 @@ QModelIndex findPath(const QAbstractItemModel &m, const QString &path)
 
 } // namespace
 
-class tst_VaultModels : public QObject
+class TestVaultModels : public QObject
 {
     Q_OBJECT
 
@@ -125,12 +125,12 @@ private:
     int serial = 0;
 };
 
-void tst_VaultModels::initTestCase()
+void TestVaultModels::initTestCase()
 {
     QVERIFY(tmp.isValid());
 }
 
-VYRVault *tst_VaultModels::make(const QString &kind, const QString &name)
+VYRVault *TestVaultModels::make(const QString &kind, const QString &name)
 {
     const QString folder = tmp.filePath(QStringLiteral("v%1").arg(++serial));
     VYRVault *v = kind == QLatin1String("unloaded")   ? unloadedVault(folder, name)
@@ -141,7 +141,7 @@ VYRVault *tst_VaultModels::make(const QString &kind, const QString &name)
     return v;
 }
 
-void tst_VaultModels::cleanup()
+void TestVaultModels::cleanup()
 {
     // The models hold item pointers: reset them before the items go.
     VYRFileSystemModel::instance(nullptr)->setRoot(VYRFileSystem::instance());
@@ -154,7 +154,7 @@ void tst_VaultModels::cleanup()
 
 // ------------------------------------------------------------ tree model
 
-void tst_VaultModels::treeOrdersFoldersByNameAndLeavesFilesOut()
+void TestVaultModels::treeOrdersFoldersByNameAndLeavesFilesOut()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Tree Vault"));
     QVERIFY(v);
@@ -169,7 +169,7 @@ void tst_VaultModels::treeOrdersFoldersByNameAndLeavesFilesOut()
     QVERIFY(!m->headerData(0, Qt::Horizontal).isValid());
 }
 
-void tst_VaultModels::treeParentsAndIndexes()
+void TestVaultModels::treeParentsAndIndexes()
 {
     QVERIFY(make(QStringLiteral("full"), QStringLiteral("b vault")));
     QVERIFY(make(QStringLiteral("full"), QStringLiteral("A vault")));
@@ -193,7 +193,7 @@ void tst_VaultModels::treeParentsAndIndexes()
     QVERIFY(!m->data(b, Qt::EditRole).isValid());
 }
 
-void tst_VaultModels::treeModelTester_data()
+void TestVaultModels::treeModelTester_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("three levels") << QStringLiteral("full");
@@ -201,7 +201,7 @@ void tst_VaultModels::treeModelTester_data()
     QTest::newRow("index missing") << QStringLiteral("no index");
 }
 
-void tst_VaultModels::treeModelTester()
+void TestVaultModels::treeModelTester()
 {
     QFETCH(QString, kind);
     QVERIFY(make(kind, QStringLiteral("Tested")));
@@ -212,7 +212,7 @@ void tst_VaultModels::treeModelTester()
     QVERIFY(!QTest::currentTestFailed());
 }
 
-void tst_VaultModels::treeViewExpandsToDeepestFolder()
+void TestVaultModels::treeViewExpandsToDeepestFolder()
 {
     QVERIFY(make(QStringLiteral("full"), QStringLiteral("Expanded")));
     VYRFileSystemTreeModel *m = VYRFileSystemTreeModel::instance(nullptr);
@@ -238,7 +238,7 @@ void tst_VaultModels::treeViewExpandsToDeepestFolder()
     m->setView(nullptr);
 }
 
-void tst_VaultModels::treeVaultIcons()
+void TestVaultModels::treeVaultIcons()
 {
     VYRVault *good = make(QStringLiteral("full"), QStringLiteral("good"));
     VYRVault *noIndex = make(QStringLiteral("no index"), QStringLiteral("no index"));
@@ -257,7 +257,7 @@ void tst_VaultModels::treeVaultIcons()
     QCOMPARE(image(find(*m, QStringLiteral("good")).data(Qt::DecorationRole)), error);
 }
 
-void tst_VaultModels::treeFolderIconFollowsCurrentIndex()
+void TestVaultModels::treeFolderIconFollowsCurrentIndex()
 {
     QVERIFY(make(QStringLiteral("full"), QStringLiteral("Icons")));
     VYRFileSystemTreeModel *m = VYRFileSystemTreeModel::instance(nullptr);
@@ -281,7 +281,7 @@ void tst_VaultModels::treeFolderIconFollowsCurrentIndex()
     m->setView(nullptr);
 }
 
-void tst_VaultModels::treeNeverLoadsAnUnloadedVault()
+void TestVaultModels::treeNeverLoadsAnUnloadedVault()
 {
     VYRVault *v = make(QStringLiteral("unloaded"), QStringLiteral("Locked"));
     QVERIFY(v);
@@ -300,7 +300,7 @@ void tst_VaultModels::treeNeverLoadsAnUnloadedVault()
     QCOMPARE(names(*m, vi), (QStringList{"Alpha", "beta", "gamma"}));
 }
 
-void tst_VaultModels::treeFollowsChildListChanges()
+void TestVaultModels::treeFollowsChildListChanges()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Changing"));
     QVERIFY(v);
@@ -322,7 +322,7 @@ void tst_VaultModels::treeFollowsChildListChanges()
     QCOMPARE(names(*m, find(*m, QStringLiteral("Changing"))), (QStringList{"a0", "Aardvark", "Zeta"}));
 }
 
-void tst_VaultModels::treeSurvivesDamagedFolderIndex()
+void TestVaultModels::treeSurvivesDamagedFolderIndex()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Damaged"));
     QVERIFY(v);
@@ -345,7 +345,7 @@ void tst_VaultModels::treeSurvivesDamagedFolderIndex()
 
 // ------------------------------------------------------------ list model
 
-void tst_VaultModels::listModelTester_data()
+void TestVaultModels::listModelTester_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("shown");
@@ -357,7 +357,7 @@ void tst_VaultModels::listModelTester_data()
     QTest::newRow("index missing") << QStringLiteral("no index") << QString();
 }
 
-void tst_VaultModels::listModelTester()
+void TestVaultModels::listModelTester()
 {
     QFETCH(QString, kind);
     QFETCH(QString, shown);
@@ -378,7 +378,7 @@ void tst_VaultModels::listModelTester()
     m->setThumbnailMode(false);
 }
 
-void tst_VaultModels::listColumns()
+void TestVaultModels::listColumns()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Columns"));
     QVERIFY(v);
@@ -417,7 +417,7 @@ void tst_VaultModels::listColumns()
     QCOMPARE(m->rowCount(ai), 0);
 }
 
-void tst_VaultModels::listSizeText_data()
+void TestVaultModels::listSizeText_data()
 {
     QTest::addColumn<qint64>("plain");
     QTest::addColumn<qint64>("onDisk");
@@ -430,7 +430,7 @@ void tst_VaultModels::listSizeText_data()
     QTest::newRow("5 GiB") << (qint64(5) << 30) << (qint64(5) << 30) << QStringLiteral("5242881 KB");
 }
 
-void tst_VaultModels::listSizeText()
+void TestVaultModels::listSizeText()
 {
     QFETCH(qint64, plain);
     QFETCH(qint64, onDisk);
@@ -444,7 +444,7 @@ void tst_VaultModels::listSizeText()
     QCOMPARE(m->index(0, 4).data().toString(), text);
 }
 
-void tst_VaultModels::listWrapName_data()
+void TestVaultModels::listWrapName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("wrapped");
@@ -458,14 +458,14 @@ void tst_VaultModels::listWrapName_data()
     QTest::newRow("33") << a16 + a16 + QLatin1Char('c') << a16 + QLatin1Char('\n') + a16 + QStringLiteral("\nc");
 }
 
-void tst_VaultModels::listWrapName()
+void TestVaultModels::listWrapName()
 {
     QFETCH(QString, name);
     QFETCH(QString, wrapped);
     QCOMPARE(VYRFileSystemModel::wrapName(name), wrapped);
 }
 
-void tst_VaultModels::listWrapNameAtSpaces_data()
+void TestVaultModels::listWrapNameAtSpaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("wrapped");
@@ -484,7 +484,7 @@ void tst_VaultModels::listWrapNameAtSpaces_data()
     QTest::newRow("two spaces kept inside a line") << QStringLiteral("a  b") << QStringLiteral("a  b");
 }
 
-void tst_VaultModels::listWrapNameAtSpaces()
+void TestVaultModels::listWrapNameAtSpaces()
 {
     QFETCH(QString, name);
     QFETCH(QString, wrapped);
@@ -493,7 +493,7 @@ void tst_VaultModels::listWrapNameAtSpaces()
         QVERIFY2(line.size() <= 16, qPrintable(line));
 }
 
-void tst_VaultModels::listThumbnailModeWrapsOnlyNames()
+void TestVaultModels::listThumbnailModeWrapsOnlyNames()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Thumbs"));
     QVERIFY(v);
@@ -510,7 +510,7 @@ void tst_VaultModels::listThumbnailModeWrapsOnlyNames()
     QCOMPARE(m->index(0, 0).data().toString(), longName);
 }
 
-void tst_VaultModels::listVaultIcons()
+void TestVaultModels::listVaultIcons()
 {
     VYRVault *unloaded = make(QStringLiteral("unloaded"), QStringLiteral("u"));
     VYRVault *loaded = make(QStringLiteral("full"), QStringLiteral("l"));
@@ -543,7 +543,7 @@ void tst_VaultModels::listVaultIcons()
     }
 }
 
-void tst_VaultModels::listSortByEachColumn_data()
+void TestVaultModels::listSortByEachColumn_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("order");
@@ -553,7 +553,7 @@ void tst_VaultModels::listSortByEachColumn_data()
     }
 }
 
-void tst_VaultModels::listSortByEachColumn()
+void TestVaultModels::listSortByEachColumn()
 {
     QFETCH(int, column);
     QFETCH(int, order);
@@ -605,7 +605,7 @@ void tst_VaultModels::listSortByEachColumn()
     m->sort(0, Qt::AscendingOrder);
 }
 
-void tst_VaultModels::listSortSignal()
+void TestVaultModels::listSortSignal()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Signals"));
     QVERIFY(v);
@@ -658,7 +658,7 @@ public:
 };
 } // namespace
 
-void tst_VaultModels::headersTranslatedInMainWindowContext()
+void TestVaultModels::headersTranslatedInMainWindowContext()
 {
     HeaderTranslator translator;
     QCoreApplication::installTranslator(&translator);
@@ -671,7 +671,7 @@ void tst_VaultModels::headersTranslatedInMainWindowContext()
     QCOMPARE(list->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Size"));
 }
 
-void tst_VaultModels::listRootShowsVaults()
+void TestVaultModels::listRootShowsVaults()
 {
     QVERIFY(make(QStringLiteral("full"), QStringLiteral("Listed vault")));
     VYRFileSystemModel *m = VYRFileSystemModel::instance(nullptr);
@@ -685,7 +685,7 @@ void tst_VaultModels::listRootShowsVaults()
     QCOMPARE(m->headerData(5, Qt::Horizontal).toString(), QString());
 }
 
-void tst_VaultModels::listUnloadedVaultShowsNoRows()
+void TestVaultModels::listUnloadedVaultShowsNoRows()
 {
     VYRVault *v = make(QStringLiteral("unloaded"), QStringLiteral("Unloaded"));
     QVERIFY(v);
@@ -699,7 +699,7 @@ void tst_VaultModels::listUnloadedVaultShowsNoRows()
     QCOMPARE(m->rowCount(), 4);
 }
 
-void tst_VaultModels::itemFromIndex()
+void TestVaultModels::itemFromIndex()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Items"));
     QVERIFY(v);
@@ -717,7 +717,7 @@ void tst_VaultModels::itemFromIndex()
 
 // ------------------------------------------------------------ search model
 
-void tst_VaultModels::searchModelTester()
+void TestVaultModels::searchModelTester()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Searched"));
     VYRVault *u = make(QStringLiteral("unloaded"), QStringLiteral("Unloaded"));
@@ -732,7 +732,7 @@ void tst_VaultModels::searchModelTester()
     m->setResults({v->findItem(QStringLiteral("gamma/notes.txt"))});
 }
 
-void tst_VaultModels::searchKeepsOrderAndShowsContainerSizes()
+void TestVaultModels::searchKeepsOrderAndShowsContainerSizes()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Found"));
     VYRVault *u = make(QStringLiteral("unloaded"), QStringLiteral("Found too"));
@@ -775,7 +775,7 @@ void tst_VaultModels::searchKeepsOrderAndShowsContainerSizes()
     QVERIFY(!u->isLoaded());
 }
 
-void tst_VaultModels::searchEmptyResultsAndColumnSix()
+void TestVaultModels::searchEmptyResultsAndColumnSix()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Six"));
     QVERIFY(v);
@@ -793,7 +793,7 @@ void tst_VaultModels::searchEmptyResultsAndColumnSix()
     QCOMPARE(reset.count(), 2);
 }
 
-void tst_VaultModels::searchShowsWhatTheIndexFinds()
+void TestVaultModels::searchShowsWhatTheIndexFinds()
 {
     VYRVault *v = make(QStringLiteral("full"), QStringLiteral("Indexed"));
     QVERIFY(v);
@@ -813,5 +813,5 @@ void tst_VaultModels::searchShowsWhatTheIndexFinds()
     VYRSearchIndex::instance()->clear();
 }
 
-QTEST_MAIN(tst_VaultModels)
+QTEST_MAIN(TestVaultModels)
 #include "tst_vaultmodels.moc"

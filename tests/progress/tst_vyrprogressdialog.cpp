@@ -129,7 +129,7 @@ void runFile(FakeJob &job)
 
 } // namespace
 
-class tst_VYRProgressDialog : public QObject
+class TestVYRProgressDialog : public QObject
 {
     Q_OBJECT
 private slots:
@@ -154,7 +154,7 @@ private slots:
     void cancelStopsJob();
 };
 
-void tst_VYRProgressDialog::formAsBuilt()
+void TestVYRProgressDialog::formAsBuilt()
 {
     QList<QWidget *> open;
     VYRProgressDialog d(nullptr, &open);
@@ -189,7 +189,7 @@ void tst_VYRProgressDialog::formAsBuilt()
     QVERIFY(open.isEmpty());
 }
 
-void tst_VYRProgressDialog::resetClearsFigures()
+void TestVYRProgressDialog::resetClearsFigures()
 {
     ClockedDialog d(nullptr, nullptr);
     d.setLabels("Adding", "a.txt");
@@ -215,7 +215,7 @@ void tst_VYRProgressDialog::resetClearsFigures()
     QCOMPARE(label(d, "lblFilePercent")->text(), QString());
 }
 
-void tst_VYRProgressDialog::zeroTotalShowsDone()
+void TestVYRProgressDialog::zeroTotalShowsDone()
 {
     ClockedDialog d(nullptr, nullptr);
     d.reset();
@@ -228,7 +228,7 @@ void tst_VYRProgressDialog::zeroTotalShowsDone()
     }
 }
 
-void tst_VYRProgressDialog::barAndEstimate_data()
+void TestVYRProgressDialog::barAndEstimate_data()
 {
     QTest::addColumn<qint64>("total");
     QTest::addColumn<qint64>("remaining");
@@ -255,7 +255,7 @@ void tst_VYRProgressDialog::barAndEstimate_data()
                                 << 100 << estimateText(0, "seconds");
 }
 
-void tst_VYRProgressDialog::barAndEstimate()
+void TestVYRProgressDialog::barAndEstimate()
 {
     QFETCH(qint64, total);
     QFETCH(qint64, remaining);
@@ -274,7 +274,7 @@ void tst_VYRProgressDialog::barAndEstimate()
     QCOMPARE(estimate(d), text);
 }
 
-void tst_VYRProgressDialog::estimateUnits_data()
+void TestVYRProgressDialog::estimateUnits_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("text");
@@ -287,7 +287,7 @@ void tst_VYRProgressDialog::estimateUnits_data()
     QTest::newRow("7300") << 7300 << estimateText(2, "hours");
 }
 
-void tst_VYRProgressDialog::estimateUnits()
+void TestVYRProgressDialog::estimateUnits()
 {
     QFETCH(int, seconds);
     QFETCH(QString, text);
@@ -302,7 +302,7 @@ void tst_VYRProgressDialog::estimateUnits()
     QCOMPARE(estimate(d), text);
 }
 
-void tst_VYRProgressDialog::speedFromThroughputSoFar_data()
+void TestVYRProgressDialog::speedFromThroughputSoFar_data()
 {
     QTest::addColumn<qint64>("total");
     QTest::addColumn<qint64>("ms");
@@ -326,7 +326,7 @@ void tst_VYRProgressDialog::speedFromThroughputSoFar_data()
                                             << estimateText(2, "seconds");
 }
 
-void tst_VYRProgressDialog::speedFromThroughputSoFar()
+void TestVYRProgressDialog::speedFromThroughputSoFar()
 {
     QFETCH(qint64, total);
     QFETCH(qint64, ms);
@@ -342,7 +342,7 @@ void tst_VYRProgressDialog::speedFromThroughputSoFar()
     QCOMPARE(estimate(d), text);
 }
 
-void tst_VYRProgressDialog::speedFollowsEveryUpdate()
+void TestVYRProgressDialog::speedFollowsEveryUpdate()
 {
     // the rate is taken again at each update, not only every few seconds
     const qint64 total = 100000000;
@@ -372,7 +372,7 @@ void tst_VYRProgressDialog::speedFollowsEveryUpdate()
     QCOMPARE(estimate(d), estimateText(2, "seconds")); // 50 MB/s
 }
 
-void tst_VYRProgressDialog::filePercentOnlyForSeveralFiles()
+void TestVYRProgressDialog::filePercentOnlyForSeveralFiles()
 {
     ClockedDialog d(nullptr, nullptr);
     d.reset();
@@ -386,7 +386,7 @@ void tst_VYRProgressDialog::filePercentOnlyForSeveralFiles()
     QCOMPARE(label(d, "lblFilePercent")->text(), QStringLiteral(" (42%)"));
 }
 
-void tst_VYRProgressDialog::progressIgnoredWhileHidden()
+void TestVYRProgressDialog::progressIgnoredWhileHidden()
 {
     QList<QWidget *> open;
     ClockedDialog d(nullptr, &open);
@@ -406,7 +406,7 @@ void tst_VYRProgressDialog::progressIgnoredWhileHidden()
     QCOMPARE(label(d, "lblFilePercent")->text(), QStringLiteral(" (70%)"));
 }
 
-void tst_VYRProgressDialog::flagsOnlyTurnTrue()
+void TestVYRProgressDialog::flagsOnlyTurnTrue()
 {
     VYRProgressDialog d(nullptr, nullptr);
     d.crypto_Message(QStringLiteral("Cannot open file for write"));
@@ -421,7 +421,7 @@ void tst_VYRProgressDialog::flagsOnlyTurnTrue()
     QVERIFY(d.canceledFlag);
 }
 
-void tst_VYRProgressDialog::cancelButtonAndEscapeCancel()
+void TestVYRProgressDialog::cancelButtonAndEscapeCancel()
 {
     QList<QWidget *> open;
     VYRProgressDialog d(nullptr, &open);
@@ -444,7 +444,7 @@ void tst_VYRProgressDialog::cancelButtonAndEscapeCancel()
     QVERIFY(d.isVisible());
 }
 
-void tst_VYRProgressDialog::languageChangeSetsFormTexts()
+void TestVYRProgressDialog::languageChangeSetsFormTexts()
 {
     VYRProgressDialog d(nullptr, nullptr);
     d.reset();
@@ -462,7 +462,7 @@ void tst_VYRProgressDialog::languageChangeSetsFormTexts()
     QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Cancel"));
 }
 
-void tst_VYRProgressDialog::dialogsStack()
+void TestVYRProgressDialog::dialogsStack()
 {
     QList<QWidget *> open;
     auto *first = new VYRProgressDialog(nullptr, &open);
@@ -511,7 +511,7 @@ void tst_VYRProgressDialog::dialogsStack()
     QVERIFY(open.isEmpty());
 }
 
-void tst_VYRProgressDialog::unstackedDialogMovesNothing()
+void TestVYRProgressDialog::unstackedDialogMovesNothing()
 {
     QList<QWidget *> open;
     VYRProgressDialog shown(nullptr, &open);
@@ -530,7 +530,7 @@ void tst_VYRProgressDialog::unstackedDialogMovesNothing()
     QCOMPARE(shown.geometry(), g);
 }
 
-void tst_VYRProgressDialog::jobFeedsDialog()
+void TestVYRProgressDialog::jobFeedsDialog()
 {
     // three files of 1000, 3000 and 6000 bytes, fed as the main window does
     const QList<qint64> sizes{1000, 3000, 6000};
@@ -577,7 +577,7 @@ void tst_VYRProgressDialog::jobFeedsDialog()
     QVERIFY(open.isEmpty());
 }
 
-void tst_VYRProgressDialog::cancelStopsJob()
+void TestVYRProgressDialog::cancelStopsJob()
 {
     QList<QWidget *> open;
     FakeJob job;
@@ -610,5 +610,5 @@ void tst_VYRProgressDialog::cancelStopsJob()
     QVERIFY(bar(d)->value() < 100);
 }
 
-QTEST_MAIN(tst_VYRProgressDialog)
+QTEST_MAIN(TestVYRProgressDialog)
 #include "tst_vyrprogressdialog.moc"

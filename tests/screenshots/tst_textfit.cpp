@@ -12,11 +12,11 @@
 
 #include <memory>
 
-class tst_TextFit : public QObject
+class TestTextFit : public QObject
 {
     Q_OBJECT
 public:
-    explicit tst_TextFit(const QString &language) : language(language) {}
+    explicit TestTextFit(const QString &language) : language(language) {}
 
 private slots:
     void initTestCase()
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
         language = args.at(at + 1);
         args.erase(args.begin() + at, args.begin() + at + 2);
     }
-    tst_TextFit test(language);
+    TestTextFit test(language);
     return QTest::qExec(&test, args);
 }
 
