@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -34,6 +35,47 @@ bool isHexDigit(QChar c)
 bool isLink(const QString &path)
 {
     return QFileInfo(path).isSymLink();
+}
+
+// Values 0 to 254, as the overwrite pattern always had; from the system
+// generator, not from rand().
+QByteArray wipePattern()
+{
+    quint32 values[4096];
+    QRandomGenerator::system()->fillRange(values);
+    QByteArray buffer(4096, Qt::Uninitialized);
+    for (int i = 0; i < buffer.size(); ++i)
+        buffer[i] = char(values[i] % 255);
+    return buffer;
+}
+
+// Overwrites every regular file below the folder (links never followed) and
+// makes the overwrites durable with one flush per file system instead of one
+// per file: a folder of ten thousand copies took half a minute of fsyncs.
+void overwriteTree(const QString &folder)
+{
+    const QByteArray pattern = wipePattern();
+    QStringList written;
+    QHash<quint64, QString> folderOfDevice;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (PlatformFiles::overwrite(path, pattern, PlatformFiles::Unsynced) < 0)
+            continue;
+        written << path;
+        quint64 device = 0;
+        if (PlatformFiles::deviceOf(path, &device) && !folderOfDevice.contains(device))
+            folderOfDevice.insert(device, it.fileInfo().absolutePath());
+    }
+    bool synced = true;
+    for (const QString &onDevice : qAsConst(folderOfDevice))
+        synced = PlatformFiles::syncFileSystem(onDevice) && synced;
+    if (synced)
+        return;
+    // The unlink that follows would drop the unflushed pages.
+    VYR_WARNING << "FileUtils: no file-system flush, each wiped file flushed:" << PlatformFiles::lastErrorText();
+    for (const QString &path : qAsConst(written))
+        PlatformFiles::syncFile(path);
 }
 } // namespace
 
@@ -335,6 +377,8 @@ bool FileUtils::removeDir(const QString &folder, bool wipe)
     VYR_DEBUG << "FileUtils::removeDir" << folder;
     if (isLink(folder))
         return QFile::remove(folder);
+    if (wipe)
+        overwriteTree(folder);
     QDir dir(folder);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -343,10 +387,8 @@ bool FileUtils::removeDir(const QString &folder, bool wipe)
         if (entry.isSymLink()) {
             QFile::remove(path);
         } else if (entry.isDir()) {
-            removeDir(path, wipe);
+            removeDir(path, false); // overwritten above
         } else {
-            if (wipe)
-                FileUtils::wipe(path);
             QFile::remove(path);
         }
     }
@@ -374,13 +416,6 @@ void FileUtils::removeListDelayed(const QStringList &paths, bool wipe)
 bool FileUtils::wipe(const QString &path)
 {
     VYR_DEBUG << "FileUtils::wipeFile " << path;
-    // Values 0 to 254, as the overwrite pattern always had; from the system
-    // generator, not from rand().
-    quint32 values[4096];
-    QRandomGenerator::system()->fillRange(values);
-    QByteArray buffer(4096, Qt::Uninitialized);
-    for (int i = 0; i < buffer.size(); ++i)
-        buffer[i] = char(values[i] % 255);
-    PlatformFiles::overwrite(path, buffer);
+    PlatformFiles::overwrite(path, wipePattern());
     return true;
 }

@@ -69,6 +69,8 @@ public:
     static bool remove(const QString &path, bool wipe);
     // Links are only unlinked, never followed, opened or overwritten.
     static bool removeFile(const QString &path, bool wipe);
+    // With wipe every regular file below is overwritten first, then the
+    // overwrites are flushed (once per file system), then all is unlinked.
     static bool removeDir(const QString &folder, bool wipe);
     static void removeList(const QStringList &paths, bool wipe);
     static void removeDelayed(const QString &path, bool wipe);

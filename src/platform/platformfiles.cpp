@@ -26,6 +26,7 @@
 namespace {
 // Kept per thread so that a background removal does not clobber the GUI's.
 thread_local int t_lastError = 0;
+thread_local int t_syncCalls = 0;
 
 int keepErrno()
 {
@@ -40,6 +41,7 @@ int openRetry(const QByteArray &path, int flags, mode_t mode = 0)
 
 bool fsyncFd(int fd)
 {
+    ++t_syncCalls;
     return retryOnEintr([fd] { return ::fsync(fd); }) == 0;
 }
 
@@ -122,7 +124,7 @@ bool changeMode(int fd, mode_t mode)
 }
 } // namespace
 
-qint64 PlatformFiles::overwrite(const QString &path, const QByteArray &pattern)
+qint64 PlatformFiles::overwrite(const QString &path, const QByteArray &pattern, Flush flush)
 {
     if (pattern.isEmpty())
         return -1;
@@ -154,7 +156,7 @@ qint64 PlatformFiles::overwrite(const QString &path, const QByteArray &pattern)
     }
     // Without this the overwrite may never reach the disk: dirty pages of a
     // file that is unlinked next are simply dropped.
-    if (!fsyncFd(fd))
+    if (flush == Synced && !fsyncFd(fd))
         keepErrno();
     ::close(fd);
     return done;
@@ -405,11 +407,17 @@ bool PlatformFiles::syncFileSystem(const QString &path)
     const int fd = openRetry(native, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
+    ++t_syncCalls;
     const int rc = retryOnEintr([fd] { return ::syncfs(fd); });
     const int saved = errno;
     ::close(fd);
     errno = saved;
     return rc == 0;
+}
+
+int PlatformFiles::syncCallsOfThisThread()
+{
+    return t_syncCalls;
 }
 
 QString PlatformFiles::lastErrorText()

@@ -19,7 +19,10 @@ public:
     // offset 0 over its whole length, and flushes it to the disk. A link,
     // folder, device or pipe is never opened for writing. Returns the
     // number of bytes written, -1 when the file could not be opened.
-    static qint64 overwrite(const QString &path, const QByteArray &pattern);
+    // Unsynced leaves the flush to the caller (one syncFileSystem() after
+    // many files), which must make it before the file is unlinked.
+    enum Flush { Synced, Unsynced };
+    static qint64 overwrite(const QString &path, const QByteArray &pattern, Flush flush = Synced);
 
     // Access and modification time in whole seconds since 1970 (UTC); the
     // path is followed when it is a link. false on failure.
@@ -39,6 +42,8 @@ public:
     // file system that holds the path (syncfs(2)); false on a write-back
     // error or when the path cannot be opened.
     static bool syncFileSystem(const QString &path);
+    // For tests: the fsync and syncfs calls this thread has made so far.
+    static int syncCallsOfThisThread();
 
     // What one statx of an open file tells; bornMs is -1 where the file
     // system keeps no birth time.

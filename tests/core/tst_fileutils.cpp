@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "filework.h"
+#include "platformfiles.h"
 #include "testsupport.h"
 
 #include <QtTest>
@@ -46,6 +47,8 @@ private slots:
     void removeFileKinds();
     void removeDirLeavesLinkedFolder();
     void removeDirWipesEverything();
+    void removeDirWipesTreeWithOneSync_data();
+    void removeDirWipesTreeWithOneSync();
     void removeDelayed();
 
     void tempPathIsPrivate();
@@ -427,6 +430,50 @@ void TestFileUtils::removeDirWipesEverything()
     QVERIFY(FileUtils::removeDir(tmp.filePath("v"), true));
     QVERIFY(!QFileInfo::exists(tmp.filePath("v")));
     QVERIFY(!FileUtils::removeDir(tmp.filePath("v"), false));
+}
+
+void TestFileUtils::removeDirWipesTreeWithOneSync_data()
+{
+    QTest::addColumn<int>("filesPerFolder");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("one file") << 1 << 0;
+    QTest::newRow("nested folders") << 12 << 3;
+}
+
+void TestFileUtils::removeDirWipesTreeWithOneSync()
+{
+    QFETCH(int, filesPerFolder);
+    QFETCH(int, depth);
+    TempFolder tmp;
+    const QByteArray content(5000, char(0xff)); // 0xff never comes from the pattern
+    QString folder = QStringLiteral("v");
+    QString deepest;
+    for (int level = 0; level <= depth; ++level) {
+        for (int i = 0; i < filesPerFolder; ++i) {
+            deepest = folder + QStringLiteral("/copy%1.txt").arg(i);
+            QVERIFY(tmp.writeFile(deepest, content));
+        }
+        folder += QStringLiteral("/sub");
+    }
+    // A second name outside shows what became of the file's data.
+    const QString outsideName = tmp.filePath("second-name");
+    QCOMPARE(::link(QFile::encodeName(tmp.filePath(deepest)).constData(), QFile::encodeName(outsideName).constData()), 0);
+    QVERIFY(tmp.writeFile("elsewhere/target.doc", "do not touch"));
+    QVERIFY(QFile::link(tmp.filePath("elsewhere/target.doc"), tmp.filePath("v/planted")));
+    QVERIFY(QFile::link(tmp.filePath("elsewhere"), tmp.filePath("v/planted-folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(tmp.filePath("v/pipe")).constData(), 0600), 0);
+
+    const int syncsBefore = PlatformFiles::syncCallsOfThisThread();
+    QVERIFY(FileUtils::removeDir(tmp.filePath("v"), true));
+    // One flush of the file system for the whole folder, not one per file.
+    QCOMPARE(PlatformFiles::syncCallsOfThisThread() - syncsBefore, 1);
+
+    QVERIFY(!QFileInfo::exists(tmp.filePath("v")));
+    QVERIFY(!QFileInfo(tmp.filePath("v")).isSymLink());
+    QCOMPARE(readFile(tmp.filePath("elsewhere/target.doc")), QByteArray("do not touch"));
+    const QByteArray after = readFile(outsideName);
+    QCOMPARE(after.size(), content.size());
+    QVERIFY(!after.contains(char(0xff)));
 }
 
 void TestFileUtils::removeDelayed()
