@@ -44,6 +44,18 @@ const char *const ChildSwitch = "--lock-child";
 // every delay of the work a lock leaves (the plain copies' quiet wait the
 // longest, 2 s).
 const int laterMs = 3000;
+// Ten runs show a leak that one run in two shows. The sanitizer build, there
+// for memory faults, scans a child many times its size in a run: one.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VYR_SCAN_UNDER_ASAN
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VYR_SCAN_UNDER_ASAN)
+const int repeatedRuns = 1;
+#else
+const int repeatedRuns = 10;
+#endif
 // Made at run time and handed over on standard input: the child is this
 // same program, so a password written here would be found in its image.
 QString makePassword()
@@ -322,8 +334,8 @@ void TestProcessMemory::lockLeavesNoSecret_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("runs");
     QTest::newRow("login and lock") << QStringLiteral("login") << 1;
-    // a leak that one run in two shows is seen in ten
-    QTest::newRow("a file extracted, copied to the clipboard and opened for editing") << QStringLiteral("files") << 10;
+    QTest::newRow("a file extracted, copied to the clipboard and opened for editing")
+        << QStringLiteral("files") << repeatedRuns;
 }
 
 void TestProcessMemory::lockLeavesNoSecret()
