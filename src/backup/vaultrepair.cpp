@@ -249,19 +249,31 @@ void VaultRepair::addBack(const QString &dataName, const QString &path)
     m_vault->setSaveNeeded();
 }
 
+QFileInfoList VaultRepair::unusedIndexFiles(QSet<QString> *used)
+{
+    {
+        VYRItemTryLocker locker(m_vault, false, 20000);
+        collectIndexNames(m_vault, used);
+    }
+    QFileInfoList entries;
+    QFileInfoList unused;
+    if (!listFolder(m_vault->getPhysicalPath() + QStringLiteral("/idx"), &entries))
+        return unused;
+    for (const QFileInfo &fi : qAsConst(entries)) {
+        const QString name = fi.fileName();
+        if (fi.isFile() && !fi.isSymLink() && name.length() == 32 && !FileUtils::hexToUuid(name).isNull()
+            && !used->contains(name))
+            unused.append(fi);
+    }
+    return unused;
+}
+
 void VaultRepair::addBackFolderIndexes()
 {
     if (m_vault->getFormatVersion(false) < 3)
         return; // older vaults keep folder indexes among the data files: added back with them
-    const QString idx = m_vault->getPhysicalPath() + QStringLiteral("/idx");
     QSet<QString> used;
-    {
-        VYRItemTryLocker locker(m_vault, false, 20000);
-        collectIndexNames(m_vault, &used);
-    }
-    QFileInfoList entries;
-    if (!listFolder(idx, &entries))
-        return;
+    const QFileInfoList unused = unusedIndexFiles(&used);
     struct Found
     {
         QStringList parts;
@@ -269,11 +281,8 @@ void VaultRepair::addBackFolderIndexes()
         QDateTime time;
     };
     QList<Found> found;
-    for (const QFileInfo &fi : qAsConst(entries)) {
+    for (const QFileInfo &fi : unused) {
         const QString name = fi.fileName();
-        if (!fi.isFile() || fi.isSymLink() || name.length() != 32 || FileUtils::hexToUuid(name).isNull()
-            || used.contains(name))
-            continue;
         QDateTime time;
         QString stored;
         int cipherId = 0;
@@ -321,20 +330,9 @@ void VaultRepair::dropUnusedIndexes()
 {
     if (m_vault->getFormatVersion(false) < 3)
         return; // older vaults keep folder indexes among the data files, which phase 3 took
-    const QString idx = m_vault->getPhysicalPath() + QStringLiteral("/idx");
     QSet<QString> used;
-    {
-        VYRItemTryLocker locker(m_vault, false, 20000);
-        collectIndexNames(m_vault, &used);
-    }
-    QFileInfoList entries;
-    if (!listFolder(idx, &entries))
-        return;
-    for (const QFileInfo &fi : qAsConst(entries)) {
-        const QString name = fi.fileName();
-        if (!fi.isFile() || fi.isSymLink() || name.length() != 32 || FileUtils::hexToUuid(name).isNull()
-            || used.contains(name))
-            continue;
+    const QFileInfoList unused = unusedIndexFiles(&used);
+    for (const QFileInfo &fi : unused) {
         // A folder it names that the data files did not bring back was empty.
         QDateTime time;
         QString stored;

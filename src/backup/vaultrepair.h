@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -61,6 +62,9 @@ private:
     void report(const QString &text);
     void addBack(const QString &dataName, const QString &path);
     VYRItemContainer *containerFor(const QStringList &parts);
+    // The index files in "idx" that no folder of the tree uses; used gets
+    // the names the tree uses.
+    QFileInfoList unusedIndexFiles(QSet<QString> *used);
     // The index files in "idx" that no folder of the tree uses: each names
     // its folder's path in its header, and the folder comes back with its
     // id (so its index is used again) where no folder of that name is.
