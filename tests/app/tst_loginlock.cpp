@@ -408,6 +408,9 @@ void TestLoginLock::failedSaveKeepsVault()
 void TestLoginLock::quitAfterFailedSaveKeepsTheAddedFiles()
 {
     QVERIFY(f->login(WindowFixture::defaultPassword()));
+    // the login's own sweep done first: the files below are made older
+    // than the load, which a sweep still under way would take for leftovers
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
     const QUuid id = firstVault()->getId();
     TestSupport::TempFolder pc;
     QVERIFY(pc.writeFile("a.txt", "first") && pc.writeFile("b.txt", "second"));
@@ -427,9 +430,10 @@ void TestLoginLock::quitAfterFailedSaveKeepsTheAddedFiles()
     QCOMPARE(dataFiles.size(), 2);
     f->presenter()->clickStandard(QMessageBox::Yes); // quit anyway
     f->closeWindow();
-    VYRVault::setSaveStepHook(nullptr);
-
+    // the old tree lives on in this process until the next start drops it:
+    // its heartbeat must not save it meanwhile, as the ended program's cannot
     QCOMPARE(f->start(), 0);
+    VYRVault::setSaveStepHook(nullptr);
     QVERIFY(f->login(WindowFixture::defaultPassword()));
     QVERIFY(!firstVault()->childByName("a.txt"));
     QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
