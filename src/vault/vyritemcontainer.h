@@ -1,6 +1,7 @@
 #ifndef VYRITEMCONTAINER_H
 #define VYRITEMCONTAINER_H
 
+#include "childlist.h"
 #include "vyritem.h"
 #include "vyrfilesystementry.h"
 
@@ -70,8 +71,8 @@ public:
     int getFileCount(VYRItemContainer *container = nullptr);
     void updateHash();
 
-    QList<VYRItem *> getChildren() const { return m_children; }
-    QListIterator<VYRItem *> childIterator() const { return QListIterator<VYRItem *>(m_children); }
+    QList<VYRItem *> getChildren() const { return m_children.list(); }
+    QListIterator<VYRItem *> childIterator() const { return QListIterator<VYRItem *>(m_children.list()); }
     VYRItem *childByName(const QString &name);
     bool hasChild(const QString &name);
     VYRItem *childAt(int index);
@@ -175,7 +176,7 @@ protected:
     // Records of the hidden children, written after the children's records.
     int saveHiddenRecords_imp(QDataStream &stream, unsigned version);
 
-    QList<VYRItem *> m_children;
+    ChildList m_children;
     QList<VYRItemContainer *> m_hidden;
     std::atomic<bool> m_loaded{false};
     std::atomic<bool> m_modified{true};
@@ -183,6 +184,11 @@ protected:
     QMutex m_loadMutex;
 
     friend class VYRVault;
+
+private:
+    // From VYRItem::setName_imp: the index of names follows.
+    void childRenamed(VYRItem *child, const QString &oldName) { m_children.renamed(child, oldName); }
+    friend class VYRItem;
 };
 
 // A folder inside a vault.
