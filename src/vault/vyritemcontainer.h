@@ -2,6 +2,7 @@
 #define VYRITEMCONTAINER_H
 
 #include "childlist.h"
+#include "indexmark.h"
 #include "vyritem.h"
 #include "vyrfilesystementry.h"
 
@@ -102,7 +103,9 @@ public:
     void sortChildren_imp(int column, int order);
     qint64 computeSize();
     QString getIndexFilePhysicalName(bool forWrite);
-    QDateTime getIndexTime() const { return m_indexTime; }
+    QDateTime getIndexTime() const { return m_index.time; }
+    // The index file this program last read or placed for the container.
+    IndexMark getIndexMark() const { return m_index; }
     // Calls fn on every container below and then on this one; loads those
     // not loaded. Each list is read under its container's lock and walked
     // after it is released: the walk holds a WalkGuard meanwhile.
@@ -180,7 +183,7 @@ protected:
     QList<VYRItemContainer *> m_hidden;
     std::atomic<bool> m_loaded{false};
     std::atomic<bool> m_modified{true};
-    QDateTime m_indexTime;
+    IndexMark m_index;
     QMutex m_loadMutex;
 
     friend class VYRVault;
