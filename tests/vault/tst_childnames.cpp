@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <memory>
+
 using namespace VaultFixture;
 
 namespace {
@@ -125,6 +127,7 @@ void TestChildNames::lookupsFollowChanges()
     // the index is built here, before the change
     QVERIFY(f->childByName(QStringLiteral("FILE1.txt")));
 
+    std::unique_ptr<VYRItem> removed; // what the change took out of the list
     switch (change) {
     case Add:
         addNamed(f, QStringLiteral("Renamed.txt"));
@@ -140,7 +143,9 @@ void TestChildNames::lookupsFollowChanges()
     case RenameInPlace:
         f->childByName(QStringLiteral("file1.txt"))->setName_imp(QStringLiteral("renamed.txt"));
         // an item no longer listed keeps out of the index when renamed
-        f->removeChild(f->childByName(QStringLiteral("file3.txt")));
+        removed.reset(f->childByName(QStringLiteral("file3.txt")));
+        f->removeChild(removed.get());
+        removed->setName_imp(QStringLiteral("Case.txt"));
         break;
     case MoveOut:
         QVERIFY(root.moveItem(f->childByName(QStringLiteral("file1.txt")), other));
@@ -155,7 +160,8 @@ void TestChildNames::lookupsFollowChanges()
     case Reload:
         // what the index file lists comes back: the removed file, and the
         // renamed one under its old name
-        f->removeChild(f->childByName(QStringLiteral("file1.txt")));
+        removed.reset(f->childByName(QStringLiteral("file1.txt")));
+        f->removeChild(removed.get());
         f->childByName(QStringLiteral("file3.txt"))->setName_imp(QStringLiteral("renamed.txt"));
         QCOMPARE(f->load(), 0);
         break;
