@@ -141,20 +141,79 @@ int VYRCryptoThread::runEncrypt()
     const std::unique_ptr<VaultTasks::Work> work = beginTreeWork(targetContainerPath);
     if (!work)
         return refusedTreeWork(targetContainerPath, VYRException::DestinationMissing);
-    auto *container = qobject_cast<VYRItemContainer *>(itemAtPath(targetContainerPath));
+    VYRItemContainer *container = nullptr;
+    std::unique_ptr<VYRItemTryLocker> containerLock;
+    VYRItem *item = nullptr;
+    if (const int r = findTarget(name, container, containerLock, item))
+        return r;
+    VYRVault *vault = nullptr;
+    if (const int r = takeVault(container, vault))
+        return r;
+
+    // The file as it is now counts, should it have grown since it was listed.
+    const qint64 size = qMax(entry.size, status.size);
+    if (const int r = checkRoom(vault, size))
+        return r;
+
+    // Reported where the enciphering would have failed on it, before the
+    // container gets an item that would only be taken out again.
+    if (!readable) {
+        emit VYRFileAccessDeny(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for read %1\nError: %2")).arg(source, why));
+        return VYRException::CannotEncrypt;
+    }
+
+    bool isNew = false;
+    VYRFile *file = addTarget(container, item, name, created, modified, isNew);
+    if (!file)
+        return VYRException::InvalidPointer;
+    const QString target = file->getFullPhysicalFileName_imp();
+    const QString headerName = file->getVaultPath_imp();
+    auto itemLock = std::make_unique<VYRItemTryLocker>(file, true, -1);
+    containerLock.reset();
+
+    // A replacement's data is written as replacementDataPath() says.
+    QUuid newId;
+    const QString writePath = isNew ? target : file->replacementDataPath(&newId);
+    bool opened = false;
+    int r = writeData(source, in, size, writePath, target, headerName, opened);
+    bool replaced = false;
+    if (r == 0 && !cancel && !isNew) {
+        try {
+            file->takeReplacement(writePath, newId, m_plainBytes, m_plainBytes + HeaderSize, created, modified);
+            replaced = true;
+        } catch (const VYRException &e) {
+            VYR_ERROR << "cannot replace the data of" << headerName << e.message();
+            r = VYRException::CannotEncrypt;
+        }
+    }
+    // A cancel that comes once the item has its new data is too late.
+    if (!replaced && (r != 0 || cancel))
+        return dropAdd(file, itemLock, isNew, opened ? writePath : QString(), r);
+    completeAdd(file, isNew, target, created, modified);
+    return 0;
+}
+
+int VYRCryptoThread::findTarget(const QString &name, VYRItemContainer *&container,
+                                std::unique_ptr<VYRItemTryLocker> &containerLock, VYRItem *&item)
+{
+    container = qobject_cast<VYRItemContainer *>(itemAtPath(targetContainerPath));
     if (!container || container->getType() == VYRItemType::FileSystem) {
         VYR_ERROR << "no container at" << targetContainerPath;
         return VYRException::DestinationMissing;
     }
-    auto containerLock = std::make_unique<VYRItemTryLocker>(container, true, lockWaitMs);
+    containerLock = std::make_unique<VYRItemTryLocker>(container, true, lockWaitMs);
 
-    VYRItem *item = container->childByName(name);
+    item = container->childByName(name);
     if (item) {
         if (!overwrite)
             return VYRException::FileExists;
         replacing = true;
     }
-    VYRVault *vault = nullptr;
+    return 0;
+}
+
+int VYRCryptoThread::takeVault(VYRItemContainer *container, VYRVault *&vault)
+{
     if (container->getVault(&vault) != 0) {
         VYR_ERROR << "getVault failed";
         return VYRException::VaultNotFound;
@@ -167,9 +226,11 @@ int VYRCryptoThread::runEncrypt()
         VYR_ERROR << "the volume of the vault" << m_volumePath << "is gone";
         return VYRException::VolumeGone;
     }
+    return 0;
+}
 
-    // The file as it is now counts, should it have grown since it was listed.
-    const qint64 size = qMax(entry.size, status.size);
+int VYRCryptoThread::checkRoom(VYRVault *vault, qint64 size)
+{
     qint64 free = 0;
     if (!freeRoom(vault->getPhysicalPath_imp(), size + HeaderSize, free))
         return VYRException::CannotEncrypt;
@@ -179,33 +240,29 @@ int VYRCryptoThread::runEncrypt()
         return VYRException::DiskFull;
     if (largeFileFlag(vault) == 0 && size + HeaderSize > Fat32Limit)
         return VYRException::CannotEncrypt;
+    return 0;
+}
 
-    // Reported where the enciphering would have failed on it, before the
-    // container gets an item that would only be taken out again.
-    if (!readable) {
-        emit VYRFileAccessDeny(tr_(QT_TRANSLATE_NOOP("VYRCryptoThread", "Cannot open file for read %1\nError: %2")).arg(source, why));
-        return VYRException::CannotEncrypt;
-    }
-
-    bool isNew = false;
+VYRFile *VYRCryptoThread::addTarget(VYRItemContainer *container, VYRItem *item, const QString &name,
+                                    const QDateTime &created, const QDateTime &modified, bool &isNew)
+{
     if (!item && container->canAddFile()) {
         item = container->addFile_imp(name, created, modified);
         item->setIncomplete(true);
         isNew = true;
     }
     if (!item || item->getType() != VYRItemType::File)
-        return VYRException::InvalidPointer;
-    auto *file = static_cast<VYRFile *>(item);
-    const QString target = file->getFullPhysicalFileName_imp();
-    const QString headerName = file->getVaultPath_imp();
-    auto itemLock = std::make_unique<VYRItemTryLocker>(file, true, -1);
-    containerLock.reset();
+        return nullptr;
+    return static_cast<VYRFile *>(item);
+}
 
-    // A replacement's data is written as replacementDataPath() says.
-    QUuid newId;
-    const QString writePath = isNew ? target : file->replacementDataPath(&newId);
+int VYRCryptoThread::writeData(const QString &source, Descriptor &in, qint64 size, const QString &writePath,
+                               const QString &target, const QString &headerName, bool &opened)
+{
+    QString why;
     int r = 0;
     const int outFd = createDataFile(writePath, &why);
+    opened = outFd >= 0;
     Descriptor out(outFd);
     quint64 createdOn = 0;
     if (outFd >= 0 && m_volumeDevice != 0
@@ -225,35 +282,32 @@ int VYRCryptoThread::runEncrypt()
     // have gone with the last pieces in its cache.
     if (r == 0 && volumeGone())
         r = VYRException::VolumeGone;
-    bool replaced = false;
-    if (r == 0 && !cancel && !isNew) {
-        try {
-            file->takeReplacement(writePath, newId, m_plainBytes, m_plainBytes + HeaderSize, created, modified);
-            replaced = true;
-        } catch (const VYRException &e) {
-            VYR_ERROR << "cannot replace the data of" << headerName << e.message();
-            r = VYRException::CannotEncrypt;
-        }
-    }
-    // A cancel that comes once the item has its new data is too late.
-    if (!replaced && (r != 0 || cancel)) {
-        if (outFd >= 0)
-            QFile::remove(writePath);
-        const int code = cancel ? int(VYRException::Cancelled)
-                                : (r == VYRException::DiskFull || r == VYRException::WriteError
-                                               || r == VYRException::VolumeGone
-                                       ? r
-                                       : int(VYRException::CannotEncrypt));
-        if (isNew) {
-            // Out of the container before the item lock goes, then deleted.
-            VYRItemContainer *parent = file->getParent();
-            VYRItemTryLocker parentLock(parent, true, lockWaitMs);
-            itemLock.reset();
-            parent->deleteChildItem(file);
-        }
-        return code;
-    }
+    return r;
+}
 
+int VYRCryptoThread::dropAdd(VYRFile *file, std::unique_ptr<VYRItemTryLocker> &itemLock, bool isNew,
+                             const QString &written, int r)
+{
+    if (!written.isEmpty())
+        QFile::remove(written);
+    const int code = cancel ? int(VYRException::Cancelled)
+                            : (r == VYRException::DiskFull || r == VYRException::WriteError
+                                           || r == VYRException::VolumeGone
+                                   ? r
+                                   : int(VYRException::CannotEncrypt));
+    if (isNew) {
+        // Out of the container before the item lock goes, then deleted.
+        VYRItemContainer *parent = file->getParent();
+        VYRItemTryLocker parentLock(parent, true, lockWaitMs);
+        itemLock.reset();
+        parent->deleteChildItem(file);
+    }
+    return code;
+}
+
+void VYRCryptoThread::completeAdd(VYRFile *file, bool isNew, const QString &target, const QDateTime &created,
+                                  const QDateTime &modified)
+{
     // A new data file went without an fsync; the vault flushes it before an
     // index that lists it is committed.
     if (isNew) {
@@ -262,7 +316,7 @@ int VYRCryptoThread::runEncrypt()
     }
     m_figureUsed += diskUse(m_plainBytes + HeaderSize);
     if (!isNew)
-        return 0;
+        return;
     file->setSize(m_plainBytes);
     file->setSizeOnDisk(m_plainBytes + HeaderSize);
     file->takeSourceDates(created, modified);
@@ -271,7 +325,6 @@ int VYRCryptoThread::runEncrypt()
         parent->setModified_imp();
         parent->markSizeStale();
     }
-    return 0;
 }
 
 int VYRCryptoThread::runDecrypt()
