@@ -328,19 +328,56 @@ bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
         return false;
     }
 
+    QStringList extraFolders;
+    const int total = placeCopies(&extraFolders);
+    m_total = total;
+    m_serving = serveEvents;
+    if (m_serving)
+        emit makingProgress(0, total);
+
+    const QList<int> files = makeFolders();
+    // The files on several threads: most of a copy's time is the system's,
+    // creating and writing files, which overlaps well. A progress may run
+    // the event loop, which can delete items: it is called between batches
+    // of a file per thread. Serving events, the batch is everything.
+    const int threads = copyPool()->maxThreadCount();
+    const int batch = progress ? threads : qMax(1, int(files.size()));
+    for (int start = 0; start < files.size(); start += batch) {
+        const int n = qMin(batch, int(files.size()) - start);
+        if (progress && !progress(start, total, m_entries.at(files.at(start)).itemPath))
+            return stopMaking();
+        if (!makeFiles(files, start, n, serveEvents))
+            return stopMaking();
+    }
+    // A stop asked during the last batch still stops.
+    if (progress && !progress(total, total, QString()))
+        return stopMaking();
+    setFolderTimes();
+
+    m_made = true;
+    m_madeResult = true;
+    watch(extraFolders);
+    if (m_kind == Cut)
+        arm();
+    endMaking();
+    emit made();
+    return true;
+}
+
+int VYRPlainCopies::placeCopies(QStringList *extraFolders)
+{
     // Each selected item gets its own name in the folder; two of the same
     // name (search results) go into numbered folders, so each URL still ends
     // in the item's name.
     QSet<QString> taken;
-    QStringList extraFolders;
     for (Top &t : m_tops) {
         const QString name = t.itemPath.mid(t.itemPath.lastIndexOf(QLatin1Char('/')) + 1);
         QString base = m_folder;
         for (int n = 2; taken.contains(base + QLatin1Char('/') + name); ++n)
             base = m_folder + QLatin1Char('/') + QString::number(n);
-        if (base != m_folder && !extraFolders.contains(base)) {
+        if (base != m_folder && !extraFolders->contains(base)) {
             FileUtils::mkpath(base);
-            extraFolders.append(base);
+            extraFolders->append(base);
         }
         t.copyPath = base + QLatin1Char('/') + name;
         taken.insert(t.copyPath);
@@ -353,22 +390,25 @@ bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
         if (!isContainerType(e.type))
             ++total;
     }
-    m_total = total;
-    m_serving = serveEvents;
-    if (m_serving)
-        emit makingProgress(0, total);
+    return total;
+}
 
-    auto stop = [this] {
-        m_made = true;
-        wipe();
-        endMaking();
-        return false;
-    };
-    // A selected folder whose own copy failed takes nothing below it.
-    auto belowFailed = [this](const Entry &e) {
-        const Top &t = m_tops.at(e.top);
-        return e.copyPath != t.copyPath && !t.made;
-    };
+bool VYRPlainCopies::stopMaking()
+{
+    m_made = true;
+    wipe();
+    endMaking();
+    return false;
+}
+
+bool VYRPlainCopies::belowFailed(const Entry &e) const
+{
+    const Top &t = m_tops.at(e.top);
+    return e.copyPath != t.copyPath && !t.made;
+}
+
+QList<int> VYRPlainCopies::makeFolders()
+{
     // Folders first, in tree order, here.
     QList<int> files;
     for (int i = 0; i < m_entries.size(); ++i) {
@@ -384,70 +424,66 @@ bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
         if (top)
             m_tops[e.top].made = e.written;
     }
-    // The files on several threads: most of a copy's time is the system's,
-    // creating and writing files, which overlaps well. A progress may run
-    // the event loop, which can delete items: it is called between batches
-    // of a file per thread. Serving events, the batch is everything.
-    const int threads = copyPool()->maxThreadCount();
-    const int batch = progress ? threads : qMax(1, int(files.size()));
-    for (int start = 0; start < files.size(); start += batch) {
-        const int n = qMin(batch, int(files.size()) - start);
-        if (progress && !progress(start, total, m_entries.at(files.at(start)).itemPath))
-            return stop();
-        // Taken from the items here, on the tree's own thread; serving
-        // events, thousands of them in slices (a lock meanwhile wipes the set).
-        std::vector<CopyJob> jobs(static_cast<size_t>(n));
-        std::vector<bool> skip(static_cast<size_t>(n), false);
-        EventSlicer slicer(QEventLoop::ExcludeUserInputEvents);
-        for (int k = 0; k < n; ++k) {
-            if (serveEvents && slicer.due()) {
-                slicer.run();
-                if (m_wiped)
-                    return stop();
-            }
-            Entry &e = m_entries[files.at(start + k)];
-            CopyJob &job = jobs[k];
-            job.copyPath = e.copyPath;
-            job.itemPath = e.itemPath;
-            if (belowFailed(e)) {
-                skip[k] = true;
-                continue;
-            }
-            VYRItem *item = resolveEntry(e);
-            if (!item) {
-                VYR_ERROR << "plain copy of" << e.itemPath << "failed: the item is gone";
-                job.failure = VYRException::messageForCode(VYRException::ItemNotFound);
-                continue;
-            }
-            prepareCopy(item, job);
+    return files;
+}
+
+bool VYRPlainCopies::makeFiles(const QList<int> &files, int start, int n, bool serveEvents)
+{
+    // Taken from the items here, on the tree's own thread; serving
+    // events, thousands of them in slices (a lock meanwhile wipes the set).
+    std::vector<CopyJob> jobs(static_cast<size_t>(n));
+    std::vector<bool> skip(static_cast<size_t>(n), false);
+    EventSlicer slicer(QEventLoop::ExcludeUserInputEvents);
+    for (int k = 0; k < n; ++k) {
+        if (serveEvents && slicer.due()) {
+            slicer.run();
+            if (m_wiped)
+                return false;
         }
-        runParallel(
-            n,
-            [&jobs](int k, const std::atomic<bool> *stopped) {
-                CopyJob &job = jobs[k];
-                if (!job.data.isEmpty() && job.failure.isEmpty())
-                    decryptCopy(job, stopped);
-            },
-            serveEvents);
-        for (CopyJob &job : jobs)
-            job.key.reset();
-        if (m_wiped)
-            return stop();
-        for (int k = 0; k < n; ++k) {
-            if (skip.at(k))
-                continue;
-            Entry &e = m_entries[files.at(start + k)];
-            const CopyJob &job = jobs.at(k);
-            e.written = job.failure.isEmpty() && !job.data.isEmpty();
-            if (!job.failure.isEmpty())
-                m_errors.append(job.failure);
-            if (e.copyPath == m_tops.at(e.top).copyPath)
-                m_tops[e.top].made = e.written;
+        Entry &e = m_entries[files.at(start + k)];
+        CopyJob &job = jobs[k];
+        job.copyPath = e.copyPath;
+        job.itemPath = e.itemPath;
+        if (belowFailed(e)) {
+            skip[k] = true;
+            continue;
         }
+        VYRItem *item = resolveEntry(e);
+        if (!item) {
+            VYR_ERROR << "plain copy of" << e.itemPath << "failed: the item is gone";
+            job.failure = VYRException::messageForCode(VYRException::ItemNotFound);
+            continue;
+        }
+        prepareCopy(item, job);
     }
-    // A stop asked during the last batch still stops.
-    if (progress && !progress(total, total, QString()))
-        return stop();
+    runParallel(
+        n,
+        [&jobs](int k, const std::atomic<bool> *stopped) {
+            CopyJob &job = jobs[k];
+            if (!job.data.isEmpty() && job.failure.isEmpty())
+                decryptCopy(job, stopped);
+        },
+        serveEvents);
+    for (CopyJob &job : jobs)
+        job.key.reset();
+    if (m_wiped)
+        return false;
+    for (int k = 0; k < n; ++k) {
+        if (skip.at(k))
+            continue;
+        Entry &e = m_entries[files.at(start + k)];
+        const CopyJob &job = jobs.at(k);
+        e.written = job.failure.isEmpty() && !job.data.isEmpty();
+        if (!job.failure.isEmpty())
+            m_errors.append(job.failure);
+        if (e.copyPath == m_tops.at(e.top).copyPath)
+            m_tops[e.top].made = e.written;
+    }
+    return true;
+}
+
+void VYRPlainCopies::setFolderTimes()
+{
     // Writing a folder's contents changes its time: folders last, deepest first.
     QList<const Entry *> folders;
     for (const Entry &e : qAsConst(m_entries)) {
@@ -458,15 +494,6 @@ bool VYRPlainCopies::make(const Progress &progress, bool serveEvents)
               [](const Entry *a, const Entry *b) { return depth(a->copyPath) > depth(b->copyPath); });
     for (const Entry *e : qAsConst(folders))
         FileUtils::setModificationTime(e->copyPath, e->modified);
-
-    m_made = true;
-    m_madeResult = true;
-    watch(extraFolders);
-    if (m_kind == Cut)
-        arm();
-    endMaking();
-    emit made();
-    return true;
 }
 
 void VYRPlainCopies::endMaking()

@@ -159,6 +159,18 @@ private:
     void runParallel(int n, const std::function<void(int, const std::atomic<bool> *)> &work, bool serveEvents);
     // Stops the running workers and waits for them.
     void stopWorkers();
+    // The steps of make(): the copies' paths in the folder (the number of
+    // files to copy; the numbered folders it made go to extraFolders), the
+    // folders (the entries of the files to copy), a batch of files (false
+    // once the set was wiped), the folders' times.
+    int placeCopies(QStringList *extraFolders);
+    QList<int> makeFolders();
+    bool makeFiles(const QList<int> &files, int start, int n, bool serveEvents);
+    void setFolderTimes();
+    // A selected folder whose own copy failed takes nothing below it.
+    bool belowFailed(const Entry &e) const;
+    // make() stopped: what was made is wiped.
+    bool stopMaking();
     void endMaking();
     bool writeFolder(Entry &e);
     void watch(const QStringList &extraFolders);

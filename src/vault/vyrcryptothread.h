@@ -19,7 +19,10 @@
 #include <memory>
 
 class QEventLoop;
+class VYRFile;
 class VYRItem;
+class VYRItemContainer;
+class VYRItemTryLocker;
 class VYRVault;
 
 // One encrypt (adding a file to a vault) or decrypt (extracting a file item)
@@ -132,8 +135,26 @@ private:
     bool waitBriefly();
     int runFile();
     int runEncrypt();
-    int runDecrypt();
+    // The steps of runEncrypt(), in order (an int is 0 or the file's result):
+    // the receiving container, locked, and the item of the file's name in it
+    // (null when none); the container's vault, whose key and volume the file
+    // takes; the room for the data file; the file item, added when new (null
+    // when the name is another kind's); the data file written (opened: it was
+    // made); a failed or cancelled add undone, a new item taken out again
+    // (written: the data file to remove, if any); the item completed.
+    int findTarget(const QString &name, VYRItemContainer *&container,
+                   std::unique_ptr<VYRItemTryLocker> &containerLock, VYRItem *&item);
+    int takeVault(VYRItemContainer *container, VYRVault *&vault);
+    int checkRoom(VYRVault *vault, qint64 size);
+    VYRFile *addTarget(VYRItemContainer *container, VYRItem *item, const QString &name, const QDateTime &created,
+                       const QDateTime &modified, bool &isNew);
     class Descriptor;
+    int writeData(const QString &source, Descriptor &in, qint64 size, const QString &writePath,
+                  const QString &target, const QString &headerName, bool &opened);
+    int dropAdd(VYRFile *file, std::unique_ptr<VYRItemTryLocker> &itemLock, bool isNew, const QString &written, int r);
+    void completeAdd(VYRFile *file, bool isNew, const QString &target, const QDateTime &created,
+                     const QDateTime &modified);
+    int runDecrypt();
     int encryptTo(const QString &source, Descriptor &in, qint64 size, const QString &writePath,
                   const QString &target, const QString &headerName, Descriptor &out);
     // Streams in to out through the job's buffer; the first prefix bytes of
