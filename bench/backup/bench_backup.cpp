@@ -10,7 +10,7 @@
 #include "vaultfixture.h"
 #include "vaultrepair.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -156,7 +156,7 @@ void benchRepair(const QString &work, int items)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     QTemporaryDir tmp(args.size() > 1 ? args.at(1) + "/bench_backup-XXXXXX" : QDir::tempPath() + "/bench_backup-XXXXXX");
     const qint64 mib = args.size() > 2 ? args.at(2).toLongLong() : 1024;

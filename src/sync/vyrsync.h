@@ -187,7 +187,8 @@ public:
     // " 3" ... inside the brackets for n above 1.
     static QString conflictName(const QString &name, const QDateTime &when, int n = 1);
 
-    // The last scan's result of a vault, and the status lines built from it.
+    // The last scan's result of a vault, and the status lines built from it
+    // (list widget items: defined with the sync dialogs, vyrsync_statusitems.cpp).
     static void setSyncScanResult(VYRVault *vault, const SyncScanResult &result);
     static SyncScanResult syncScanResult(VYRVault *vault);
     static QList<QListWidgetItem *> getSyncStatusItems(VYRVault *vault);

@@ -27,6 +27,8 @@ public:
     // One request to the update service with the progress window; stores the
     // update information on an offer. A service that does not answer within
     // the time-out counts as failed (the start-up waits for the check).
+    // Defined with the update dialogs (updatecheck_progress.cpp): its window
+    // is a widget.
     static int run(const QString &language);
     // Milliseconds the check waits for the service; 30 s unless a test sets less.
     static void setTimeout(int milliseconds);
