@@ -5,7 +5,6 @@
 #include "platformfiles.h"
 #include "targettree.h"
 #include "utils.h"
-#include "vaultfolderchecks.h"
 #include "vaulttasks.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -13,6 +12,7 @@
 #include "vyritemcontainer.h"
 #include "vyrlogging.h"
 #include "vyrpathwalk.h"
+#include "vyrsyncshared.h"
 #include "vyrvault.h"
 #include "windowsutils.h"
 
@@ -28,6 +28,8 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+
+using namespace VYRSyncShared;
 
 namespace {
 
@@ -60,22 +62,6 @@ bool greaterByLength(const QString &a, const QString &b)
     return a.size() > b.size();
 }
 
-QString withSlash(const QString &path)
-{
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
-
-QString parentOf(const QString &relative)
-{
-    const int cut = relative.lastIndexOf(QLatin1Char('/'));
-    return cut < 0 ? QString() : relative.left(cut);
-}
-
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("VYRSync", text);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- object
@@ -93,24 +79,6 @@ void VYRSync::Cancel()
 {
     // Every scan and run started before this call sees a new generation.
     m_cancelGeneration.fetch_add(1);
-}
-
-QString VYRSync::peerRefusal(VYRVault *vault, const QString &localFolder) const
-{
-    // Every run would otherwise encipher the vault (or the vault list) into
-    // the vault, or write plain files among the vault's own.
-    switch (VaultFolderChecks::checkSyncPeer(localFolder, vault->getPhysicalPath(), m_protectedFolder)) {
-    case VaultFolderChecks::SyncPeerFine:
-        break;
-    case VaultFolderChecks::SyncPeerHoldsVault:
-    case VaultFolderChecks::SyncPeerInsideVault:
-        return tr("The selected folder holds the vault's own folder or lies inside it and cannot be "
-                  "synchronised with the vault. Please choose another folder.");
-    case VaultFolderChecks::SyncPeerSettings:
-        return tr("The selected folder holds the program's settings folder and cannot be synchronised "
-                  "with the vault. Please choose another folder.");
-    }
-    return QString();
 }
 
 namespace {
@@ -281,37 +249,6 @@ QList<QListWidgetItem *> VYRSync::getSyncStatusItems(VYRVault *vault)
         items.append(item);
     }
     return items;
-}
-
-// ---------------------------------------------------------------- PC paths
-
-bool VYRSync::isSafeDiskPath(const QString &root, const QString &relative)
-{
-    if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')))
-        return false;
-    const QStringList parts = relative.split(QLatin1Char('/'));
-    for (const QString &p : parts) {
-        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..") || p.contains(QChar(0)))
-            return false;
-    }
-    const QString base = QDir::cleanPath(root);
-    const QString full = QDir::cleanPath(base + QLatin1Char('/') + relative);
-    if (!full.startsWith(withSlash(base)))
-        return false;
-    // Every folder on the way must be a real folder, and the last part must
-    // not be a link: nothing is written or removed through a link.
-    QString walk = base;
-    for (int i = 0; i < parts.size(); ++i) {
-        walk += QLatin1Char('/') + parts.at(i);
-        const QFileInfo fi(walk);
-        if (fi.isSymLink())
-            return false;
-        if (!fi.exists())
-            return true; // nothing below can be a link yet
-        if (i < parts.size() - 1 && !fi.isDir())
-            return false;
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------- scan
@@ -552,21 +489,6 @@ QString keepBothVersions(VYRVault *vault, const QString &vaultPrefix, const QStr
 } // namespace
 
 // ---------------------------------------------------------------- run
-
-bool VYRSync::refusedBeforeRun(VYRVault *vault, const SyncPeer &peer, bool report) const
-{
-    // A peer stored before the refusal existed, or by another program: kept
-    // in the list, so that the user sees it and removes it.
-    if (VaultFolderChecks::checkSyncPeer(peer.localFolder, vault->getPhysicalPath(), m_protectedFolder)
-        == VaultFolderChecks::SyncPeerFine)
-        return false;
-    VYR_WARNING << "sync peer not synchronised:" << peer.localFolder;
-    if (report)
-        vault->reportSyncProgress(tr("The folder %1 is not synchronised: it holds the vault's own folder "
-                                     "or the program's settings folder, or lies inside one of them.")
-                                      .arg(peer.localFolder));
-    return true;
-}
 
 int VYRSync::syncFolders(VYRVault *vault)
 {
