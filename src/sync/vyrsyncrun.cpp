@@ -212,6 +212,337 @@ QString keepBothVersions(VYRVault *vault, const QString &vaultPrefix, const QStr
 }
 } // namespace
 
+// ---------------------------------------------------------------- one peer
+
+// One peer's part of a run, step by step: what the steps share, under the
+// names they use.
+struct VYRSync::PeerRun
+{
+    PeerRun(VYRSync *sync, VYRVault *vault, const SyncPeer &peer, quint64 generation, const QDateTime &now);
+
+    bool cancelledSince(quint64 g) const { return sync->cancelledSince(g); }
+    void progress(qint64 size);
+    // A copy that did not happen must not enter the new state: the next
+    // run would propose deleting the only copy.
+    void dropFromState(const QString &p);
+
+    // The steps in their order. Those that can be cancelled return 1 when
+    // they were, else 0.
+    void compareSides();
+    void foldersToDisk();
+    int foldersToVault();
+    int filesToDisk();
+    int filesToVault();
+    int changedOnBothSides();
+    int deletions();
+    // Into state.
+    void newState();
+
+    VYRSync *const sync;
+    VYRVault *const vault;
+    const quint64 generation;
+    const QDateTime now;
+    // Listed before the steps.
+    SyncDBList state;
+    SyncDiskList disk;
+    SyncEntryList vaultList;
+    const QString vaultPrefix;
+    const QString localPrefix;
+    const QString localRoot;
+    // Written from the peer's folder down, never through a link below it.
+    TargetTree diskTree;
+    // What the run sees of each file, renewed where it copies one.
+    SeenHashes seen;
+    SyncDBList lastState;
+    SyncScanResult r;
+    qint64 total = 0;
+    qint64 done = 0;
+    QStringList madeDirs;
+    QSet<QString> keepLastSeen;
+    // What the run hands over once all peers are done.
+    QStringList keptTwice;
+    QStringList fromVault;
+    QStringList fromDisk;
+};
+
+VYRSync::PeerRun::PeerRun(VYRSync *sync, VYRVault *vault, const SyncPeer &peer, quint64 generation,
+                          const QDateTime &now)
+    : sync(sync)
+    , vault(vault)
+    , generation(generation)
+    , now(now)
+    , vaultPrefix(withSlash(peer.vaultFolder))
+    , localPrefix(withSlash(peer.localFolder))
+    , localRoot(peer.localFolder)
+{
+    diskTree.setRoot(localRoot);
+}
+
+void VYRSync::PeerRun::progress(qint64 size)
+{
+    if (total > 0) {
+        done += size;
+        emit sync->syncProgress(int(quint64(done) * 100 / quint64(total)));
+    }
+}
+
+void VYRSync::PeerRun::dropFromState(const QString &p)
+{
+    if (!vaultList.remove(p)) {
+        for (auto it = vaultList.begin(); it != vaultList.end(); ++it) {
+            if (it.key().compare(p, Qt::CaseInsensitive) == 0) {
+                vaultList.erase(it);
+                break;
+            }
+        }
+    }
+}
+
+void VYRSync::PeerRun::compareSides()
+{
+    for (auto it = vaultList.constBegin(); it != vaultList.constEnd(); ++it) {
+        if (!it.value().isFolder)
+            seen.vault.insert(it.key().toLower(), it.value().hash);
+    }
+    for (auto it = disk.entries().constBegin(); it != disk.entries().constEnd(); ++it) {
+        if (!it.value().isFolder)
+            seen.disk.insert(it.key().toLower(), it.value().hash);
+    }
+    lastState = state;
+
+    compare(vaultList, disk, state, &r, {}, contentsDifferFor(vault, vaultPrefix, localPrefix));
+    for (const SyncEntryList *l : {&r.toDisk, &r.toVault, &r.delFromDisk, &r.delFromVault, &r.conflicts}) {
+        // A vault folder's size is that of its contents, counted with them.
+        for (auto it = l->constBegin(); it != l->constEnd(); ++it)
+            total += it.value().isFolder ? 0 : it.value().size;
+    }
+}
+
+void VYRSync::PeerRun::foldersToDisk()
+{
+    // Folders on the PC, parents first.
+    QStringList diskDirs;
+    for (auto it = r.toDisk.constBegin(); it != r.toDisk.constEnd(); ++it) {
+        if (it.value().isFolder)
+            diskDirs.append(it.key());
+    }
+    std::sort(diskDirs.begin(), diskDirs.end(), lessByLength);
+    for (const QString &p : qAsConst(diskDirs)) {
+        const QString diskPath = localPrefix + p;
+        VYR_DEBUG << "need to make path on disk" << diskPath;
+        if (isSafeDiskPath(localRoot, p)) {
+            if (!diskTree.openFolder(p, true))
+                vault->reportSyncProgress(QStringLiteral("Skipped %1: %2").arg(p, VYRFile::refusalText(diskTree)));
+        } else {
+            vault->reportSyncProgress(QStringLiteral("Skipped %1: not a folder of %2").arg(p, localRoot));
+        }
+        const QFileInfo fi(diskPath);
+        if (fi.isDir() && !fi.isSymLink())
+            madeDirs.append(p);
+        else
+            dropFromState(p);
+    }
+}
+
+int VYRSync::PeerRun::foldersToVault()
+{
+    // Folders in the vault, parents first.
+    QStringList vaultDirs;
+    for (auto it = r.toVault.constBegin(); it != r.toVault.constEnd(); ++it) {
+        if (cancelledSince(generation))
+            return 1;
+        if (it.value().isFolder) {
+            vaultDirs.append(it.key());
+            vaultList.insert(it.key(), it.value());
+        }
+    }
+    std::sort(vaultDirs.begin(), vaultDirs.end(), lessByLength);
+    for (const QString &p : qAsConst(vaultDirs)) {
+        const QString vaultPath = vaultPrefix + p;
+        VYR_DEBUG << "need to make path in vault" << vaultPath;
+        createVaultFolder(vault, vaultPath);
+        VYRItemTryLocker lock(vault, true, -1);
+        VYRItem *made = getVaultItem(vault, vaultPath);
+        if (!made || made->getType() != VYRItemType::Folder)
+            dropFromState(p);
+    }
+    return 0;
+}
+
+int VYRSync::PeerRun::filesToDisk()
+{
+    // Files to the PC.
+    for (auto it = r.toDisk.constBegin(); it != r.toDisk.constEnd(); ++it) {
+        if (cancelledSince(generation))
+            return 1;
+        const SyncEntry &e = it.value();
+        if (e.isFolder)
+            continue;
+        const QString vaultPath = vaultPrefix + e.path;
+        const QString diskPath = localPrefix + e.path;
+        VYR_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
+        vault->reportSyncProgress(QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
+        bool ok = false;
+        if (!isSafeDiskPath(localRoot, e.path)) {
+            vault->reportSyncProgress(QStringLiteral("Skipped %1: not a folder of %2").arg(e.path, localRoot));
+        } else {
+            try {
+                // The folder may have gone on the PC while this file is new in the vault.
+                // A folder gone on the PC while this file is new in the vault is made again.
+                ok = decryptVaultItem(vault, vaultPath, diskTree, e.path) == 0 && QFileInfo(diskPath).isFile();
+                if (ok)
+                    seen.noteDisk(e.path, diskPath);
+            } catch (const VYRException &ex) {
+                VYR_ERROR << "copy to disk failed" << diskPath << ex.what();
+                vault->reportSyncProgress(QString::fromUtf8(ex.what()));
+            }
+        }
+        if (!ok)
+            dropFromState(e.path);
+        progress(e.size);
+        Utils::delay(0);
+    }
+    // Writing files into them changed the new folders' times.
+    std::sort(madeDirs.begin(), madeDirs.end(), greaterByLength);
+    for (const QString &p : qAsConst(madeDirs)) {
+        const SyncEntry e = r.toDisk.value(p);
+        if (e.modified.isValid())
+            FileUtils::setModificationTime(localPrefix + p, e.modified);
+    }
+    return 0;
+}
+
+int VYRSync::PeerRun::filesToVault()
+{
+    // Files into the vault, in path order.
+    QStringList toVaultPaths = r.toVault.keys();
+    std::sort(toVaultPaths.begin(), toVaultPaths.end());
+    for (const QString &p : qAsConst(toVaultPaths)) {
+        if (cancelledSince(generation))
+            return 1;
+        const SyncEntry e = r.toVault.value(p);
+        if (e.isFolder)
+            continue;
+        VYRItemTryLocker lock(vault, true, -1);
+        const QString vaultPath = vaultPrefix + p;
+        const QString diskPath = localPrefix + p;
+        VYR_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
+        progress(e.size);
+        vault->reportSyncProgress(QStringLiteral("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
+        bool ok = false;
+        try {
+            const QFileInfo source(diskPath);
+            if (source.isSymLink() || !source.isFile()) {
+                vault->reportSyncProgress(QStringLiteral("Skipped %1: not a file").arg(diskPath));
+            } else {
+                // The folder may have gone from the vault while this file is new on the PC.
+                const QString parent = parentOf(p);
+                if (!parent.isEmpty() && !getVaultFolder(vault, vaultPrefix + parent)) {
+                    const QStringList parts = parent.split(QLatin1Char('/'));
+                    QString walk;
+                    for (const QString &part : parts) {
+                        walk += (walk.isEmpty() ? QString() : QStringLiteral("/")) + part;
+                        if (!getVaultItem(vault, vaultPrefix + walk) && createVaultFolder(vault, vaultPrefix + walk) == 0)
+                            vaultList.insert(walk, SyncEntry{walk, QDateTime(), 0, 0, true});
+                    }
+                }
+                if (encryptVaultItem(vault, vaultPath, diskPath) == 0) {
+                    VYRItem *item = getVaultItem(vault, vaultPath);
+                    ok = item && item->getType() == VYRItemType::File && item->getSize_imp() == source.size();
+                    if (ok)
+                        seen.noteVault(p, item);
+                }
+            }
+        } catch (const VYRException &ex) {
+            VYR_ERROR << "copy to vault failed" << diskPath << ex.what();
+            vault->reportSyncProgress(QString::fromUtf8(ex.what()));
+        }
+        if (ok)
+            vaultList.insert(p, e);
+        Utils::delay(0);
+    }
+    return 0;
+}
+
+int VYRSync::PeerRun::changedOnBothSides()
+{
+    // Changed on both sides: both versions kept. One not handled keeps
+    // what the last run saw, so the next run finds it again.
+    QStringList conflictPaths = r.conflicts.keys();
+    std::sort(conflictPaths.begin(), conflictPaths.end());
+    for (const QString &p : qAsConst(conflictPaths)) {
+        if (cancelledSince(generation))
+            return 1;
+        const SyncEntry d = r.conflicts.value(p);
+        QString copy;
+        try {
+            copy = keepBothVersions(vault, vaultPrefix, localRoot, diskTree, vaultList.value(p), d, now, &seen);
+        } catch (const VYRException &ex) {
+            VYR_ERROR << "keeping both versions failed" << p << ex.what();
+            vault->reportSyncProgress(QString::fromUtf8(ex.what()));
+        }
+        if (copy.isEmpty()) {
+            keepLastSeen.insert(p);
+        } else {
+            SyncEntry kept;
+            kept.path = copy;
+            vaultList.insert(copy, kept);
+            keptTwice.append(vaultPrefix + p);
+        }
+        progress(d.size);
+        Utils::delay(0);
+    }
+    return 0;
+}
+
+int VYRSync::PeerRun::deletions()
+{
+    // Deletions are only proposed; contents before their folders.
+    QStringList delVault = r.delFromVault.keys();
+    for (const QString &p : qAsConst(delVault))
+        vaultList.remove(p);
+    std::sort(delVault.begin(), delVault.end(), greaterByLength);
+    for (const QString &p : qAsConst(delVault)) {
+        if (cancelledSince(generation))
+            return 1;
+        fromVault.append(vaultPrefix + p);
+        VYR_DEBUG << "delete from vault" << fromVault.last();
+        Utils::delay(0);
+    }
+    QStringList delDisk = r.delFromDisk.keys();
+    std::sort(delDisk.begin(), delDisk.end(), greaterByLength);
+    for (const QString &p : qAsConst(delDisk)) {
+        if (cancelledSince(generation))
+            return 1;
+        if (!isSafeDiskPath(localRoot, p))
+            continue;
+        fromDisk.append(localPrefix + p);
+        VYR_DEBUG << "delete from disk" << fromDisk.last();
+        Utils::delay(0);
+    }
+    return 0;
+}
+
+void VYRSync::PeerRun::newState()
+{
+    // Sub-trees left out as unchanged are still on both sides, as the
+    // last run saw them.
+    QHash<QString, quint32> lastFolded;
+    for (auto it = lastState.constBegin(); it != lastState.constEnd(); ++it)
+        lastFolded.insert(it.key().toLower(), it.value());
+    state.clear();
+    for (auto it = vaultList.constBegin(); it != vaultList.constEnd(); ++it) {
+        quint32 value = 0;
+        if (keepLastSeen.contains(it.key()))
+            value = lastFolded.value(it.key().toLower());
+        else if (!it.value().isFolder)
+            value = seen.value(it.key());
+        state.insert(it.key(), value);
+    }
+    for (const QString &p : disk.prunedPaths())
+        state.insert(p, lastFolded.value(p.toLower()));
+}
+
 // ---------------------------------------------------------------- run
 
 int VYRSync::syncFolders(VYRVault *vault)
@@ -293,10 +624,8 @@ int VYRSync::syncFolders(VYRVault *vault)
                                   .arg(peer.host, peer.localFolder, peer.vaultFolder);
         vault->reportSyncProgress(start);
         VYR_DEBUG << start;
-        SyncDBList state;
-        SyncDiskList disk;
-        SyncEntryList vaultList;
-        const PeerListing listed = listPeer(vault, peer, 20000, &state, &disk, &vaultList);
+        PeerRun run(this, vault, peer, generation, now);
+        const PeerListing listed = listPeer(vault, peer, 20000, &run.state, &run.disk, &run.vaultList);
         if (listed == PeerListing::PeerMissing) {
             vault->reportSyncProgress(translate("Done"));
             handOver();
@@ -304,264 +633,23 @@ int VYRSync::syncFolders(VYRVault *vault)
         }
         if (listed == PeerListing::Skipped)
             continue;
-        for (const QString &line : disk.blockedReports())
+        for (const QString &line : run.disk.blockedReports())
             vault->reportSyncProgress(QStringLiteral("Skipped %1").arg(line));
 
-        const QString vaultPrefix = withSlash(peer.vaultFolder);
-        const QString localPrefix = withSlash(peer.localFolder);
-        const QString localRoot = peer.localFolder;
-        // Written from the peer's folder down, never through a link below it.
-        TargetTree diskTree;
-        diskTree.setRoot(localRoot);
-
-        // What the run sees of each file, renewed where it copies one.
-        SeenHashes seen;
-        for (auto it = vaultList.constBegin(); it != vaultList.constEnd(); ++it) {
-            if (!it.value().isFolder)
-                seen.vault.insert(it.key().toLower(), it.value().hash);
-        }
-        for (auto it = disk.entries().constBegin(); it != disk.entries().constEnd(); ++it) {
-            if (!it.value().isFolder)
-                seen.disk.insert(it.key().toLower(), it.value().hash);
-        }
-        const SyncDBList lastState = state;
-
-        SyncScanResult r;
-        compare(vaultList, disk, state, &r, {}, contentsDifferFor(vault, vaultPrefix, localPrefix));
-        qint64 total = 0;
-        for (const SyncEntryList *l : {&r.toDisk, &r.toVault, &r.delFromDisk, &r.delFromVault, &r.conflicts}) {
-            // A vault folder's size is that of its contents, counted with them.
-            for (auto it = l->constBegin(); it != l->constEnd(); ++it)
-                total += it.value().isFolder ? 0 : it.value().size;
-        }
-        qint64 done = 0;
-        auto progress = [&](qint64 size) {
-            if (total > 0) {
-                done += size;
-                emit syncProgress(int(quint64(done) * 100 / quint64(total)));
-            }
-        };
-        // A copy that did not happen must not enter the new state: the next
-        // run would propose deleting the only copy.
-        auto dropFromState = [&](const QString &p) {
-            if (!vaultList.remove(p)) {
-                for (auto it = vaultList.begin(); it != vaultList.end(); ++it) {
-                    if (it.key().compare(p, Qt::CaseInsensitive) == 0) {
-                        vaultList.erase(it);
-                        break;
-                    }
-                }
-            }
-        };
-
-        // Folders on the PC, parents first.
-        QStringList diskDirs;
-        for (auto it = r.toDisk.constBegin(); it != r.toDisk.constEnd(); ++it) {
-            if (it.value().isFolder)
-                diskDirs.append(it.key());
-        }
-        std::sort(diskDirs.begin(), diskDirs.end(), lessByLength);
-        QStringList madeDirs;
-        for (const QString &p : qAsConst(diskDirs)) {
-            const QString diskPath = localPrefix + p;
-            VYR_DEBUG << "need to make path on disk" << diskPath;
-            if (isSafeDiskPath(localRoot, p)) {
-                if (!diskTree.openFolder(p, true))
-                    vault->reportSyncProgress(QStringLiteral("Skipped %1: %2").arg(p, VYRFile::refusalText(diskTree)));
-            } else {
-                vault->reportSyncProgress(QStringLiteral("Skipped %1: not a folder of %2").arg(p, localRoot));
-            }
-            const QFileInfo fi(diskPath);
-            if (fi.isDir() && !fi.isSymLink())
-                madeDirs.append(p);
-            else
-                dropFromState(p);
-        }
-
-        // Folders in the vault, parents first.
-        QStringList vaultDirs;
-        for (auto it = r.toVault.constBegin(); it != r.toVault.constEnd(); ++it) {
-            if (cancelledSince(generation))
-                return 1;
-            if (it.value().isFolder) {
-                vaultDirs.append(it.key());
-                vaultList.insert(it.key(), it.value());
-            }
-        }
-        std::sort(vaultDirs.begin(), vaultDirs.end(), lessByLength);
-        for (const QString &p : qAsConst(vaultDirs)) {
-            const QString vaultPath = vaultPrefix + p;
-            VYR_DEBUG << "need to make path in vault" << vaultPath;
-            createVaultFolder(vault, vaultPath);
-            VYRItemTryLocker lock(vault, true, -1);
-            VYRItem *made = getVaultItem(vault, vaultPath);
-            if (!made || made->getType() != VYRItemType::Folder)
-                dropFromState(p);
-        }
-
-        // Files to the PC.
-        for (auto it = r.toDisk.constBegin(); it != r.toDisk.constEnd(); ++it) {
-            if (cancelledSince(generation))
-                return 1;
-            const SyncEntry &e = it.value();
-            if (e.isFolder)
-                continue;
-            const QString vaultPath = vaultPrefix + e.path;
-            const QString diskPath = localPrefix + e.path;
-            VYR_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
-            vault->reportSyncProgress(QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
-            bool ok = false;
-            if (!isSafeDiskPath(localRoot, e.path)) {
-                vault->reportSyncProgress(QStringLiteral("Skipped %1: not a folder of %2").arg(e.path, localRoot));
-            } else {
-                try {
-                    // The folder may have gone on the PC while this file is new in the vault.
-                    // A folder gone on the PC while this file is new in the vault is made again.
-                    ok = decryptVaultItem(vault, vaultPath, diskTree, e.path) == 0 && QFileInfo(diskPath).isFile();
-                    if (ok)
-                        seen.noteDisk(e.path, diskPath);
-                } catch (const VYRException &ex) {
-                    VYR_ERROR << "copy to disk failed" << diskPath << ex.what();
-                    vault->reportSyncProgress(QString::fromUtf8(ex.what()));
-                }
-            }
-            if (!ok)
-                dropFromState(e.path);
-            progress(e.size);
-            Utils::delay(0);
-        }
-        // Writing files into them changed the new folders' times.
-        std::sort(madeDirs.begin(), madeDirs.end(), greaterByLength);
-        for (const QString &p : qAsConst(madeDirs)) {
-            const SyncEntry e = r.toDisk.value(p);
-            if (e.modified.isValid())
-                FileUtils::setModificationTime(localPrefix + p, e.modified);
-        }
-
-        // Files into the vault, in path order.
-        QStringList toVaultPaths = r.toVault.keys();
-        std::sort(toVaultPaths.begin(), toVaultPaths.end());
-        for (const QString &p : qAsConst(toVaultPaths)) {
-            if (cancelledSince(generation))
-                return 1;
-            const SyncEntry e = r.toVault.value(p);
-            if (e.isFolder)
-                continue;
-            VYRItemTryLocker lock(vault, true, -1);
-            const QString vaultPath = vaultPrefix + p;
-            const QString diskPath = localPrefix + p;
-            VYR_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
-            progress(e.size);
-            vault->reportSyncProgress(QStringLiteral("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
-            bool ok = false;
-            try {
-                const QFileInfo source(diskPath);
-                if (source.isSymLink() || !source.isFile()) {
-                    vault->reportSyncProgress(QStringLiteral("Skipped %1: not a file").arg(diskPath));
-                } else {
-                    // The folder may have gone from the vault while this file is new on the PC.
-                    const QString parent = parentOf(p);
-                    if (!parent.isEmpty() && !getVaultFolder(vault, vaultPrefix + parent)) {
-                        const QStringList parts = parent.split(QLatin1Char('/'));
-                        QString walk;
-                        for (const QString &part : parts) {
-                            walk += (walk.isEmpty() ? QString() : QStringLiteral("/")) + part;
-                            if (!getVaultItem(vault, vaultPrefix + walk) && createVaultFolder(vault, vaultPrefix + walk) == 0)
-                                vaultList.insert(walk, SyncEntry{walk, QDateTime(), 0, 0, true});
-                        }
-                    }
-                    if (encryptVaultItem(vault, vaultPath, diskPath) == 0) {
-                        VYRItem *item = getVaultItem(vault, vaultPath);
-                        ok = item && item->getType() == VYRItemType::File && item->getSize_imp() == source.size();
-                        if (ok)
-                            seen.noteVault(p, item);
-                    }
-                }
-            } catch (const VYRException &ex) {
-                VYR_ERROR << "copy to vault failed" << diskPath << ex.what();
-                vault->reportSyncProgress(QString::fromUtf8(ex.what()));
-            }
-            if (ok)
-                vaultList.insert(p, e);
-            Utils::delay(0);
-        }
-
-        // Changed on both sides: both versions kept. One not handled keeps
-        // what the last run saw, so the next run finds it again.
-        QSet<QString> keepLastSeen;
-        QStringList conflictPaths = r.conflicts.keys();
-        std::sort(conflictPaths.begin(), conflictPaths.end());
-        for (const QString &p : qAsConst(conflictPaths)) {
-            if (cancelledSince(generation))
-                return 1;
-            const SyncEntry d = r.conflicts.value(p);
-            QString copy;
-            try {
-                copy = keepBothVersions(vault, vaultPrefix, localRoot, diskTree, vaultList.value(p), d, now, &seen);
-            } catch (const VYRException &ex) {
-                VYR_ERROR << "keeping both versions failed" << p << ex.what();
-                vault->reportSyncProgress(QString::fromUtf8(ex.what()));
-            }
-            if (copy.isEmpty()) {
-                keepLastSeen.insert(p);
-            } else {
-                SyncEntry kept;
-                kept.path = copy;
-                vaultList.insert(copy, kept);
-                allKeptTwice.append(vaultPrefix + p);
-            }
-            progress(d.size);
-            Utils::delay(0);
-        }
-
-        // Deletions are only proposed; contents before their folders.
-        QStringList fromVault;
-        QStringList delVault = r.delFromVault.keys();
-        for (const QString &p : qAsConst(delVault))
-            vaultList.remove(p);
-        std::sort(delVault.begin(), delVault.end(), greaterByLength);
-        for (const QString &p : qAsConst(delVault)) {
-            if (cancelledSince(generation))
-                return 1;
-            fromVault.append(vaultPrefix + p);
-            VYR_DEBUG << "delete from vault" << fromVault.last();
-            Utils::delay(0);
-        }
-        QStringList fromDisk;
-        QStringList delDisk = r.delFromDisk.keys();
-        std::sort(delDisk.begin(), delDisk.end(), greaterByLength);
-        for (const QString &p : qAsConst(delDisk)) {
-            if (cancelledSince(generation))
-                return 1;
-            if (!isSafeDiskPath(localRoot, p))
-                continue;
-            fromDisk.append(localPrefix + p);
-            VYR_DEBUG << "delete from disk" << fromDisk.last();
-            Utils::delay(0);
-        }
+        run.compareSides();
+        run.foldersToDisk();
+        if (run.foldersToVault() != 0 || run.filesToDisk() != 0 || run.filesToVault() != 0
+            || run.changedOnBothSides() != 0 || run.deletions() != 0)
+            return 1;
         anyPeerEnded = true;
-        allTotal += total;
-        allFromVault += fromVault;
-        allFromDisk += fromDisk;
-
-        // Sub-trees left out as unchanged are still on both sides, as the
-        // last run saw them.
-        QHash<QString, quint32> lastFolded;
-        for (auto it = lastState.constBegin(); it != lastState.constEnd(); ++it)
-            lastFolded.insert(it.key().toLower(), it.value());
-        state.clear();
-        for (auto it = vaultList.constBegin(); it != vaultList.constEnd(); ++it) {
-            quint32 value = 0;
-            if (keepLastSeen.contains(it.key()))
-                value = lastFolded.value(it.key().toLower());
-            else if (!it.value().isFolder)
-                value = seen.value(it.key());
-            state.insert(it.key(), value);
-        }
-        for (const QString &p : disk.prunedPaths())
-            state.insert(p, lastFolded.value(p.toLower()));
-        states.append({vault->fileInVault(syncStateFileName(peer.id)), state});
+        allTotal += run.total;
+        allFromVault += run.fromVault;
+        allFromDisk += run.fromDisk;
+        allKeptTwice += run.keptTwice;
+        run.newState();
+        states.append({vault->fileInVault(syncStateFileName(peer.id)), run.state});
     }
     handOver();
     return 0;
 }
+
