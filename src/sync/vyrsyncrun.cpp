@@ -628,7 +628,10 @@ int VYRSync::syncFolders(VYRVault *vault)
         const PeerListing listed = listPeer(vault, peer, 20000, &run.state, &run.disk, &run.vaultList);
         if (listed == PeerListing::PeerMissing) {
             vault->reportSyncProgress(translate("Done"));
-            handOver();
+            // A failed run is not done, so the window reports no success. The
+            // peers run before keep their last states: the deletions they would
+            // have proposed are found again at the next run.
+            states.clear();
             return 1;
         }
         if (listed == PeerListing::Skipped)
