@@ -324,6 +324,10 @@ bool VYRSync::compare(SyncEntryList &vaultList, SyncDiskList &disk, const SyncDB
         if (cancelled && cancelled())
             return false;
         const SyncEntry &d = it.value();
+        // Below a vault path that takes no part (an index that cannot be
+        // read): its PC twin neither goes into the vault nor is deleted.
+        if (disk.isBlocked(it.key()))
+            continue;
         // gone from the vault, but changed on the PC since: the change wins
         if (inState(it.key()) && (d.isFolder || !changedSince(seen(it.key()), d.hash, false)))
             result->delFromDisk.insert(it.key(), it.value());

@@ -114,6 +114,8 @@ void TestSyncCompare::outcomes_data()
     QTest::newRow("file against folder") << "a@0" << "a/" << "" << "" << "" << "" << "" << "" << "";
     QTest::newRow("blocked on the PC") << "B/,B/x@0,c@0" << "B/,B/x@0" << "B,B/x@0" << "B" << "c" << "" << "" << ""
                                        << "";
+    QTest::newRow("PC twin of a vault path kept out") << "" << "B/,B/x@0,B/y@5,c@0" << "B,B/x@0,B/y@0,c@0" << "b"
+                                                      << "" << "" << "c" << "" << "";
     QTest::newRow("mixed") << "keep@1,gone@1,new@1,F/,F/old@1,both@3"
                            << "keep@1,fresh@1,F/,F/old@9,F/pc@1,both@4"
                            << "keep@1,gone@1,F,F/old@1,lost,both@1"

@@ -80,6 +80,7 @@ private slots:
     void subFolderPeer();
     void hashesMatch();
     void unchangedFolderIsNotLoaded();
+    void unreadableFolderTakesNoPart();
     void pruneKeepsSiblingWithLongerName();
     void refusedNames();
     void linksAreNotFollowed();
@@ -316,6 +317,43 @@ void TestSyncScan::unchangedFolderIsNotLoaded()
     const SyncScanResult r = VYRSync::syncScanResult(v);
     QCOMPARE(joined(r.toVault), QStringLiteral("F2/G/f1.txt"));
     QCOMPARE(r.total, 1u);
+}
+
+// A vault folder whose index cannot be read is left out with its PC twin:
+// nothing of the twin is proposed for deletion nor copied into the vault.
+void TestSyncScan::unreadableFolderTakesNoPart()
+{
+    World w;
+    const QDateTime t = stamp(0, 500);
+    for (const QString &rel : {QStringLiteral("F/a.txt"), QStringLiteral("F/G/b.txt"), QStringLiteral("c.txt")}) {
+        emptyItem(w, rel, 3, t);
+        QVERIFY(w.pcFile(rel, "abc", t));
+    }
+    QCOMPARE(w.vault->save(), 0);
+    VYRFileSystem root;
+    int lr = 0;
+    VYRVault *v = VaultFixture::openVault(&root, w.vault->getPhysicalPath(), VaultFixture::testKey(), &lr, 1);
+    QCOMPARE(lr, 0);
+    QCOMPARE(VYRSync().addSyncPeer(v, Utils::getHostName(), w.pc, QStringLiteral("/")), 0);
+    QList<SyncPeer> peers;
+    QCOMPARE(VYRSync::readSyncList(peers, v), 0);
+    SyncDBList last;
+    for (const char *p : {"F", "F/a.txt", "F/G", "F/G/b.txt", "c.txt"})
+        last.insert(QString::fromLatin1(p), 0);
+    QCOMPARE(VYRSync::writeSyncDBList(v->fileInVault(VYRSync::syncStateFileName(peers.first().id)), v, last), 0);
+    auto *f = qobject_cast<VYRItemContainer *>(v->childByName(QStringLiteral("F")));
+    QVERIFY(f && !f->isLoaded());
+    QVERIFY(VaultFixture::damageIndex(f->getIndexFilePhysicalName(false)));
+    // Changed on the PC, so that the folder is not left out as unchanged.
+    QVERIFY(w.pcFile(QStringLiteral("F/a.txt"), "abcd", t.addSecs(30)));
+    QVERIFY(w.pcFile(QStringLiteral("F/new.txt"), "n", t));
+
+    VYRSync sync;
+    QCOMPARE(sync.scanVault(v), 0);
+    const SyncScanResult r = VYRSync::syncScanResult(v);
+    QCOMPARE(joined(r.delFromDisk), QString());
+    QCOMPARE(joined(r.toVault), QString());
+    QCOMPARE(r.total, 0u);
 }
 
 void TestSyncScan::pruneKeepsSiblingWithLongerName()
