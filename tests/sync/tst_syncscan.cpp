@@ -61,6 +61,19 @@ QString joined(const SyncEntryList &l)
     return sortedKeys(l).join(QLatin1Char(','));
 }
 
+// The vault saved and opened again in root, paired with the PC folder: its
+// folders are unloaded, with their hashes from the index. Null on failure.
+VYRVault *reopened(World &w, VYRFileSystem *root)
+{
+    if (w.vault->save() != 0)
+        return nullptr;
+    int lr = 0;
+    VYRVault *v = VaultFixture::openVault(root, w.vault->getPhysicalPath(), VaultFixture::testKey(), &lr, 1);
+    if (!v || lr != 0 || VYRSync().addSyncPeer(v, Utils::getHostName(), w.pc, QStringLiteral("/")) != 0)
+        return nullptr;
+    return v;
+}
+
 } // namespace
 
 class TestSyncScan : public QObject
@@ -302,13 +315,10 @@ void TestSyncScan::unchangedFolderIsNotLoaded()
             QVERIFY(w.pcFile(rel, "abc", t.addSecs(i)));
         }
     }
-    QCOMPARE(w.vault->save(), 0);
     // Reopen: the folders are now unloaded, with their hashes from the index.
     VYRFileSystem root;
-    int lr = 0;
-    VYRVault *v = VaultFixture::openVault(&root, w.vault->getPhysicalPath(), VaultFixture::testKey(), &lr, 1);
-    QCOMPARE(lr, 0);
-    QCOMPARE(VYRSync().addSyncPeer(v, Utils::getHostName(), w.pc, QStringLiteral("/")), 0);
+    VYRVault *v = reopened(w, &root);
+    QVERIFY(v);
     // One file changed on the PC: only its folders are loaded.
     QVERIFY(w.pcFile(QStringLiteral("F2/G/f1.txt"), "abcd", t.addSecs(30)));
     VYRSync sync;
@@ -329,12 +339,9 @@ void TestSyncScan::unreadableFolderTakesNoPart()
         emptyItem(w, rel, 3, t);
         QVERIFY(w.pcFile(rel, "abc", t));
     }
-    QCOMPARE(w.vault->save(), 0);
     VYRFileSystem root;
-    int lr = 0;
-    VYRVault *v = VaultFixture::openVault(&root, w.vault->getPhysicalPath(), VaultFixture::testKey(), &lr, 1);
-    QCOMPARE(lr, 0);
-    QCOMPARE(VYRSync().addSyncPeer(v, Utils::getHostName(), w.pc, QStringLiteral("/")), 0);
+    VYRVault *v = reopened(w, &root);
+    QVERIFY(v);
     QList<SyncPeer> peers;
     QCOMPARE(VYRSync::readSyncList(peers, v), 0);
     SyncDBList last;
