@@ -211,6 +211,8 @@ private:
     bool cancelledSince(quint64 generation) const { return m_cancelGeneration.load() != generation; }
     // A stored peer that may no longer be paired; reported by the run.
     bool refusedBeforeRun(VYRVault *vault, const SyncPeer &peer, bool report) const;
+    // One peer's part of syncFolders, step by step.
+    struct PeerRun;
     std::atomic<quint64> m_cancelGeneration{0};
     QString m_protectedFolder;
 };

@@ -122,6 +122,7 @@ private slots:
     void statusRefreshWithoutPeers();
     void commandAsTheMainWindowRunsIt();
     void vaultsCountedOnce();
+    void failedRunIsNotReportedAsSuccess();
 };
 
 void TestSyncDialogs::form()
@@ -428,6 +429,32 @@ void TestSyncDialogs::vaultsCountedOnce()
     QCOMPARE(dialog->completedCount(), 2);
     QCOMPARE(answers.asked, QStringList{"Synchronization completed successfully."});
     QCOMPARE(TestSupport::readFile(second + QStringLiteral("/x.txt")), QByteArray("x"));
+    delete dialog;
+    delete sync;
+}
+
+// A run that fails (its PC folder is gone) leaves the dialog on its lines,
+// without the completion box.
+void TestSyncDialogs::failedRunIsNotReportedAsSuccess()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    QVERIFY(QDir(w.pc).removeRecursively());
+    auto *sync = new VYRSync;
+    auto *dialog = new VYRSyncProgressDialog(nullptr, 1);
+    connect(sync, &VYRSync::syncItemRemove, dialog, &VYRSyncProgressDialog::syncRemoveItem);
+    connect(w.vault, &VYRVault::itemSyncProgress, dialog, &VYRSyncProgressDialog::addSyncProgress);
+    connect(w.vault, &VYRVault::syncDone, dialog, &VYRSyncProgressDialog::progressComplete);
+    QFuture<int> f = QtConcurrent::run(sync, &VYRSync::syncFolders, w.vault);
+    waitInPool(f);
+    QCOMPARE(f.result(), 1);
+    BoxAnswerer answers({}, QStringLiteral("OK"));
+    // What the run sent comes first; then the user closes the dialog.
+    QTimer::singleShot(0, dialog, &QDialog::reject);
+    dialog->exec();
+    QVERIFY(answers.asked.isEmpty());
+    QCOMPARE(dialog->completedCount(), 0);
+    QVERIFY(textLines(*dialog).contains(QStringLiteral("Sync failed: the peer does not exist")));
     delete dialog;
     delete sync;
 }

@@ -80,6 +80,7 @@ private slots:
     void newerInVaultKeepsTime();
     void vaultFolderGoneRemovesPeer();
     void pcFolderMissing();
+    void pcFolderMissingAfterAPeerDone();
     void deletionsAreProposedContentsFirst();
     void failedCopyStaysOutOfState();
     void newFileInFolderDeletedInVault();
@@ -225,10 +226,41 @@ void TestSyncRun::pcFolderMissing()
     QCOMPARE(w.addPeer(), 0);
     QVERIFY(QDir(w.pc).removeRecursively());
     VYRSync sync;
+    QSignalSpy done(w.vault, &VYRVault::syncDone);
     const Run r = run(w, sync);
     QCOMPARE(r.result, 1);
     QCOMPARE(r.lines.mid(r.lines.size() - 2), (QStringList{"Sync failed: the peer does not exist", "Done"}));
     QVERIFY(r.removes.isEmpty());
+    QCOMPARE(done.count(), 0); // a failed run is not done: no success for the window to report
+}
+
+// A peer handled before one whose PC folder is missing keeps its last state:
+// the deletions the failed run did not hand over are proposed again.
+void TestSyncRun::pcFolderMissingAfterAPeerDone()
+{
+    World w;
+    QCOMPARE(w.addPeer(), 0);
+    QVERIFY(w.vaultFile(QStringLiteral("x.txt"), "x"));
+    VYRSync sync;
+    QCOMPARE(sync.syncFolders(w.vault), 0);
+    QVERIFY(QFile::remove(w.pcPath(QStringLiteral("x.txt"))));
+    QVERIFY(w.vaultFile(QStringLiteral("y.txt"), "y"));
+    const QString gone = w.pcDir.path() + QStringLiteral("/gone");
+    QVERIFY(QDir().mkpath(gone));
+    QCOMPARE(VYRSync().addSyncPeer(w.vault, Utils::getHostName(), gone, QStringLiteral("/")), 0);
+    QVERIFY(QDir(gone).removeRecursively());
+    const QByteArray lastState = TestSupport::readFile(w.statePath());
+
+    QSignalSpy done(w.vault, &VYRVault::syncDone);
+    const Run r = run(w, sync);
+    QCOMPARE(r.result, 1);
+    QVERIFY(r.lines.contains(QStringLiteral("Sync failed: the peer does not exist")));
+    QVERIFY(r.removes.isEmpty());
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(TestSupport::readFile(w.pcPath(QStringLiteral("y.txt"))), QByteArray("y")); // the first peer ran
+    QCOMPARE(TestSupport::readFile(w.statePath()), lastState);
+    VYRSync().scanVault(w.vault);
+    QCOMPARE(sortedKeys(VYRSync::syncScanResult(w.vault).delFromVault), QStringList{"x.txt"});
 }
 
 void TestSyncRun::deletionsAreProposedContentsFirst()

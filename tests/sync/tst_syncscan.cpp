@@ -61,6 +61,19 @@ QString joined(const SyncEntryList &l)
     return sortedKeys(l).join(QLatin1Char(','));
 }
 
+// The vault saved and opened again in root, paired with the PC folder: its
+// folders are unloaded, with their hashes from the index. Null on failure.
+VYRVault *reopened(World &w, VYRFileSystem *root)
+{
+    if (w.vault->save() != 0)
+        return nullptr;
+    int lr = 0;
+    VYRVault *v = VaultFixture::openVault(root, w.vault->getPhysicalPath(), VaultFixture::testKey(), &lr, 1);
+    if (!v || lr != 0 || VYRSync().addSyncPeer(v, Utils::getHostName(), w.pc, QStringLiteral("/")) != 0)
+        return nullptr;
+    return v;
+}
+
 } // namespace
 
 class TestSyncScan : public QObject
@@ -80,6 +93,7 @@ private slots:
     void subFolderPeer();
     void hashesMatch();
     void unchangedFolderIsNotLoaded();
+    void unreadableFolderTakesNoPart();
     void pruneKeepsSiblingWithLongerName();
     void refusedNames();
     void linksAreNotFollowed();
@@ -301,13 +315,10 @@ void TestSyncScan::unchangedFolderIsNotLoaded()
             QVERIFY(w.pcFile(rel, "abc", t.addSecs(i)));
         }
     }
-    QCOMPARE(w.vault->save(), 0);
     // Reopen: the folders are now unloaded, with their hashes from the index.
     VYRFileSystem root;
-    int lr = 0;
-    VYRVault *v = VaultFixture::openVault(&root, w.vault->getPhysicalPath(), VaultFixture::testKey(), &lr, 1);
-    QCOMPARE(lr, 0);
-    QCOMPARE(VYRSync().addSyncPeer(v, Utils::getHostName(), w.pc, QStringLiteral("/")), 0);
+    VYRVault *v = reopened(w, &root);
+    QVERIFY(v);
     // One file changed on the PC: only its folders are loaded.
     QVERIFY(w.pcFile(QStringLiteral("F2/G/f1.txt"), "abcd", t.addSecs(30)));
     VYRSync sync;
@@ -316,6 +327,40 @@ void TestSyncScan::unchangedFolderIsNotLoaded()
     const SyncScanResult r = VYRSync::syncScanResult(v);
     QCOMPARE(joined(r.toVault), QStringLiteral("F2/G/f1.txt"));
     QCOMPARE(r.total, 1u);
+}
+
+// A vault folder whose index cannot be read is left out with its PC twin:
+// nothing of the twin is proposed for deletion nor copied into the vault.
+void TestSyncScan::unreadableFolderTakesNoPart()
+{
+    World w;
+    const QDateTime t = stamp(0, 500);
+    for (const QString &rel : {QStringLiteral("F/a.txt"), QStringLiteral("F/G/b.txt"), QStringLiteral("c.txt")}) {
+        emptyItem(w, rel, 3, t);
+        QVERIFY(w.pcFile(rel, "abc", t));
+    }
+    VYRFileSystem root;
+    VYRVault *v = reopened(w, &root);
+    QVERIFY(v);
+    QList<SyncPeer> peers;
+    QCOMPARE(VYRSync::readSyncList(peers, v), 0);
+    SyncDBList last;
+    for (const char *p : {"F", "F/a.txt", "F/G", "F/G/b.txt", "c.txt"})
+        last.insert(QString::fromLatin1(p), 0);
+    QCOMPARE(VYRSync::writeSyncDBList(v->fileInVault(VYRSync::syncStateFileName(peers.first().id)), v, last), 0);
+    auto *f = qobject_cast<VYRItemContainer *>(v->childByName(QStringLiteral("F")));
+    QVERIFY(f && !f->isLoaded());
+    QVERIFY(VaultFixture::damageIndex(f->getIndexFilePhysicalName(false)));
+    // Changed on the PC, so that the folder is not left out as unchanged.
+    QVERIFY(w.pcFile(QStringLiteral("F/a.txt"), "abcd", t.addSecs(30)));
+    QVERIFY(w.pcFile(QStringLiteral("F/new.txt"), "n", t));
+
+    VYRSync sync;
+    QCOMPARE(sync.scanVault(v), 0);
+    const SyncScanResult r = VYRSync::syncScanResult(v);
+    QCOMPARE(joined(r.delFromDisk), QString());
+    QCOMPARE(joined(r.toVault), QString());
+    QCOMPARE(r.total, 0u);
 }
 
 void TestSyncScan::pruneKeepsSiblingWithLongerName()
