@@ -295,46 +295,10 @@ int VYRItemContainer::getFolderCount()
     return getFolderCount_imp();
 }
 
-namespace {
-// Two names of one length equal but for case. Plain ASCII is compared here,
-// stopping at the first difference; anything else as Qt folds it. A lookup
-// in a folder of thousands compares against every sibling.
-bool equalFolded(const QString &a, const QString &b)
-{
-    const QChar *x = a.constData();
-    const QChar *y = b.constData();
-    for (int i = 0, n = a.size(); i < n; ++i) {
-        const ushort p = x[i].unicode();
-        const ushort q = y[i].unicode();
-        if (p == q)
-            continue;
-        if (p >= 0x80 || q >= 0x80)
-            return a.compare(b, Qt::CaseInsensitive) == 0;
-        if ((p | 0x20) != (q | 0x20) || ushort((p | 0x20) - 'a') > 25)
-            return false;
-    }
-    return true;
-}
-} // namespace
-
 VYRItem *VYRItemContainer::childByName(const QString &name)
 {
     ensureLoaded();
-    // Names that differ only in case can both exist (loaded from an index):
-    // the exact one wins, so a lookup never hands over its sibling.
-    VYRItem *folded = nullptr;
-    for (VYRItem *c : qAsConst(m_children)) {
-        const QString &n = c->getName_imp();
-        // folding keeps the length, so only names of one length can match;
-        // an exact match is a folded one too
-        if (n.size() != name.size() || !equalFolded(n, name))
-            continue;
-        if (n == name)
-            return c;
-        if (!folded)
-            folded = c;
-    }
-    return folded;
+    return m_children.byName(name);
 }
 
 bool VYRItemContainer::hasChild(const QString &name)
@@ -377,6 +341,8 @@ QString VYRItemContainer::uniqueName(const QString &name)
 QString VYRItemContainer::uniqueChildName(const QString &name, Qt::CaseSensitivity cs) const
 {
     auto taken = [this, cs](const QString &n) {
+        if (cs == Qt::CaseInsensitive)
+            return m_children.byName(n) != nullptr;
         for (VYRItem *c : qAsConst(m_children)) {
             if (c->getName().compare(n, cs) == 0)
                 return true;

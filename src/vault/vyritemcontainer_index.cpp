@@ -36,6 +36,9 @@ int VYRItemContainer::loadIndexLocked()
         return 1;
     }
     const QString path = getIndexFilePhysicalName(false);
+    // Taken before the read: a file replaced meanwhile differs from it and
+    // is looked at again, never taken for the one read here.
+    const FileIdentity file = FileIdentity::of(path);
     int cipherId = v->getCipherId();
     quint32 tag = 0;
     QByteArray records;
@@ -59,7 +62,7 @@ int VYRItemContainer::loadIndexLocked()
     refuseRepeatedIds(v, items, path, tag);
     adoptChildren(items);
     setLoaded(true);
-    m_indexTime = FileUtils::getModificationTime(path);
+    m_index = {FileUtils::getModificationTime(path), file, IndexMark::digestOf(records)};
     v->addIndexWatcher_imp(this, path);
     m_modified.store(false, std::memory_order_release);
     return 0;
@@ -88,7 +91,7 @@ QList<VYRItem *> VYRItemContainer::readRecords(QDataStream &stream, unsigned ver
             if (!found)
                 throw VYRException(QStringLiteral("Invalid parent path in archive."));
             target = found;
-            level = &found->m_children;
+            level = &found->m_children.list();
         }
         return target;
     };
@@ -333,16 +336,20 @@ int VYRItemContainer::save_imp()
         if (r != VYRIndexFile::Ok) {
             VYR_ERROR << "could not write index list" << r << error;
             m_modified.store(true, std::memory_order_release);
+            // A write that failed after its rename (the folder's flush) left
+            // this very file in place: its records tell.
+            if (!staged && r == VYRIndexFile::WriteFailed) {
+                const QByteArray digest = IndexMark::digestOf(records);
+                v->holdsOwnIndex(this, index, &digest);
+            }
             v->addIndexWatcher_imp(this, index);
             return 1;
         }
-        if (staged) {
-            // the rename keeps the time
-            v->stageIndex(temporary, index, m_indexTime);
-            m_indexTime = FileUtils::getModificationTime(temporary);
-        } else {
-            m_indexTime = FileUtils::getModificationTime(index);
-        }
+        // Taken from the file written, which the rename keeps.
+        const QString written = staged ? temporary : index;
+        if (staged)
+            v->stageIndex(temporary, index, m_index);
+        m_index = {FileUtils::getModificationTime(written), FileIdentity::of(written), IndexMark::digestOf(records)};
         v->addIndexWatcher_imp(this, index);
         markSizeStale();
         m_plainSize.store(getSize_imp(), std::memory_order_relaxed);

@@ -267,6 +267,7 @@ int VYRVault::loadIndexLocked()
         if (PlatformFiles::deviceOf(getPhysicalPath_imp(), &device))
             m_volumeDevice.store(device);
     }
+    const FileIdentity file = FileIdentity::of(path); // before the read, as a folder's
     const int r = VYRIndexFile::read(path, QString(), m_key, &cipherId, &tag, &records, &error);
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not read index file. crypto read returned" << r << error;
@@ -306,7 +307,7 @@ int VYRVault::loadIndexLocked()
     setDateModified(modified);
     adoptChildren(items);
     m_modified.store(false);
-    m_indexTime = FileUtils::getModificationTime(path);
+    m_index = {FileUtils::getModificationTime(path), file, IndexMark::digestOf(records)};
     addIndexWatcher_imp(this, path);
     if (getFormatVersion(false) >= 3) {
         const QString idx = idxFolder();
@@ -357,8 +358,10 @@ void VYRVault::indexesNotPlaced(const QList<IndexCommit::StagedIndex> &notPlaced
     QMutexLocker l(&m_indexMutex);
     for (const IndexCommit::StagedIndex &s : notPlaced) {
         if (VYRItemContainer *c = m_watchedIndexes.value(s.target)) {
-            if (!QFileInfo::exists(s.target) || FileUtils::getModificationTime(s.target) != c->m_indexTime)
-                c->m_indexTime = s.previousTime;
+            // The new file is in place only if the target is that very file:
+            // a failed rename left the old one, whatever its time.
+            if (FileIdentity::of(s.target) != c->m_index.file)
+                c->m_index = s.previous;
             c->m_modified.store(true, std::memory_order_release);
         }
     }
@@ -450,19 +453,26 @@ int VYRVault::saveLocked()
     // of them failed, "index.dat" stays as it was too.
     QString error, temporary;
     int r = VYRIndexFile::stage(index, QString(), m_key, getCipherId(), version, payload, &temporary, &error);
-    if (r == VYRIndexFile::Ok)
-        stageIndex(temporary, index, m_indexTime);
+    IndexMark placed;
+    if (r == VYRIndexFile::Ok) {
+        stageIndex(temporary, index, m_index);
+        // taken from the file written, which the rename keeps
+        placed = {FileUtils::getModificationTime(temporary), FileIdentity::of(temporary), IndexMark::digestOf(payload)};
+    }
     if (!m_commit.commitStagedIndexes(true) && r == VYRIndexFile::Ok)
         r = VYRIndexFile::WriteFailed;
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not write index list" << r << error;
         m_modified.store(true);
         keepDrop();
+        // Renamed into place before a later step failed: it is ours all the same.
+        if (placed.file.isValid() && FileIdentity::of(index) == placed.file)
+            m_index = placed;
         if (QFileInfo::exists(index))
             addIndexWatcher_imp(this, index);
         return 1;
     }
-    m_indexTime = FileUtils::getModificationTime(index);
+    m_index = placed;
     addIndexWatcher_imp(this, index);
     if (failed) {
         VYR_ERROR << "some folder indexes of" << getName() << "could not be written; the vault stays changed";

@@ -3,6 +3,7 @@
 #include "fileutils.h"
 #include "vaulttasks.h"
 #include "vyrexception.h"
+#include "vyrindexfile.h"
 #include "vyrlogging.h"
 
 #include <QDir>
@@ -94,7 +95,7 @@ void VYRVault::indexFileChanged(const QString &path)
     if (!c)
         return;
     // What this program wrote or read last is no change.
-    if (c->isLoaded() && c->getIndexTime() == FileUtils::getModificationTime(path)) {
+    if (c->isLoaded() && holdsOwnIndex(c, path)) {
         if (getFormatVersion(false) < 3)
             watchPath(path, true);
         return;
@@ -107,6 +108,33 @@ void VYRVault::indexFileChanged(const QString &path)
     requestRefresh(c->getVaultPath_imp(), false);
     if (getFormatVersion(false) < 3)
         watchPath(path, true);
+}
+
+bool VYRVault::holdsOwnIndex(VYRItemContainer *c, const QString &path, const QByteArray *written)
+{
+    // Never by the time alone: another program's file may bear an older
+    // time or the same one. The same file is no change. A file system may
+    // report an unchanged file differently later (FAT numbers inodes anew
+    // when it drops them from its cache; FUSE file systems and shares give
+    // the server's rounded time once their cache expires): the records it
+    // holds decide then, and only a file with other records is a change.
+    const FileIdentity now = FileIdentity::of(path);
+    if (!now.isValid())
+        return false;
+    if (!written && now == c->m_index.file)
+        return true;
+    const QByteArray digest = written ? *written : c->m_index.digest;
+    if (digest.isEmpty())
+        return false;
+    int cipherId = getCipherId();
+    quint32 tag = 0;
+    QByteArray stored;
+    const QString header = c == this ? QString() : QStringLiteral("Load header");
+    if (VYRIndexFile::read(path, header, m_key, &cipherId, &tag, &stored) != VYRIndexFile::Ok
+        || IndexMark::digestOf(stored) != digest)
+        return false;
+    c->m_index = {FileUtils::getModificationTime(path), now, digest};
+    return true;
 }
 
 void VYRVault::scanIndexFolder(const QString &idxPath)
@@ -127,7 +155,7 @@ void VYRVault::scanIndexFolder(const QString &idxPath)
         }
         if (!c)
             continue;
-        if (c->getIndexTime() < fi.lastModified()) {
+        if (!holdsOwnIndex(c, path)) {
             try {
                 c->load();
             } catch (const VYRException &e) {
