@@ -496,6 +496,14 @@ private:
     void saveAndUnloadAtShutdown();
 
     // ---- start-up (mainwindow_startup.cpp) ----
+    // The steps of init, in its order.
+    void resetStartState();
+    void startLog(bool debugLog);
+    void applyForcedLanguage(const QString &code);
+    bool locateProgramFolders();
+    bool loadStartSettings(bool removeSettings);
+    void showFirstPage();
+    void connectStartSignals();
     void enableFileLog();
     bool takeInstanceLock();
     void setViewActionsEnabled(bool enabled);
