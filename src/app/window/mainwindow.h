@@ -664,6 +664,15 @@ private:
     void exportedCopiesMoved(VYRPlainCopies *copies, const QList<int> &tops);
     bool sameKey(VYRItem *a, VYRItem *b);
 
+    // ---- copies and moves inside the vaults (mainwindow_transfer.cpp) ----
+    // The paste of the program's own items and their drop on a vault view.
+    enum class TransferRoad { Paste, Drop };
+    // Copies or moves the items into the container at targetPath, one by
+    // one behind a progress box on parent, asking and telling as the road
+    // does.
+    void transferItems(TransferRoad road, QWidget *parent, const QStringList &paths, const QString &targetPath,
+                       bool move);
+
     // ---- updates (mainwindow_update.cpp) ----
     PackageDownload *packageDownload();
     QPointer<PackageDownload> m_packageDownload;
