@@ -29,7 +29,7 @@ set_entries=(
   # folder held one file more (or fewer) than before. A lazy save writing
   # the indexes between its two listings fits that and is now held off in
   # the test; it stays out until it has run clean under load.
-  "tst_heartbeat" "tst_cryptothread -largeAddWritesInTurn" "tst_itemlocks" "tst_pathwalk" "tst_syncscan" "tst_syncrun" "tst_syncdialogs"
+  "tst_heartbeat" "tst_cryptothread -largeAddWritesInTurn" "tst_itemlocks" "tst_childnames" "tst_pathwalk" "tst_syncscan" "tst_syncrun" "tst_syncdialogs"
   # the end asked by a signal and work cut off by a pulled drive, with the job running
   "tst_endsignals" "tst_drivepulled"
   "tst_windowsutils openerAnswersLater"

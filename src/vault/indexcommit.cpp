@@ -95,9 +95,9 @@ void IndexCommit::setStagingThread(QThread *thread)
     m_stagingThread.store(thread);
 }
 
-void IndexCommit::stageIndex(const QString &temporary, const QString &target, const QDateTime &previousTime)
+void IndexCommit::stageIndex(const QString &temporary, const QString &target, const IndexMark &previous)
 {
-    m_staged.append({temporary, target, previousTime});
+    m_staged.append({temporary, target, previous});
 }
 
 namespace {

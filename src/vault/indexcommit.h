@@ -1,6 +1,8 @@
 #ifndef INDEXCOMMIT_H
 #define INDEXCOMMIT_H
 
+#include "indexmark.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMutex>
@@ -29,7 +31,7 @@ public:
     {
         QString temporary;
         QString target;
-        QDateTime previousTime;
+        IndexMark previous; // of the file the target names until the rename
     };
 
     // New data files are created without an fsync each (there is nothing old
@@ -53,7 +55,7 @@ public:
     bool stagesIndexes() const;
     // The thread of the save under way (null when none stages).
     void setStagingThread(QThread *thread);
-    void stageIndex(const QString &temporary, const QString &target, const QDateTime &previousTime);
+    void stageIndex(const QString &temporary, const QString &target, const IndexMark &previous);
     // false unless every staged index is in place and durable; those that
     // are not are marked changed again. keep false: all are dropped.
     // Under the vault's save mutex.

@@ -241,6 +241,14 @@ void VYRItem::setName(const QString &name)
     setName_imp(name);
 }
 
+void VYRItem::setName_imp(const QString &name)
+{
+    const QString old = m_name;
+    m_name = name;
+    if (m_parent)
+        m_parent->childRenamed(this, old);
+}
+
 void VYRItem::setDateCreated(const QDateTime &date)
 {
     m_created = date;

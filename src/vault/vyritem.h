@@ -93,7 +93,7 @@ public:
     int getVault(VYRVault **vault);
     VYRVault *vault();
     void setName(const QString &name);
-    void setName_imp(const QString &name) { m_name = name; }
+    void setName_imp(const QString &name);
     void setSize(qint64 size) { m_plainSize.store(size, std::memory_order_relaxed); }
     // A new file whose data is still being written: left out of the index
     // until it is complete (a crash would leave it listed without its data).

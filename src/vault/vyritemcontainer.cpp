@@ -268,6 +268,9 @@ int VYRItemContainer::loadIndexLocked()
         return 1;
     }
     const QString path = getIndexFilePhysicalName(false);
+    // Taken before the read: a file replaced meanwhile differs from it and
+    // is looked at again, never taken for the one read here.
+    const FileIdentity file = FileIdentity::of(path);
     int cipherId = v->getCipherId();
     quint32 tag = 0;
     QByteArray records;
@@ -291,7 +294,7 @@ int VYRItemContainer::loadIndexLocked()
     refuseRepeatedIds(v, items, path, tag);
     adoptChildren(items);
     setLoaded(true);
-    m_indexTime = FileUtils::getModificationTime(path);
+    m_index = {FileUtils::getModificationTime(path), file, IndexMark::digestOf(records)};
     v->addIndexWatcher_imp(this, path);
     m_modified.store(false, std::memory_order_release);
     return 0;
@@ -320,7 +323,7 @@ QList<VYRItem *> VYRItemContainer::readRecords(QDataStream &stream, unsigned ver
             if (!found)
                 throw VYRException(QStringLiteral("Invalid parent path in archive."));
             target = found;
-            level = &found->m_children;
+            level = &found->m_children.list();
         }
         return target;
     };
@@ -565,16 +568,20 @@ int VYRItemContainer::save_imp()
         if (r != VYRIndexFile::Ok) {
             VYR_ERROR << "could not write index list" << r << error;
             m_modified.store(true, std::memory_order_release);
+            // A write that failed after its rename (the folder's flush) left
+            // this very file in place: its records tell.
+            if (!staged && r == VYRIndexFile::WriteFailed) {
+                const QByteArray digest = IndexMark::digestOf(records);
+                v->holdsOwnIndex(this, index, &digest);
+            }
             v->addIndexWatcher_imp(this, index);
             return 1;
         }
-        if (staged) {
-            // the rename keeps the time
-            v->stageIndex(temporary, index, m_indexTime);
-            m_indexTime = FileUtils::getModificationTime(temporary);
-        } else {
-            m_indexTime = FileUtils::getModificationTime(index);
-        }
+        // Taken from the file written, which the rename keeps.
+        const QString written = staged ? temporary : index;
+        if (staged)
+            v->stageIndex(temporary, index, m_index);
+        m_index = {FileUtils::getModificationTime(written), FileIdentity::of(written), IndexMark::digestOf(records)};
         v->addIndexWatcher_imp(this, index);
         markSizeStale();
         m_plainSize.store(getSize_imp(), std::memory_order_relaxed);
@@ -737,46 +744,10 @@ int VYRItemContainer::getFolderCount()
     return getFolderCount_imp();
 }
 
-namespace {
-// Two names of one length equal but for case. Plain ASCII is compared here,
-// stopping at the first difference; anything else as Qt folds it. A lookup
-// in a folder of thousands compares against every sibling.
-bool equalFolded(const QString &a, const QString &b)
-{
-    const QChar *x = a.constData();
-    const QChar *y = b.constData();
-    for (int i = 0, n = a.size(); i < n; ++i) {
-        const ushort p = x[i].unicode();
-        const ushort q = y[i].unicode();
-        if (p == q)
-            continue;
-        if (p >= 0x80 || q >= 0x80)
-            return a.compare(b, Qt::CaseInsensitive) == 0;
-        if ((p | 0x20) != (q | 0x20) || ushort((p | 0x20) - 'a') > 25)
-            return false;
-    }
-    return true;
-}
-} // namespace
-
 VYRItem *VYRItemContainer::childByName(const QString &name)
 {
     ensureLoaded();
-    // Names that differ only in case can both exist (loaded from an index):
-    // the exact one wins, so a lookup never hands over its sibling.
-    VYRItem *folded = nullptr;
-    for (VYRItem *c : qAsConst(m_children)) {
-        const QString &n = c->getName_imp();
-        // folding keeps the length, so only names of one length can match;
-        // an exact match is a folded one too
-        if (n.size() != name.size() || !equalFolded(n, name))
-            continue;
-        if (n == name)
-            return c;
-        if (!folded)
-            folded = c;
-    }
-    return folded;
+    return m_children.byName(name);
 }
 
 bool VYRItemContainer::hasChild(const QString &name)
@@ -819,6 +790,8 @@ QString VYRItemContainer::uniqueName(const QString &name)
 QString VYRItemContainer::uniqueChildName(const QString &name, Qt::CaseSensitivity cs) const
 {
     auto taken = [this, cs](const QString &n) {
+        if (cs == Qt::CaseInsensitive)
+            return m_children.byName(n) != nullptr;
         for (VYRItem *c : qAsConst(m_children)) {
             if (c->getName().compare(n, cs) == 0)
                 return true;

@@ -1,6 +1,8 @@
 #ifndef VYRITEMCONTAINER_H
 #define VYRITEMCONTAINER_H
 
+#include "childlist.h"
+#include "indexmark.h"
 #include "vyritem.h"
 #include "vyrfilesystementry.h"
 
@@ -70,8 +72,8 @@ public:
     int getFileCount(VYRItemContainer *container = nullptr);
     void updateHash();
 
-    QList<VYRItem *> getChildren() const { return m_children; }
-    QListIterator<VYRItem *> childIterator() const { return QListIterator<VYRItem *>(m_children); }
+    QList<VYRItem *> getChildren() const { return m_children.list(); }
+    QListIterator<VYRItem *> childIterator() const { return QListIterator<VYRItem *>(m_children.list()); }
     VYRItem *childByName(const QString &name);
     bool hasChild(const QString &name);
     VYRItem *childAt(int index);
@@ -101,7 +103,9 @@ public:
     void sortChildren_imp(int column, int order);
     qint64 computeSize();
     QString getIndexFilePhysicalName(bool forWrite);
-    QDateTime getIndexTime() const { return m_indexTime; }
+    QDateTime getIndexTime() const { return m_index.time; }
+    // The index file this program last read or placed for the container.
+    IndexMark getIndexMark() const { return m_index; }
     // Calls fn on every container below and then on this one; loads those
     // not loaded. Each list is read under its container's lock and walked
     // after it is released: the walk holds a WalkGuard meanwhile.
@@ -175,14 +179,19 @@ protected:
     // Records of the hidden children, written after the children's records.
     int saveHiddenRecords_imp(QDataStream &stream, unsigned version);
 
-    QList<VYRItem *> m_children;
+    ChildList m_children;
     QList<VYRItemContainer *> m_hidden;
     std::atomic<bool> m_loaded{false};
     std::atomic<bool> m_modified{true};
-    QDateTime m_indexTime;
+    IndexMark m_index;
     QMutex m_loadMutex;
 
     friend class VYRVault;
+
+private:
+    // From VYRItem::setName_imp: the index of names follows.
+    void childRenamed(VYRItem *child, const QString &oldName) { m_children.renamed(child, oldName); }
+    friend class VYRItem;
 };
 
 // A folder inside a vault.

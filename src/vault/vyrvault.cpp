@@ -279,6 +279,7 @@ int VYRVault::loadIndexLocked()
         if (PlatformFiles::deviceOf(getPhysicalPath_imp(), &device))
             m_volumeDevice.store(device);
     }
+    const FileIdentity file = FileIdentity::of(path); // before the read, as a folder's
     const int r = VYRIndexFile::read(path, QString(), m_key, &cipherId, &tag, &records, &error);
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not read index file. crypto read returned" << r << error;
@@ -318,7 +319,7 @@ int VYRVault::loadIndexLocked()
     setDateModified(modified);
     adoptChildren(items);
     m_modified.store(false);
-    m_indexTime = FileUtils::getModificationTime(path);
+    m_index = {FileUtils::getModificationTime(path), file, IndexMark::digestOf(records)};
     addIndexWatcher_imp(this, path);
     if (getFormatVersion(false) >= 3) {
         const QString idx = idxFolder();
@@ -501,8 +502,10 @@ void VYRVault::indexesNotPlaced(const QList<IndexCommit::StagedIndex> &notPlaced
     QMutexLocker l(&m_indexMutex);
     for (const IndexCommit::StagedIndex &s : notPlaced) {
         if (VYRItemContainer *c = m_watchedIndexes.value(s.target)) {
-            if (!QFileInfo::exists(s.target) || FileUtils::getModificationTime(s.target) != c->m_indexTime)
-                c->m_indexTime = s.previousTime;
+            // The new file is in place only if the target is that very file:
+            // a failed rename left the old one, whatever its time.
+            if (FileIdentity::of(s.target) != c->m_index.file)
+                c->m_index = s.previous;
             c->m_modified.store(true, std::memory_order_release);
         }
     }
@@ -603,19 +606,26 @@ int VYRVault::saveLocked()
     // of them failed, "index.dat" stays as it was too.
     QString error, temporary;
     int r = VYRIndexFile::stage(index, QString(), m_key, getCipherId(), version, payload, &temporary, &error);
-    if (r == VYRIndexFile::Ok)
-        stageIndex(temporary, index, m_indexTime);
+    IndexMark placed;
+    if (r == VYRIndexFile::Ok) {
+        stageIndex(temporary, index, m_index);
+        // taken from the file written, which the rename keeps
+        placed = {FileUtils::getModificationTime(temporary), FileIdentity::of(temporary), IndexMark::digestOf(payload)};
+    }
     if (!m_commit.commitStagedIndexes(true) && r == VYRIndexFile::Ok)
         r = VYRIndexFile::WriteFailed;
     if (r != VYRIndexFile::Ok) {
         VYR_ERROR << "could not write index list" << r << error;
         m_modified.store(true);
         keepDrop();
+        // Renamed into place before a later step failed: it is ours all the same.
+        if (placed.file.isValid() && FileIdentity::of(index) == placed.file)
+            m_index = placed;
         if (QFileInfo::exists(index))
             addIndexWatcher_imp(this, index);
         return 1;
     }
-    m_indexTime = FileUtils::getModificationTime(index);
+    m_index = placed;
     addIndexWatcher_imp(this, index);
     if (failed) {
         VYR_ERROR << "some folder indexes of" << getName() << "could not be written; the vault stays changed";
@@ -1047,7 +1057,7 @@ void VYRVault::indexFileChanged(const QString &path)
     if (!c)
         return;
     // What this program wrote or read last is no change.
-    if (c->isLoaded() && c->getIndexTime() == FileUtils::getModificationTime(path)) {
+    if (c->isLoaded() && holdsOwnIndex(c, path)) {
         if (getFormatVersion(false) < 3)
             watchPath(path, true);
         return;
@@ -1060,6 +1070,33 @@ void VYRVault::indexFileChanged(const QString &path)
     requestRefresh(c->getVaultPath_imp(), false);
     if (getFormatVersion(false) < 3)
         watchPath(path, true);
+}
+
+bool VYRVault::holdsOwnIndex(VYRItemContainer *c, const QString &path, const QByteArray *written)
+{
+    // Never by the time alone: another program's file may bear an older
+    // time or the same one. The same file is no change. A file system may
+    // report an unchanged file differently later (FAT numbers inodes anew
+    // when it drops them from its cache; FUSE file systems and shares give
+    // the server's rounded time once their cache expires): the records it
+    // holds decide then, and only a file with other records is a change.
+    const FileIdentity now = FileIdentity::of(path);
+    if (!now.isValid())
+        return false;
+    if (!written && now == c->m_index.file)
+        return true;
+    const QByteArray digest = written ? *written : c->m_index.digest;
+    if (digest.isEmpty())
+        return false;
+    int cipherId = getCipherId();
+    quint32 tag = 0;
+    QByteArray stored;
+    const QString header = c == this ? QString() : QStringLiteral("Load header");
+    if (VYRIndexFile::read(path, header, m_key, &cipherId, &tag, &stored) != VYRIndexFile::Ok
+        || IndexMark::digestOf(stored) != digest)
+        return false;
+    c->m_index = {FileUtils::getModificationTime(path), now, digest};
+    return true;
 }
 
 void VYRVault::scanIndexFolder(const QString &idxPath)
@@ -1080,7 +1117,7 @@ void VYRVault::scanIndexFolder(const QString &idxPath)
         }
         if (!c)
             continue;
-        if (c->getIndexTime() < fi.lastModified()) {
+        if (!holdsOwnIndex(c, path)) {
             try {
                 c->load();
             } catch (const VYRException &e) {

@@ -131,6 +131,9 @@ public:
     void requestRefresh_imp(const QString &path, bool now);
     void indexChanged_imp(const QString &path);
     void indexFileChanged(const QString &path);
+    // The file at path is the index c last read or placed; with written (a
+    // digest of records), the one holding those, c's from then on.
+    bool holdsOwnIndex(VYRItemContainer *c, const QString &path, const QByteArray *written = nullptr);
     void scanIndexFolder(const QString &idxPath);
     void addIndexWatcher(VYRItemContainer *container, const QString &path);
     void addIndexWatcher_imp(VYRItemContainer *container, const QString &path);
@@ -166,9 +169,9 @@ public:
     void noteNewData(const QString &dataFile) { m_commit.noteNewData(dataFile); }
     bool flushNewData(const QStringList &alsoFiles = QStringList()) { return m_commit.flushNewData(alsoFiles); }
     bool stagesIndexes() const { return m_commit.stagesIndexes(); }
-    void stageIndex(const QString &temporary, const QString &target, const QDateTime &previousTime)
+    void stageIndex(const QString &temporary, const QString &target, const IndexMark &previous)
     {
-        m_commit.stageIndex(temporary, target, previousTime);
+        m_commit.stageIndex(temporary, target, previous);
     }
 
     // Called by the containers; container: the one whose index it is.
