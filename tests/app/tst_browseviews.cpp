@@ -10,6 +10,7 @@
 #include "vyrtreeview.h"
 
 #include <QFileSystemModel>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +28,8 @@ private slots:
     void selectedItemsPerSide();
     void emptyViewHint();
     void folderTreePress();
+    void moveWithTheButtonStartsTheDrag_data();
+    void moveWithTheButtonStartsTheDrag();
 
 private:
     static bool hasHintPixels(QAbstractItemView *view);
@@ -201,6 +204,92 @@ void TestBrowseViews::folderTreePress()
     QCOMPARE(clicked.first().first().toModelIndex(), fs.index(m_dir.path() + "/v"));
     QCOMPARE(view.selectionMode(), QAbstractItemView::SingleSelection);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, r.center());
+}
+
+namespace {
+// A view whose drag only counts: the press and move handlers decide when it starts.
+template <class View>
+struct CountingView : View
+{
+    int drags = 0;
+    void startDrag() override { ++drags; }
+};
+
+void sendMove(QWidget *viewport, const QPoint &pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+}
+} // namespace
+
+void TestBrowseViews::moveWithTheButtonStartsTheDrag_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("details") << QStringLiteral("tree");
+    QTest::newRow("list") << QStringLiteral("list");
+    QTest::newRow("folder tree") << QStringLiteral("dirs");
+}
+
+// The drag starts from the left button's press once the move has gone the
+// drag distance, and only while the button is held.
+void TestBrowseViews::moveWithTheButtonStartsTheDrag()
+{
+    QFETCH(QString, kind);
+    m_model->setRoot(m_vault);
+    QFileSystemModel fs;
+    fs.setRootPath(m_dir.path());
+    CountingView<VYRTreeView> tree;
+    CountingView<VYRListView> list;
+    CountingView<LocalDirTreeView> dirs;
+    QAbstractItemView *view = nullptr;
+    const int *drags = nullptr;
+    const QPoint *start = nullptr;
+    QModelIndex row;
+    if (kind == "dirs") {
+        dirs.setModel(&fs);
+        dirs.setRootIndex(fs.index(m_dir.path()));
+        view = &dirs;
+        drags = &dirs.drags;
+        start = &dirs.dragStartPosition;
+    } else if (kind == "list") {
+        list.setModel(m_model);
+        view = &list;
+        drags = &list.drags;
+        start = &list.dragStartPosition;
+    } else {
+        tree.setModel(m_model);
+        view = &tree;
+        drags = &tree.drags;
+        start = &tree.dragStartPosition;
+    }
+    view->resize(400, 400);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    if (kind == "dirs") {
+        QTRY_VERIFY(fs.rowCount(fs.index(m_dir.path())) > 0);
+        row = fs.index(m_dir.path() + "/v");
+    } else {
+        row = m_model->index(0, 0);
+    }
+    QWidget *viewport = view->viewport();
+    const QPoint pressed = view->visualRect(row).center();
+    const int distance = QApplication::startDragDistance();
+
+    // A right press is no drag's start.
+    QTest::mousePress(viewport, Qt::RightButton, {}, pressed + QPoint(distance, 0));
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, pressed + QPoint(distance, 0));
+    QCOMPARE(*start, QPoint());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, pressed);
+    QCOMPARE(*start, pressed);
+    sendMove(viewport, pressed + QPoint(distance - 1, 0), Qt::LeftButton);
+    QCOMPARE(*drags, 0);
+    sendMove(viewport, pressed + QPoint(distance, 0), Qt::LeftButton);
+    QCOMPARE(*drags, 1);
+    // Without the button the view's own move runs, far as it goes.
+    sendMove(viewport, pressed + QPoint(3 * distance, 0), Qt::NoButton);
+    sendMove(viewport, pressed + QPoint(3 * distance, 0), Qt::RightButton);
+    QCOMPARE(*drags, 1);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, pressed);
 }
 
 QTEST_MAIN(TestBrowseViews)

@@ -29,6 +29,8 @@ private slots:
     void copyAndPasteInsideTheProgram();
     void cutIsPastedOnce();
     void pasteKeyRuleUsesTheItemsOwnVault();
+    void nameClashOnPasteAndDrop_data();
+    void nameClashOnPasteAndDrop();
     void fileManagerCutPastedIntoAVault();
     void cutMovedAwayByAFileManagerRemovesTheItem();
     void lockWipesTheCopies();
@@ -336,6 +338,97 @@ void TestDndWindow::pasteKeyRuleUsesTheItemsOwnVault()
     w->updateView(static_cast<VYRItemContainer *>(at("V")));
     f.select(view, {"F"});
     QVERIFY(w->updatePasteAction());
+}
+
+void TestDndWindow::nameClashOnPasteAndDrop_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QStringList>("answers"); // button texts; empty: closed without an answer
+    QTest::addColumn<QStringList>("replaced");
+
+    // The paste asks Yes or No; a Yes answers the paste's later clashes too.
+    QTest::newRow("paste copy, Yes for all") << true << false << QStringList{"Yes"} << QStringList{"a.txt", "b.txt"};
+    QTest::newRow("paste copy, No asks again") << true << false << QStringList{"No", "No"} << QStringList{};
+    QTest::newRow("paste copy, closed skips") << true << false << QStringList{"", "Yes"} << QStringList{"b.txt"};
+    QTest::newRow("paste cut, Yes for all") << true << true << QStringList{"Yes"} << QStringList{"a.txt", "b.txt"};
+    QTest::newRow("paste cut, No then Yes") << true << true << QStringList{"No", "Yes"} << QStringList{"b.txt"};
+    // The drop asks Yes, Yes to All or No; only Yes to All answers the rest.
+    QTest::newRow("drop copy, Yes asks again") << false << false << QStringList{" Yes ", " No "} << QStringList{"a.txt"};
+    QTest::newRow("drop copy, Yes to All") << false << false << QStringList{"Yes to All"} << QStringList{"a.txt", "b.txt"};
+    QTest::newRow("drop move, closed skips") << false << true << QStringList{"", " Yes "} << QStringList{"b.txt"};
+    QTest::newRow("drop move, Yes to All") << false << true << QStringList{"Yes to All"} << QStringList{"a.txt", "b.txt"};
+}
+
+// Two items whose names the target folder (in another vault with the same
+// key) holds already, pasted or dropped into it: which of them replace the
+// folder's own, what is asked, and that a moved item leaves its vault only
+// where it replaced.
+void TestDndWindow::nameClashOnPasteAndDrop()
+{
+    QFETCH(bool, paste);
+    QFETCH(bool, move);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, replaced);
+    BrowseWindow f;
+    standardVault(f);
+    MainWindow *w = f.window.get();
+    // W: another vault with the same key, its folder H holding a.txt and b.txt.
+    VYRVault *other = VaultFixture::createVault(VYRFileSystem::instance(), f.dir.path() + "/W", "W",
+                                                VaultFixture::testKey(), 2);
+    QVERIFY(other);
+    VYRFileSystem::instance()->addVaultItem(other);
+    f.vaults << other;
+    VYRFolder *folder = other->addFolder("H");
+    QVERIFY(addFile(f, folder, "a.txt", "old"));
+    QVERIFY(addFile(f, folder, "b.txt", "old"));
+    other->save();
+    QTreeView *view = f.ui()->treeView;
+    view->setFocus();
+    const int askedBefore = f.presenter->asked.size();
+    std::unique_ptr<VYRExportData> drag;
+    if (paste) {
+        f.select(view, {"a.txt", "b.txt"});
+        if (move)
+            w->on_actionCutItem_triggered();
+        else
+            w->on_actionCopyItem_triggered();
+        QVERIFY(VYRExportData::onClipboard());
+    } else {
+        drag.reset(ownDrag(w, {"V/a.txt", "V/b.txt"}));
+    }
+    w->updateView(other);
+    f.select(view, {"H"});
+    for (const QString &a : answers) {
+        if (a.isEmpty())
+            f.presenter->reject();
+        else
+            f.presenter->clickButton(a);
+    }
+    if (paste)
+        w->on_actionPasteItem_triggered();
+    else
+        QVERIFY(dragAndDrop(view, drag.get(), rowCenter(view, f.indexOf("H")), move ? Qt::ShiftModifier : Qt::NoModifier)
+                    .moveAccepted);
+
+    const QString question = paste
+        ? QStringLiteral("There is already a file with the same name in this location. Do you want to replace it?")
+        : QStringLiteral("There is already an item with the same name in this location. Do you want to replace it?");
+    QStringList asked;
+    for (int i = askedBefore; i < f.presenter->asked.size(); ++i)
+        asked << f.presenter->asked.at(i).text;
+    QStringList expected;
+    for (int i = 0; i < answers.size(); ++i)
+        expected << question;
+    QCOMPARE(asked, expected);
+    QCOMPARE(f.presenter->pending(), 0);
+    for (const QString &name : {QStringLiteral("a.txt"), QStringLiteral("b.txt")}) {
+        VYRItem *there = at("W/H/" + name);
+        QVERIFY(there);
+        const bool wasReplaced = replaced.contains(name);
+        QCOMPARE(there->getSize(), wasReplaced ? qint64(name == "a.txt" ? 5 : 4) : qint64(3));
+        QCOMPARE(at("V/" + name) != nullptr, !(move && wasReplaced));
+    }
 }
 
 void TestDndWindow::fileManagerCutPastedIntoAVault()

@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMimeData>
-#include <QProgressDialog>
 
 // The main window: clipboard: copy, cut and paste. Towards file managers
 // the clipboard holds plain copies (VYRExportData); the program's own items
@@ -180,65 +179,14 @@ void MainWindow::on_actionPasteItem_triggered()
 
 void MainWindow::pasteItems(const QStringList &paths, const QString &targetPath, bool move)
 {
-    VYRFileSystem *fs = VYRFileSystem::instance();
     const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
-    QProgressDialog progress(move ? QStringLiteral("Moving Items...") : classText("Copying file..."),
-                             move ? QStringLiteral("Cancel") : classText("Cancel"), 0, paths.size(), this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setFixedSize(400, 100);
-    connect(this, &MainWindow::appLocked, &progress, &QProgressDialog::cancel);
-    progress.show();
-    bool replaceAll = false;
-    for (int i = 0; i < paths.size(); ++i) {
-        const QString &p = paths.at(i);
-        progress.setValue(i);
-        if (progress.wasCanceled())
-            break;
-        progress.setLabelText((move ? tr("Moving Item...") : tr("Copying Item...")) + p);
-        QCoreApplication::processEvents();
-        if (ticket.locked())
-            break;
-        // Found again after every wait: a lock or a drive change can take it.
-        auto *target = qobject_cast<VYRItemContainer *>(fs->getItemByPath(targetPath));
-        VYRVault *targetVault = nullptr;
-        if (!target || target->getVault(&targetVault) != 0 || !targetVault) {
-            VYR_ERROR << "getVault failed";
-            break;
-        }
-        VYRItem *item = fs->getItemByPath(p);
-        // Removed since it was copied, or of a vault with another key.
-        if (!item || !sameKey(item, target))
-            continue;
-        QPointer<VYRItemContainer> source = item->getParent();
-        if (target->childByName(item->getName()) && !replaceAll) {
-            const int answer = showStandardMessage(
-                QMessageBox::Question, productTitle(),
-                tr("There is already a file with the same name in this location. Do you want to replace it?"),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-            if (ticket.locked())
-                break;
-            if (answer != QMessageBox::Yes)
-                continue;
-            replaceAll = true;
-        }
-        if (move)
-            fs->moveItem(p, targetPath);
-        else
-            fs->copyItem(p, targetPath);
-        if (move && source)
-            saveAndRescanVault(source);
-    }
-    if (auto *target = qobject_cast<VYRItemContainer *>(fs->getItemByPath(targetPath)))
-        saveAndRescanVault(target);
-    progress.setValue(paths.size());
-    QCoreApplication::processEvents();
-    progress.close();
+    transferItems(TransferRoad::Paste, this, paths, targetPath, move);
     // A cut is pasted once.
     if (move)
         VYRExportData::setClipboard(new QMimeData);
     VYRItemContainer *shown = shownContainer();
     if (!shown)
-        shown = qobject_cast<VYRItemContainer *>(fs->getItemByPath(targetPath));
+        shown = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(targetPath));
     if (shown && !ticket.locked())
         updateView(shown);
     syncDirView();

@@ -47,19 +47,7 @@ void VYRListView::dragEnterEvent(QDragEnterEvent *event)
 void VYRListView::dragMoveEvent(QDragMoveEvent *event)
 {
     QListView::dragMoveEvent(event);
-    const QStringList own = ViewDrops::ownItemPaths(event);
-    if (own.isEmpty() && !event->mimeData()->hasUrls()) {
-        event->ignore();
-        return;
-    }
-    ViewDrops::highlight(this, event, true);
-    VYRItem *target = listTarget(this, event->pos());
-    if (!target || !target->canAddFile() || (!own.isEmpty() && (!mainWindow || !mainWindow->canDropItems(own, target)))) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(event->keyboardModifiers() & Qt::ShiftModifier ? Qt::MoveAction : Qt::CopyAction);
-    event->accept();
+    ViewDrops::dragOverVault(this, event, mainWindow, listTarget(this, event->pos()));
 }
 
 void VYRListView::dragLeaveEvent(QDragLeaveEvent *event)
@@ -71,29 +59,9 @@ void VYRListView::dragLeaveEvent(QDragLeaveEvent *event)
 void VYRListView::dropEvent(QDropEvent *event)
 {
     QListView::dropEvent(event);
-    const QMimeData *data = event->mimeData();
-    const QStringList own = ViewDrops::ownItemPaths(event);
-    if ((own.isEmpty() && !data->hasUrls()) || !mainWindow) {
-        event->ignore();
+    QStringList own;
+    if (!ViewDrops::takesDrag(event, mainWindow != nullptr, &own))
         return;
-    }
     moveAction = event->keyboardModifiers() & Qt::ShiftModifier;
-    VYRItem *target = listTarget(this, event->pos());
-    QString targetPath;
-    if (target) {
-        VYRItemTryLocker locker(target, false, 20000);
-        if (target->canAddFile())
-            targetPath = target->getFullPath_imp();
-    }
-    if (targetPath.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    if (!own.isEmpty())
-        mainWindow->dropItemsIntoVault(this, own, targetPath, moveAction);
-    else
-        mainWindow->dropFilesIntoVault(mainWindow->localDropSources(data), targetPath, moveAction);
-    event->acceptProposedAction();
-    event->setDropAction(Qt::CopyAction);
-    event->ignore();
+    ViewDrops::dropIntoVault(event, this, mainWindow, own, listTarget(this, event->pos()), moveAction);
 }

@@ -496,6 +496,14 @@ private:
     void saveAndUnloadAtShutdown();
 
     // ---- start-up (mainwindow_startup.cpp) ----
+    // The steps of init, in its order.
+    void resetStartState();
+    void startLog(bool debugLog);
+    void applyForcedLanguage(const QString &code);
+    bool locateProgramFolders();
+    bool loadStartSettings(bool removeSettings);
+    void showFirstPage();
+    void connectStartSignals();
     void enableFileLog();
     bool takeInstanceLock();
     void setViewActionsEnabled(bool enabled);
@@ -655,6 +663,15 @@ private:
     // ---- drag and drop (mainwindow_dnd.cpp) ----
     void exportedCopiesMoved(VYRPlainCopies *copies, const QList<int> &tops);
     bool sameKey(VYRItem *a, VYRItem *b);
+
+    // ---- copies and moves inside the vaults (mainwindow_transfer.cpp) ----
+    // The paste of the program's own items and their drop on a vault view.
+    enum class TransferRoad { Paste, Drop };
+    // Copies or moves the items into the container at targetPath, one by
+    // one behind a progress box on parent, asking and telling as the road
+    // does.
+    void transferItems(TransferRoad road, QWidget *parent, const QStringList &paths, const QString &targetPath,
+                       bool move);
 
     // ---- updates (mainwindow_update.cpp) ----
     PackageDownload *packageDownload();

@@ -2,9 +2,11 @@
 
 #include "itemtransfer.h"
 #include "localfilesystemmodel.h"
+#include "mainwindow.h"
 #include "viewhelpers.h"
 #include "vyrexportdata.h"
 #include "vyrfilesystemtreemodel.h"
+#include "vyritem.h"
 
 #include <QAbstractItemView>
 #include <QDrag>
@@ -42,6 +44,83 @@ void acceptItemDrag(QDragEnterEvent *event, const char *prefix)
 QStringList localPaths(const QMimeData *data)
 {
     return ItemTransfer::localSources(ItemTransfer::fileUrls(data)).paths;
+}
+
+bool takesDrag(QDropEvent *event, bool ready, QStringList *own)
+{
+    *own = ownItemPaths(event);
+    if ((own->isEmpty() && !event->mimeData()->hasUrls()) || !ready) {
+        event->ignore();
+        return false;
+    }
+    return true;
+}
+
+void acceptWithKeys(QDragMoveEvent *event, Qt::KeyboardModifiers moveKeys)
+{
+    event->setDropAction(event->keyboardModifiers() & moveKeys ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+}
+
+bool dragOverVault(QAbstractItemView *view, QDragMoveEvent *event, MainWindow *window, VYRItem *target)
+{
+    QStringList own;
+    if (!takesDrag(event, true, &own))
+        return false;
+    highlight(view, event, true);
+    if (!target || !target->canAddFile() || (!own.isEmpty() && (!window || !window->canDropItems(own, target)))) {
+        event->ignore();
+        return false;
+    }
+    acceptWithKeys(event, Qt::ShiftModifier);
+    return true;
+}
+
+bool dragOverPc(QAbstractItemView *view, QDragMoveEvent *event, bool makeCurrent, const QFileInfo &target,
+                Qt::KeyboardModifiers moveKeys, bool sourcesNeeded)
+{
+    QStringList own;
+    if (!takesDrag(event, true, &own))
+        return false;
+    highlight(view, event, makeCurrent);
+    if (!target.exists()) {
+        event->ignore();
+        return false;
+    }
+    if (own.isEmpty()) {
+        const QStringList sources = localPaths(event->mimeData());
+        // Every source, not only the first: no folder into itself.
+        if ((sourcesNeeded && sources.isEmpty())
+            || ItemTransfer::firstSourceAbove(sources, target.absoluteFilePath()) >= 0) {
+            event->ignore();
+            return false;
+        }
+    }
+    acceptWithKeys(event, moveKeys);
+    return true;
+}
+
+bool dropIntoVault(QDropEvent *event, QWidget *view, MainWindow *window, const QStringList &own, VYRItem *target,
+                   bool move)
+{
+    QString targetPath;
+    if (target) {
+        VYRItemTryLocker locker(target, false, 20000);
+        if (target->canAddFile())
+            targetPath = target->getFullPath_imp();
+    }
+    if (targetPath.isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    if (!own.isEmpty())
+        window->dropItemsIntoVault(view, own, targetPath, move);
+    else
+        window->dropFilesIntoVault(window->localDropSources(event->mimeData()), targetPath, move);
+    event->acceptProposedAction();
+    event->setDropAction(Qt::CopyAction);
+    event->ignore();
+    return true;
 }
 
 void highlight(QAbstractItemView *view, const QDragMoveEvent *event, bool makeCurrent)

@@ -1,6 +1,5 @@
 #include "localdirtreeview.h"
 
-#include "itemtransfer.h"
 #include "mainwindow.h"
 #include "viewdrops.h"
 
@@ -41,27 +40,7 @@ void LocalDirTreeView::dragEnterEvent(QDragEnterEvent *event)
 void LocalDirTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
     QTreeView::dragMoveEvent(event);
-    const QStringList own = ViewDrops::ownItemPaths(event);
-    if (own.isEmpty() && !event->mimeData()->hasUrls()) {
-        event->ignore();
-        return;
-    }
-    ViewDrops::highlight(this, event, false);
-    const QFileInfo target = folderTarget(this, event->pos());
-    if (!target.exists()) {
-        event->ignore();
-        return;
-    }
-    if (own.isEmpty()) {
-        const QStringList sources = ViewDrops::localPaths(event->mimeData());
-        // Every source, not only the first: no folder into itself.
-        if (sources.isEmpty() || ItemTransfer::firstSourceAbove(sources, target.absoluteFilePath()) >= 0) {
-            event->ignore();
-            return;
-        }
-    }
-    event->setDropAction(event->keyboardModifiers() & Qt::ShiftModifier ? Qt::MoveAction : Qt::CopyAction);
-    event->accept();
+    ViewDrops::dragOverPc(this, event, false, folderTarget(this, event->pos()), Qt::ShiftModifier, true);
 }
 
 void LocalDirTreeView::dragLeaveEvent(QDragLeaveEvent *event)
@@ -73,12 +52,10 @@ void LocalDirTreeView::dragLeaveEvent(QDragLeaveEvent *event)
 void LocalDirTreeView::dropEvent(QDropEvent *event)
 {
     QAbstractItemView::dropEvent(event);
-    const QStringList own = ViewDrops::ownItemPaths(event);
     const QFileInfo target = folderTarget(this, event->pos());
-    if ((own.isEmpty() && !event->mimeData()->hasUrls()) || !target.exists()) {
-        event->ignore();
+    QStringList own;
+    if (!ViewDrops::takesDrag(event, target.exists(), &own))
         return;
-    }
     moveAction = event->keyboardModifiers() & Qt::ShiftModifier;
     const QString path = target.absoluteFilePath();
     if (!own.isEmpty()) {

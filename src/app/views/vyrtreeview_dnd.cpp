@@ -1,6 +1,5 @@
 #include "vyrtreeview.h"
 
-#include "itemtransfer.h"
 #include "localfilesystemmodel.h"
 #include "mainwindow.h"
 #include "viewdrops.h"
@@ -50,36 +49,14 @@ void VYRTreeView::dragEnterEvent(QDragEnterEvent *event)
 void VYRTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
     QTreeView::dragMoveEvent(event);
-    const QMimeData *data = event->mimeData();
-    const QStringList own = ViewDrops::ownItemPaths(event);
-    if (own.isEmpty() && !data->hasUrls()) {
-        event->ignore();
-        return;
-    }
     if (ViewHelpers::isLocalModel(model())) {
-        ViewDrops::highlight(this, event, true);
-        const QFileInfo target = ViewDrops::pcTargetAt(this, event->pos());
-        if (!target.exists()
-            || (own.isEmpty()
-                && ItemTransfer::firstSourceAbove(ViewDrops::localPaths(data), target.absoluteFilePath()) >= 0)) {
-            event->ignore();
-            return;
-        }
-        VYR_DEBUG << "keyboardModifiers = " << QString::number(int(event->keyboardModifiers()), 16);
-        event->setDropAction(event->keyboardModifiers() & (Qt::ShiftModifier | Qt::AltModifier) ? Qt::MoveAction
-                                                                                              : Qt::CopyAction);
-        event->accept();
+        if (ViewDrops::dragOverPc(this, event, true, ViewDrops::pcTargetAt(this, event->pos()),
+                                  Qt::ShiftModifier | Qt::AltModifier, false))
+            VYR_DEBUG << "keyboardModifiers = " << QString::number(int(event->keyboardModifiers()), 16);
         return;
     }
-    ViewDrops::highlight(this, event, true);
     bool empty = false;
-    VYRItem *target = vaultTarget(this, event->pos(), &empty);
-    if (!target || !target->canAddFile() || (!own.isEmpty() && (!mainWindow || !mainWindow->canDropItems(own, target)))) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(event->keyboardModifiers() & Qt::ShiftModifier ? Qt::MoveAction : Qt::CopyAction);
-    event->accept();
+    ViewDrops::dragOverVault(this, event, mainWindow, vaultTarget(this, event->pos(), &empty));
 }
 
 void VYRTreeView::dragLeaveEvent(QDragLeaveEvent *event)
@@ -92,12 +69,9 @@ void VYRTreeView::dropEvent(QDropEvent *event)
 {
     VYR_DEBUG << "dropEvent";
     QAbstractItemView::dropEvent(event);
-    const QMimeData *data = event->mimeData();
-    const QStringList own = ViewDrops::ownItemPaths(event);
-    if ((own.isEmpty() && !data->hasUrls()) || !mainWindow) {
-        event->ignore();
+    QStringList own;
+    if (!ViewDrops::takesDrag(event, mainWindow != nullptr, &own))
         return;
-    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     VYR_DEBUG << "keyboardModifiers = " << QString::number(int(event->keyboardModifiers()), 16);
     moveAction = event->keyboardModifiers() & (Qt::ShiftModifier | Qt::AltModifier);
@@ -112,7 +86,8 @@ void VYRTreeView::dropEvent(QDropEvent *event)
             event->acceptProposedAction();
             event->setDropAction(Qt::CopyAction);
         } else {
-            mainWindow->dropFilesOnPC(mainWindow->localDropSources(data), target.absoluteFilePath(), moveAction);
+            mainWindow->dropFilesOnPC(mainWindow->localDropSources(event->mimeData()), target.absoluteFilePath(),
+                                      moveAction);
             event->acceptProposedAction();
         }
         QApplication::restoreOverrideCursor();
@@ -120,25 +95,6 @@ void VYRTreeView::dropEvent(QDropEvent *event)
     }
 
     bool empty = false;
-    VYRItem *target = vaultTarget(this, event->pos(), &empty);
-    QString targetPath;
-    if (target) {
-        VYRItemTryLocker locker(target, false, 20000);
-        if (target->canAddFile())
-            targetPath = target->getFullPath_imp();
-    }
-    if (targetPath.isEmpty()) {
-        event->ignore();
-        QApplication::restoreOverrideCursor();
-        return;
-    }
-    if (!own.isEmpty())
-        mainWindow->dropItemsIntoVault(this, own, targetPath, moveAction);
-    else
-        mainWindow->dropFilesIntoVault(mainWindow->localDropSources(data), targetPath, moveAction);
-    // The drag's source sees no move: the drop did the move itself.
-    event->acceptProposedAction();
-    event->setDropAction(Qt::CopyAction);
-    event->ignore();
+    ViewDrops::dropIntoVault(event, this, mainWindow, own, vaultTarget(this, event->pos(), &empty), moveAction);
     QApplication::restoreOverrideCursor();
 }

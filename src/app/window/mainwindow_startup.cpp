@@ -59,6 +59,39 @@ const char appVersion[] = "6.2.9";
 
 int MainWindow::init()
 {
+    resetStartState();
+    const StartupOptions options = StartupOptions::parse(QCoreApplication::arguments());
+    startLog(options.debugLog);
+    if (options.languageForced)
+        applyForcedLanguage(options.language);
+
+    wireViews();
+
+    // The drive map, kept up to date from now on.
+    startDriveWatch();
+    if (!locateProgramFolders())
+        return 1;
+
+    // The single-instance lock comes before anything touches the settings,
+    // so a second start changes nothing ("-r" included).
+    if (!takeInstanceLock())
+        return 1;
+    if (!loadStartSettings(options.removeSettings))
+        return 1;
+
+    setTempPath();
+
+    idleTimer = new QTimer(this);
+    idleTimer->setSingleShot(true);
+    connect(idleTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
+
+    showFirstPage();
+    connectStartSignals();
+    return 0;
+}
+
+void MainWindow::resetStartState()
+{
     std::srand(uint(QDateTime::currentDateTime().toSecsSinceEpoch()));
     loggedIn = false;
     vaultEntered = false;
@@ -69,32 +102,34 @@ int MainWindow::init()
     fileWatcher = new VYRFileWatcher;
     connectFileWatcher();
     languageCodes = languageCodeList;
+}
 
-    const StartupOptions options = StartupOptions::parse(QCoreApplication::arguments());
-    if (options.debugLog)
+void MainWindow::startLog(bool debugLog)
+{
+    if (debugLog)
         enableFileLog();
 
     VYR_INFO << "Starting " + QCoreApplication::applicationName() + " version: " + QLatin1String(appVersion) + "W";
     VYR_INFO << "Date: " + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     VYRLogger::LogPlatformInfo();
+}
 
-    if (options.languageForced) {
-        languageForced = true;
-        currentLanguage = options.language;
-        if (currentLanguage != QLatin1String("en_US")) {
-            translationFile = LanguageTable::fileName(currentLanguage);
-            VYR_DEBUG << "Install translator" << translationFile;
-            installTranslator(QStringLiteral(":/res/") + translationFile);
-        }
-        QGuiApplication::setLayoutDirection(LanguageTable::isRightToLeft(currentLanguage) ? Qt::RightToLeft
-                                                                                          : Qt::LeftToRight);
-        showLanguageInBox();
+void MainWindow::applyForcedLanguage(const QString &code)
+{
+    languageForced = true;
+    currentLanguage = code;
+    if (currentLanguage != QLatin1String("en_US")) {
+        translationFile = LanguageTable::fileName(currentLanguage);
+        VYR_DEBUG << "Install translator" << translationFile;
+        installTranslator(QStringLiteral(":/res/") + translationFile);
     }
+    QGuiApplication::setLayoutDirection(LanguageTable::isRightToLeft(currentLanguage) ? Qt::RightToLeft
+                                                                                      : Qt::LeftToRight);
+    showLanguageInBox();
+}
 
-    wireViews();
-
-    // The drive map, kept up to date from now on.
-    startDriveWatch();
+bool MainWindow::locateProgramFolders()
+{
     const ProgramDrive::Location drive = ProgramDrive::locate();
     mountPoint = drive.mountPoint;
     mountPointOnStick = drive.onStick;
@@ -103,7 +138,7 @@ int MainWindow::init()
         showMessage(QMessageBox::Critical, productTitle(),
                     tr("%1 cannot find a folder for its files.").arg(QCoreApplication::applicationName()),
                     {QCoreApplication::translate("MainWindowClass", "OK")});
-        return 1;
+        return false;
     }
     if (!mountPointOnStick) {
         // The user's data folder holds the settings and vault folders and
@@ -127,13 +162,12 @@ int MainWindow::init()
     VYR_DEBUG << "settingsPath" << settingsPath;
     VYR_DEBUG << "settingFilePath" << settingFilePath;
     VYR_DEBUG << "vaultPath" << vaultPath;
+    return true;
+}
 
-    // The single-instance lock comes before anything touches the settings,
-    // so a second start changes nothing ("-r" included).
-    if (!takeInstanceLock())
-        return 1;
-
-    if (options.removeSettings) {
+bool MainWindow::loadStartSettings(bool removeSettings)
+{
+    if (removeSettings) {
         VYR_INFO << "Option -r detected, removing config file" << settingFilePath;
         FileUtils::remove(settingFilePath, false);
     }
@@ -156,15 +190,13 @@ int MainWindow::init()
         const bool done = runFirstStart();
         VYRSettings::instance()->holdWrites(false);
         if (!done)
-            return 1;
+            return false;
     }
+    return true;
+}
 
-    setTempPath();
-
-    idleTimer = new QTimer(this);
-    idleTimer->setSingleShot(true);
-    connect(idleTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
-
+void MainWindow::showFirstPage()
+{
     if (ui->centralStackedWidget->currentIndex() == 0 && VYRSettings::fileExists(settingFilePath)) {
         try {
             VYRFileSystem::instance()->clearChildren();
@@ -195,7 +227,10 @@ int MainWindow::init()
         updateView(VYRFileSystem::instance());
         ui->ledPassword->setFocus();
     }
+}
 
+void MainWindow::connectStartSignals()
+{
     connect(ui->passwordHint, &QPushButton::clicked, this, &MainWindow::showPasswordHint);
     ui->passwordHint->setVisible(!passwordHintText.isEmpty());
     if (QItemSelectionModel *s = ui->treeView->selectionModel())
@@ -210,7 +245,6 @@ int MainWindow::init()
     connect(this, &MainWindow::on_Cancel, &vaultSync, &VYRSync::Cancel);
     connect(this, &MainWindow::on_Cancel, searchIndex, [searchIndex] { searchIndex->cancel(); });
     connect(this, &MainWindow::appLocked, searchIndex, [searchIndex] { searchIndex->cancel(); });
-    return 0;
 }
 
 void MainWindow::enableFileLog()

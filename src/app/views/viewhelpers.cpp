@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QPainter>
@@ -81,6 +82,41 @@ void paintEmptyView(QAbstractItemView *view)
 bool dragDistanceReached(const QPoint &pressed, const QPoint &now)
 {
     return (now - pressed).manhattanLength() >= QApplication::startDragDistance();
+}
+
+void afterPress(QAbstractItemView *view, const QMouseEvent *event, const QModelIndex &at, QPoint *dragStart,
+                EmptyPress empty)
+{
+    QItemSelectionModel *selection = view->selectionModel();
+    if (empty == EmptyPress::Clears && !selection)
+        return;
+    if (event->button() == Qt::LeftButton) {
+        *dragStart = event->pos();
+        if (empty == EmptyPress::Clears && !at.isValid()) {
+            view->clearSelection();
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
+            return;
+        }
+    }
+    if (selection)
+        emit view->clicked(selection->currentIndex());
+}
+
+bool moveForDrag(const QMouseEvent *event, const QPoint &dragStart, const std::function<void()> &startDrag)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return false;
+    if (dragDistanceReached(dragStart, event->pos()))
+        startDrag();
+    return true;
+}
+
+void afterKey(QAbstractItemView *view, const QKeyEvent *event, bool moveKeysSelect)
+{
+    if (moveKeysSelect && selectCurrentAfterMoveKey(view, event))
+        emit view->clicked(view->currentIndex());
+    if (event->key() == Qt::Key_Return && view->selectionModel())
+        emit view->doubleClicked(view->selectionModel()->currentIndex());
 }
 
 void fitColumn(QTreeView *view, int column, const QList<QVariant> &values)

@@ -40,27 +40,13 @@ void VYRListView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex at = indexAt(event->pos());
     QListView::mousePressEvent(event);
-    if (!selectionModel())
-        return;
-    if (event->button() == Qt::LeftButton) {
-        dragStartPosition = event->pos();
-        if (!at.isValid()) {
-            clearSelection();
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
-            return;
-        }
-    }
-    emit clicked(selectionModel()->currentIndex());
+    ViewHelpers::afterPress(this, event, at, &dragStartPosition, ViewHelpers::EmptyPress::Clears);
 }
 
 void VYRListView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton)) {
+    if (!ViewHelpers::moveForDrag(event, dragStartPosition, [this] { startDrag(); }))
         QListView::mouseMoveEvent(event);
-        return;
-    }
-    if (ViewHelpers::dragDistanceReached(dragStartPosition, event->pos()))
-        startDrag();
 }
 
 bool VYRListView::event(QEvent *event)
@@ -75,10 +61,7 @@ void VYRListView::keyPressEvent(QKeyEvent *event)
 {
     QListView::keyPressEvent(event);
     // The panes' commands follow the row the key went to, as for a click.
-    if (ViewHelpers::selectCurrentAfterMoveKey(this, event))
-        emit clicked(currentIndex());
-    if (event->key() == Qt::Key_Return && selectionModel())
-        emit doubleClicked(selectionModel()->currentIndex());
+    ViewHelpers::afterKey(this, event, true);
 }
 
 void VYRListView::paintEvent(QPaintEvent *event)

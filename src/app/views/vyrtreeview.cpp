@@ -46,28 +46,13 @@ void VYRTreeView::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex at = indexAt(event->pos());
     QTreeView::mousePressEvent(event);
-    if (!selectionModel())
-        return;
-    if (event->button() == Qt::LeftButton) {
-        dragStartPosition = event->pos();
-        if (!at.isValid()) {
-            // Empty space: nothing stays selected, so no drag of stale items.
-            clearSelection();
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
-            return;
-        }
-    }
-    emit clicked(selectionModel()->currentIndex());
+    ViewHelpers::afterPress(this, event, at, &dragStartPosition, ViewHelpers::EmptyPress::Clears);
 }
 
 void VYRTreeView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton)) {
+    if (!ViewHelpers::moveForDrag(event, dragStartPosition, [this] { startDrag(); }))
         QTreeView::mouseMoveEvent(event);
-        return;
-    }
-    if (ViewHelpers::dragDistanceReached(dragStartPosition, event->pos()))
-        startDrag();
 }
 
 bool VYRTreeView::event(QEvent *event)
@@ -82,10 +67,7 @@ void VYRTreeView::keyPressEvent(QKeyEvent *event)
 {
     QTreeView::keyPressEvent(event);
     // The panes' commands follow the row the key went to, as for a click.
-    if (ViewHelpers::selectCurrentAfterMoveKey(this, event))
-        emit clicked(currentIndex());
-    if (event->key() == Qt::Key_Return && selectionModel())
-        emit doubleClicked(selectionModel()->currentIndex());
+    ViewHelpers::afterKey(this, event, true);
 }
 
 void VYRTreeView::paintEvent(QPaintEvent *event)

@@ -30,25 +30,17 @@ void LocalDirTreeView::setModel(QAbstractItemModel *model)
 void LocalDirTreeView::mousePressEvent(QMouseEvent *event)
 {
     QTreeView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        dragStartPosition = event->pos();
-    if (selectionModel())
-        emit clicked(selectionModel()->currentIndex());
+    ViewHelpers::afterPress(this, event, QModelIndex(), &dragStartPosition, ViewHelpers::EmptyPress::Selects);
 }
 
 void LocalDirTreeView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton)) {
+    if (!ViewHelpers::moveForDrag(event, dragStartPosition, [this] { startDrag(); }))
         QTreeView::mouseMoveEvent(event);
-        return;
-    }
-    if (ViewHelpers::dragDistanceReached(dragStartPosition, event->pos()))
-        startDrag();
 }
 
 void LocalDirTreeView::keyPressEvent(QKeyEvent *event)
 {
     QTreeView::keyPressEvent(event);
-    if (event->key() == Qt::Key_Return && selectionModel())
-        emit doubleClicked(selectionModel()->currentIndex());
+    ViewHelpers::afterKey(this, event, false);
 }

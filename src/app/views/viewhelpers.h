@@ -5,10 +5,13 @@
 #include <QList>
 #include <QModelIndexList>
 
+#include <functional>
+
 class QAbstractItemModel;
 class QAbstractItemView;
 class QEvent;
 class QKeyEvent;
+class QModelIndex;
 class QMouseEvent;
 class QPoint;
 class QTreeView;
@@ -33,6 +36,27 @@ void paintEmptyView(QAbstractItemView *view);
 
 // Whether a move from the press position has gone far enough for a drag.
 bool dragDistanceReached(const QPoint &pressed, const QPoint &now);
+
+// How a press on empty space acts in a view.
+enum class EmptyPress {
+    Selects, // Qt's own: the view's press decides
+    Clears,  // nothing stays selected, so no drag of stale items
+};
+
+// After the view's own press (at: the index under it, taken before): the
+// left button's press is where a drag starts from, and the view's clicked
+// signal carries the current index (the panes' commands follow it). Where
+// empty space clears, a view without a selection model takes no press.
+void afterPress(QAbstractItemView *view, const QMouseEvent *event, const QModelIndex &at, QPoint *dragStart,
+                EmptyPress empty);
+// A move with the left button held belongs to the drag: startDrag runs once
+// it has gone far enough from dragStart. False for any other move, which the
+// view's own handler takes.
+bool moveForDrag(const QMouseEvent *event, const QPoint &dragStart, const std::function<void()> &startDrag);
+// After the view's own key press: Return opens the current index (the
+// view's doubleClicked); with moveKeysSelect a key that moved the current
+// row selects it and the view's clicked follows, as for a click.
+void afterKey(QAbstractItemView *view, const QKeyEvent *event, bool moveKeysSelect);
 
 // Widens a column of a details view, where needed, to the widest of these
 // cell values as its delegate shows them and to its header's text.

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDrag>
 #include <QFileInfo>
-#include <QProgressDialog>
 
 #include <memory>
 
@@ -26,11 +25,6 @@ namespace {
 QString classText(const char *text)
 {
     return QCoreApplication::translate("MainWindowClass", text);
-}
-
-VYRItemContainer *containerAt(const QString &path)
-{
-    return qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(path));
 }
 } // namespace
 
@@ -66,73 +60,8 @@ bool MainWindow::canDropItems(const QStringList &paths, VYRItem *target)
 
 void MainWindow::dropItemsIntoVault(QWidget *view, const QStringList &paths, const QString &targetPath, bool move)
 {
-    VYRFileSystem *fs = VYRFileSystem::instance();
     const LockGeneration::Ticket ticket = m_lockGeneration.ticket();
-    QProgressDialog progress(tr("Processing Items..."), tr("Cancel"), 0, paths.size(), view,
-                             Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setFixedSize(400, 100);
-    connect(this, &MainWindow::appLocked, &progress, &QProgressDialog::cancel);
-    progress.show();
-    bool askReplace = true;
-    for (int i = 0; i < paths.size(); ++i) {
-        const QString &p = paths.at(i);
-        progress.setValue(i);
-        if (progress.wasCanceled())
-            break;
-        progress.setLabelText((move ? tr("Moving Item...") : tr("Copying Item...")) + p);
-        QCoreApplication::processEvents();
-        if (ticket.locked())
-            break;
-        if (ItemTransfer::isSameOrInside(targetPath, p)) {
-            showMessage(QMessageBox::Warning, productTitle(),
-                        QStringLiteral("%1 '%2' to '%3'!").arg(tr("can not move"), p, targetPath), {tr("OK")});
-            if (ticket.locked())
-                break;
-            continue;
-        }
-        // Found again after every wait: a lock can have taken them.
-        VYRItemContainer *target = containerAt(targetPath);
-        if (!target)
-            break;
-        VYRItem *item = fs->getItemByPath(p);
-        if (!item || !sameKey(item, target))
-            continue;
-        QString sourceFolder;
-        bool exists = false;
-        {
-            VYRItemTryLocker locker(item, false, 20000);
-            if (VYRItemContainer *parent = item->getParent())
-                sourceFolder = parent->getFullPath_imp();
-            exists = VYRFileSystem::itemExists(targetPath + QLatin1Char('/') + item->getName());
-        }
-        if (exists && askReplace) {
-            const int answer = showMessage(
-                QMessageBox::Question, productTitle(),
-                tr("There is already an item with the same name in this location. Do you want to replace it?"),
-                {classText(" Yes "), classText("Yes to All"), classText(" No ")});
-            if (ticket.locked())
-                break;
-            // Closed without an answer: the answer that changes nothing.
-            if (answer == 2 || answer < 0)
-                continue;
-            if (answer == 1)
-                askReplace = false;
-        }
-        const bool ok = move ? fs->moveItem(p, targetPath) : fs->copyItem(p, targetPath);
-        if (!ok) {
-            showMessage(QMessageBox::Warning, productTitle(),
-                        QStringLiteral("%1 '%2' to '%3'!").arg(move ? tr("Failed to move") : tr("Failed to copy"), p, targetPath),
-                        {tr("OK")});
-            if (ticket.locked())
-                break;
-            continue;
-        }
-        updateFolder(sourceFolder);
-    }
-    progress.setValue(paths.size());
-    QCoreApplication::processEvents();
-    progress.close();
+    transferItems(TransferRoad::Drop, view, paths, targetPath, move);
     if (!ticket.locked()) {
         updateFolder(targetPath);
         if (VYRItemContainer *shown = shownContainer())
