@@ -13,6 +13,8 @@ find src -name '*.cpp' | sort | xargs awk '
 FNR == 1 { depth = 0; ns = 0; head = ""; headline = 0; incomment = 0; inbody = 0 }
 {
   line = $0
+  # a preprocessor line is no part of the head of the next function
+  if (!inbody && !incomment && line ~ /^[ \t]*#/) { head = ""; next }
   # block comments, line comments, character and string literals go first
   out = ""
   while (length(line) > 0) {
