@@ -1,4 +1,4 @@
-#include "vyritemcontainer.h"
+#include "vyrfolder.h"
 
 VYRFolder::VYRFolder(VYRItemContainer *parent, const QString &name)
     : VYRItemContainer(name, parent)

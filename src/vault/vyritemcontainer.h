@@ -194,21 +194,7 @@ private:
     friend class VYRItem;
 };
 
-// A folder inside a vault.
-class VYRFolder : public VYRItemContainer
-{
-    Q_OBJECT
-public:
-    VYRFolder(VYRItemContainer *parent, const QString &name);
-    int getType() const override { return VYRItemType::Folder; }
-    bool canAddVault() override { return false; }
-    bool canAddFolder() override { return true; }
-    bool canAddFile() override { return true; }
-    bool canDelete() override { return true; }
-
-private:
-    VYRFolder(VYRItemContainer *parent, NoInit);
-    friend class VYRItemContainer;
-};
-
 #endif // VYRITEMCONTAINER_H
+
+// Every user of the container names its folders too.
+#include "vyrfolder.h"
