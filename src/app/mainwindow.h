@@ -37,6 +37,8 @@ class VYRFileDialog;
 class VYRFileSystemModel;
 class VYRProgressDialog;
 class ProgressPacer;
+class QElapsedTimer;
+struct VYRFileSystemEntry;
 class QDialog;
 class QFile;
 class QFileSystemModel;
@@ -596,6 +598,11 @@ private:
     int runJob(VYRCryptoThread &job);
     void wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog, ProgressPacer *pacer = nullptr);
     void showJobFailure(int result, const VYRProgressDialog *dialog);
+    bool encryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialog, ProgressPacer &pacer,
+                          const LockGeneration::Ticket &ticket, const VYRFileSystemEntry &entry,
+                          const QString &targetFolderPath, const QString &containerPath, bool last,
+                          const QString &title, const QString &encrypting, QElapsedTimer &statusShown,
+                          bool &yesToAll, bool &result);
     void deleteFileReference(const QString &itemPath);
 
     // ---- damaged vaults (mainwindow_status.cpp) ----
