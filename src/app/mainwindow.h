@@ -603,6 +603,9 @@ private:
                           const QString &targetFolderPath, const QString &containerPath, bool last,
                           const QString &title, const QString &encrypting, QElapsedTimer &statusShown,
                           bool &yesToAll, bool &result);
+    void decryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialog, const LockGeneration::Ticket &ticket,
+                          const VYRFileSystemEntry &entry, const QString &dest, const QString &title,
+                          QElapsedTimer &localShown, bool &localStale, int &lastResult, bool &go);
     void deleteFileReference(const QString &itemPath);
 
     // ---- damaged vaults (mainwindow_status.cpp) ----

@@ -324,6 +324,76 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
     return result;
 }
 
+// One file of an extraction, asked again as its answers say; go turns false to end the run.
+void MainWindow::decryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialog, const LockGeneration::Ticket &ticket,
+                                  const VYRFileSystemEntry &entry, const QString &dest, const QString &title,
+                                  QElapsedTimer &localShown, bool &localStale, int &lastResult, bool &go)
+{
+    for (bool retry = true; retry;) {
+        retry = false;
+        job->function = 1;
+        job->entry = entry;
+        int r = 0;
+        try {
+            r = runJob(*job);
+        } catch (const VYRException &e) {
+            showMessage(QMessageBox::Warning, title, QString::fromUtf8(e.what()), okButton());
+            r = e.code() ? e.code() : 1;
+        }
+        lastResult = r;
+        if (ticket.locked()) {
+            go = false;
+            return;
+        }
+        if (r == VYRException::FileNotFound) {
+            QApplication::restoreOverrideCursor();
+            setCursor(Qt::ArrowCursor);
+            const QString text =
+                QCoreApplication::translate("VYRFile", "The file [%1] is invalid and cannot be opened or "
+                                                       "decrypted.")
+                    .arg(entry.relativePath)
+                + QLatin1Char(' ')
+                + QCoreApplication::translate("VYRFile", "The file may be corrupt or has been tampered with.")
+                + QLatin1Char('\n')
+                + QCoreApplication::translate("VYRFile", "You can either delete the file reference or check "
+                                                         "if the drive is connected and try again.");
+            const int a = showMessage(QMessageBox::Question, title, text,
+                                      missingButtons()
+                                          << QCoreApplication::translate("MainWindowClass", "Delete file reference"),
+                                      MissingIgnore);
+            if (ticket.locked()) {
+                go = false;
+                return;
+            }
+            if (a == MissingTryAgain) {
+                retry = true;
+            } else if (a == MissingCancel) {
+                go = false;
+            } else if (a == MissingDeleteReference) {
+                deleteFileReference(entry.relativePath);
+            }
+        } else if (r == VYRException::InvalidFileName) {
+            showPlainBox(QMessageBox::Information, productTitle(),
+                         tr("The filename %1 contains characters that are not allowed on all platforms and "
+                            "cannot be copied.")
+                             .arg(entry.relativePath));
+            go = false;
+        } else if (r == VYRException::VolumeGone) {
+            jobVolumeGone(dest);
+            go = false;
+        } else if (r != 0) {
+            showJobFailure(r, dialog);
+            go = false;
+        } else if (!localShown.isValid() || localShown.elapsed() >= 250) {
+            refreshLocalView(dest);
+            localShown.start();
+            localStale = false;
+        } else {
+            localStale = true;
+        }
+    }
+}
+
 bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &destFolder)
 {
     VYR_DEBUG << "decryptItems to " << destFolder;
@@ -427,69 +497,7 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                 dialog->setCurrentFileSize(0);
             });
 
-            for (bool retry = true; retry;) {
-                retry = false;
-                job->function = 1;
-                job->entry = entry;
-                int r = 0;
-                try {
-                    r = runJob(*job);
-                } catch (const VYRException &e) {
-                    showMessage(QMessageBox::Warning, title, QString::fromUtf8(e.what()), okButton());
-                    r = e.code() ? e.code() : 1;
-                }
-                lastResult = r;
-                if (ticket.locked()) {
-                    go = false;
-                    break;
-                }
-                if (r == VYRException::FileNotFound) {
-                    QApplication::restoreOverrideCursor();
-                    setCursor(Qt::ArrowCursor);
-                    const QString text =
-                        QCoreApplication::translate("VYRFile", "The file [%1] is invalid and cannot be opened or "
-                                                               "decrypted.")
-                            .arg(entry.relativePath)
-                        + QLatin1Char(' ')
-                        + QCoreApplication::translate("VYRFile", "The file may be corrupt or has been tampered with.")
-                        + QLatin1Char('\n')
-                        + QCoreApplication::translate("VYRFile", "You can either delete the file reference or check "
-                                                                 "if the drive is connected and try again.");
-                    const int a = showMessage(QMessageBox::Question, title, text,
-                                              missingButtons()
-                                                  << QCoreApplication::translate("MainWindowClass", "Delete file reference"),
-                                              MissingIgnore);
-                    if (ticket.locked()) {
-                        go = false;
-                        break;
-                    }
-                    if (a == MissingTryAgain) {
-                        retry = true;
-                    } else if (a == MissingCancel) {
-                        go = false;
-                    } else if (a == MissingDeleteReference) {
-                        deleteFileReference(entry.relativePath);
-                    }
-                } else if (r == VYRException::InvalidFileName) {
-                    showPlainBox(QMessageBox::Information, productTitle(),
-                                 tr("The filename %1 contains characters that are not allowed on all platforms and "
-                                    "cannot be copied.")
-                                     .arg(entry.relativePath));
-                    go = false;
-                } else if (r == VYRException::VolumeGone) {
-                    jobVolumeGone(dest);
-                    go = false;
-                } else if (r != 0) {
-                    showJobFailure(r, dialog.get());
-                    go = false;
-                } else if (!localShown.isValid() || localShown.elapsed() >= 250) {
-                    refreshLocalView(dest);
-                    localShown.start();
-                    localStale = false;
-                } else {
-                    localStale = true;
-                }
-            }
+            decryptFileEntry(job.get(), dialog.get(), ticket, entry, dest, title, localShown, localStale, lastResult, go);
         }
     } catch (const VYRException &e) {
         showPlainBox(QMessageBox::Warning, title, QString::fromUtf8(e.what()));
