@@ -37,6 +37,8 @@ class VYRFileDialog;
 class VYRFileSystemModel;
 class VYRProgressDialog;
 class ProgressPacer;
+class QElapsedTimer;
+struct VYRFileSystemEntry;
 class QDialog;
 class QFile;
 class QFileSystemModel;
@@ -604,6 +606,14 @@ private:
     int runJob(VYRCryptoThread &job);
     void wireJob(VYRCryptoThread *job, VYRProgressDialog *dialog, ProgressPacer *pacer = nullptr);
     void showJobFailure(int result, const VYRProgressDialog *dialog);
+    bool encryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialog, ProgressPacer &pacer,
+                          const LockGeneration::Ticket &ticket, const VYRFileSystemEntry &entry,
+                          const QString &targetFolderPath, const QString &containerPath, bool last,
+                          const QString &title, const QString &encrypting, QElapsedTimer &statusShown,
+                          bool &yesToAll, bool &result);
+    void decryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialog, const LockGeneration::Ticket &ticket,
+                          const VYRFileSystemEntry &entry, const QString &dest, const QString &title,
+                          QElapsedTimer &localShown, bool &localStale, int &lastResult, bool &go);
     void deleteFileReference(const QString &itemPath);
 
     // ---- damaged vaults (mainwindow_status.cpp) ----

@@ -130,6 +130,118 @@ void MainWindow::showJobFailure(int result, const VYRProgressDialog *dialog)
     showMessage(QMessageBox::Warning, windowTitle(), VYRException::messageForCode(result), okButton());
 }
 
+// One file of an add, asked again as its answers say; false ends the run.
+bool MainWindow::encryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialog, ProgressPacer &pacer,
+                                  const LockGeneration::Ticket &ticket, const VYRFileSystemEntry &entry,
+                                  const QString &targetFolderPath, const QString &containerPath, bool last,
+                                  const QString &title, const QString &encrypting, QElapsedTimer &statusShown,
+                                  bool &yesToAll, bool &result)
+{
+    bool yes = false;
+    for (bool retry = true; retry;) {
+        retry = false;
+        int r = VYRException::Cancelled;
+        if (!dialog->canceledFlag) {
+            pacer.setLabels(encrypting, entry.path);
+            dialog->setCurrentFileSize(entry.size);
+            job->function = 0;
+            job->entry = entry;
+            job->targetContainerPath = containerPath;
+            job->overwrite = yes || yesToAll;
+            try {
+                r = runJob(*job);
+            } catch (const VYRException &e) {
+                showMessage(QMessageBox::Warning, title, QString::fromUtf8(e.what()), okButton());
+                dialog->cancel();
+                return false;
+            }
+        }
+        if (ticket.locked())
+            return false;
+        dialog->setRemainingSize(dialog->remainingSize() - entry.size);
+        switch (r) {
+        case 0: {
+            // The status line walks the whole vault: refreshed a few
+            // times a second and after the last file, not per file.
+            if (statusShown.isValid() && statusShown.elapsed() < 250 && !last)
+                break;
+            statusShown.start();
+            auto *c = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(containerPath));
+            if (c) {
+                VYRItemTryLocker lock(c, false);
+                updateVaultStats(c);
+            }
+            repaint();
+            break;
+        }
+        case VYRException::DiskFull:
+            showMessage(QMessageBox::Information, title,
+                        QCoreApplication::translate("MainWindowClass", "The application can not add more files because the vault's disk is full."),
+                        okButton());
+            dialog->cancel();
+            return false;
+        case VYRException::InvalidFileName:
+            showPlainBox(QMessageBox::Information, title,
+                         tr("The filename %1 contains characters that are not allowed on all platforms.")
+                             .arg(entry.relativePath));
+            result = false;
+            break;
+        case VYRException::FileExists: {
+            const int a = answerOr(
+                showMessage(QMessageBox::Question, title,
+                            tr("%1 already contains a file name '").arg(productTitle()) + entry.relativePath
+                                + tr("'. Would you like to replace the existing file?"),
+                            replaceButtons()),
+                ReplaceNo);
+            if (ticket.locked())
+                return false;
+            if (a == ReplaceNo) {
+                dialog->cancel();
+                return false;
+            }
+            (a == ReplaceAll ? yesToAll : yes) = true;
+            retry = true;
+            break;
+        }
+        case VYRException::CannotEncrypt:
+            showPlainBox(QMessageBox::Information, title,
+                         tr("It is not possible to encrypt the selected file. This may be due to a "
+                            "restriction of the USB flash drive file system or the drive is full."));
+            result = false;
+            break;
+        case VYRException::FileNotFound: {
+            const int a = showMessage(QMessageBox::Information, title,
+                                      QCoreApplication::translate("VYRFile", "File %1 does not exist").arg(entry.path),
+                                      missingButtons(), MissingIgnore);
+            if (ticket.locked())
+                return false;
+            if (a == MissingTryAgain) {
+                retry = true;
+            } else if (a == MissingCancel) {
+                dialog->cancel();
+                return false;
+            }
+            break;
+        }
+        case VYRException::VolumeGone: {
+            dialog->cancel();
+            auto *c = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(containerPath));
+            VYRVault *v = nullptr;
+            jobVolumeGone(c && c->getVault(&v) == 0 ? v->getPhysicalPath() : targetFolderPath);
+            return false;
+        }
+        default:
+            VYR_DEBUG << "Unhandled error while encrypting items " << r;
+            showJobFailure(r, dialog);
+            dialog->cancel();
+            return false;
+        }
+        if (job->cancel)
+            result = false;
+    }
+    return true;
+}
+
 bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList &localPaths)
 {
     const LockGeneration::Ticket ticket = lockGeneration().ticket();
@@ -176,7 +288,6 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
     QElapsedTimer statusShown;
     try {
         for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
-            bool yes = false;
             pacer.processEvents();
             if (ticket.locked())
                 return false;
@@ -200,107 +311,9 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 continue;
             }
 
-            for (bool retry = true; retry;) {
-                retry = false;
-                int r = VYRException::Cancelled;
-                if (!dialog->canceledFlag) {
-                    pacer.setLabels(encrypting, entry.path);
-                    dialog->setCurrentFileSize(entry.size);
-                    job->function = 0;
-                    job->entry = entry;
-                    job->targetContainerPath = containerPath;
-                    job->overwrite = yes || yesToAll;
-                    try {
-                        r = runJob(*job);
-                    } catch (const VYRException &e) {
-                        showMessage(QMessageBox::Warning, title, QString::fromUtf8(e.what()), okButton());
-                        dialog->cancel();
-                        return false;
-                    }
-                }
-                if (ticket.locked())
-                    return false;
-                dialog->setRemainingSize(dialog->remainingSize() - entry.size);
-                switch (r) {
-                case 0: {
-                    // The status line walks the whole vault: refreshed a few
-                    // times a second and after the last file, not per file.
-                    if (statusShown.isValid() && statusShown.elapsed() < 250 && &entry != &entries.constLast())
-                        break;
-                    statusShown.start();
-                    auto *c = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(containerPath));
-                    if (c) {
-                        VYRItemTryLocker lock(c, false);
-                        updateVaultStats(c);
-                    }
-                    repaint();
-                    break;
-                }
-                case VYRException::DiskFull:
-                    showMessage(QMessageBox::Information, title,
-                                QCoreApplication::translate("MainWindowClass", "The application can not add more files because the vault's disk is full."),
-                                okButton());
-                    dialog->cancel();
-                    return false;
-                case VYRException::InvalidFileName:
-                    showPlainBox(QMessageBox::Information, title,
-                                 tr("The filename %1 contains characters that are not allowed on all platforms.")
-                                     .arg(entry.relativePath));
-                    result = false;
-                    break;
-                case VYRException::FileExists: {
-                    const int a = answerOr(
-                        showMessage(QMessageBox::Question, title,
-                                    tr("%1 already contains a file name '").arg(productTitle()) + entry.relativePath
-                                        + tr("'. Would you like to replace the existing file?"),
-                                    replaceButtons()),
-                        ReplaceNo);
-                    if (ticket.locked())
-                        return false;
-                    if (a == ReplaceNo) {
-                        dialog->cancel();
-                        return false;
-                    }
-                    (a == ReplaceAll ? yesToAll : yes) = true;
-                    retry = true;
-                    break;
-                }
-                case VYRException::CannotEncrypt:
-                    showPlainBox(QMessageBox::Information, title,
-                                 tr("It is not possible to encrypt the selected file. This may be due to a "
-                                    "restriction of the USB flash drive file system or the drive is full."));
-                    result = false;
-                    break;
-                case VYRException::FileNotFound: {
-                    const int a = showMessage(QMessageBox::Information, title,
-                                              QCoreApplication::translate("VYRFile", "File %1 does not exist").arg(entry.path),
-                                              missingButtons(), MissingIgnore);
-                    if (ticket.locked())
-                        return false;
-                    if (a == MissingTryAgain) {
-                        retry = true;
-                    } else if (a == MissingCancel) {
-                        dialog->cancel();
-                        return false;
-                    }
-                    break;
-                }
-                case VYRException::VolumeGone: {
-                    dialog->cancel();
-                    auto *c = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(containerPath));
-                    VYRVault *v = nullptr;
-                    jobVolumeGone(c && c->getVault(&v) == 0 ? v->getPhysicalPath() : targetFolderPath);
-                    return false;
-                }
-                default:
-                    VYR_DEBUG << "Unhandled error while encrypting items " << r;
-                    showJobFailure(r, dialog.get());
-                    dialog->cancel();
-                    return false;
-                }
-                if (job->cancel)
-                    result = false;
-            }
+            if (!encryptFileEntry(job.get(), dialog.get(), pacer, ticket, entry, targetFolderPath, containerPath,
+                                  &entry == &entries.constLast(), title, encrypting, statusShown, yesToAll, result))
+                return false;
         }
     } catch (const VYRException &e) {
         showPlainBox(QMessageBox::Warning, title, QString::fromUtf8(e.what()));
@@ -309,6 +322,76 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
     dialog->setProgressValue(100);
     dialog->close();
     return result;
+}
+
+// One file of an extraction, asked again as its answers say; go turns false to end the run.
+void MainWindow::decryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialog, const LockGeneration::Ticket &ticket,
+                                  const VYRFileSystemEntry &entry, const QString &dest, const QString &title,
+                                  QElapsedTimer &localShown, bool &localStale, int &lastResult, bool &go)
+{
+    for (bool retry = true; retry;) {
+        retry = false;
+        job->function = 1;
+        job->entry = entry;
+        int r = 0;
+        try {
+            r = runJob(*job);
+        } catch (const VYRException &e) {
+            showMessage(QMessageBox::Warning, title, QString::fromUtf8(e.what()), okButton());
+            r = e.code() ? e.code() : 1;
+        }
+        lastResult = r;
+        if (ticket.locked()) {
+            go = false;
+            return;
+        }
+        if (r == VYRException::FileNotFound) {
+            QApplication::restoreOverrideCursor();
+            setCursor(Qt::ArrowCursor);
+            const QString text =
+                QCoreApplication::translate("VYRFile", "The file [%1] is invalid and cannot be opened or "
+                                                       "decrypted.")
+                    .arg(entry.relativePath)
+                + QLatin1Char(' ')
+                + QCoreApplication::translate("VYRFile", "The file may be corrupt or has been tampered with.")
+                + QLatin1Char('\n')
+                + QCoreApplication::translate("VYRFile", "You can either delete the file reference or check "
+                                                         "if the drive is connected and try again.");
+            const int a = showMessage(QMessageBox::Question, title, text,
+                                      missingButtons()
+                                          << QCoreApplication::translate("MainWindowClass", "Delete file reference"),
+                                      MissingIgnore);
+            if (ticket.locked()) {
+                go = false;
+                return;
+            }
+            if (a == MissingTryAgain) {
+                retry = true;
+            } else if (a == MissingCancel) {
+                go = false;
+            } else if (a == MissingDeleteReference) {
+                deleteFileReference(entry.relativePath);
+            }
+        } else if (r == VYRException::InvalidFileName) {
+            showPlainBox(QMessageBox::Information, productTitle(),
+                         tr("The filename %1 contains characters that are not allowed on all platforms and "
+                            "cannot be copied.")
+                             .arg(entry.relativePath));
+            go = false;
+        } else if (r == VYRException::VolumeGone) {
+            jobVolumeGone(dest);
+            go = false;
+        } else if (r != 0) {
+            showJobFailure(r, dialog);
+            go = false;
+        } else if (!localShown.isValid() || localShown.elapsed() >= 250) {
+            refreshLocalView(dest);
+            localShown.start();
+            localStale = false;
+        } else {
+            localStale = true;
+        }
+    }
 }
 
 bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &destFolder)
@@ -414,69 +497,7 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                 dialog->setCurrentFileSize(0);
             });
 
-            for (bool retry = true; retry;) {
-                retry = false;
-                job->function = 1;
-                job->entry = entry;
-                int r = 0;
-                try {
-                    r = runJob(*job);
-                } catch (const VYRException &e) {
-                    showMessage(QMessageBox::Warning, title, QString::fromUtf8(e.what()), okButton());
-                    r = e.code() ? e.code() : 1;
-                }
-                lastResult = r;
-                if (ticket.locked()) {
-                    go = false;
-                    break;
-                }
-                if (r == VYRException::FileNotFound) {
-                    QApplication::restoreOverrideCursor();
-                    setCursor(Qt::ArrowCursor);
-                    const QString text =
-                        QCoreApplication::translate("VYRFile", "The file [%1] is invalid and cannot be opened or "
-                                                               "decrypted.")
-                            .arg(entry.relativePath)
-                        + QLatin1Char(' ')
-                        + QCoreApplication::translate("VYRFile", "The file may be corrupt or has been tampered with.")
-                        + QLatin1Char('\n')
-                        + QCoreApplication::translate("VYRFile", "You can either delete the file reference or check "
-                                                                 "if the drive is connected and try again.");
-                    const int a = showMessage(QMessageBox::Question, title, text,
-                                              missingButtons()
-                                                  << QCoreApplication::translate("MainWindowClass", "Delete file reference"),
-                                              MissingIgnore);
-                    if (ticket.locked()) {
-                        go = false;
-                        break;
-                    }
-                    if (a == MissingTryAgain) {
-                        retry = true;
-                    } else if (a == MissingCancel) {
-                        go = false;
-                    } else if (a == MissingDeleteReference) {
-                        deleteFileReference(entry.relativePath);
-                    }
-                } else if (r == VYRException::InvalidFileName) {
-                    showPlainBox(QMessageBox::Information, productTitle(),
-                                 tr("The filename %1 contains characters that are not allowed on all platforms and "
-                                    "cannot be copied.")
-                                     .arg(entry.relativePath));
-                    go = false;
-                } else if (r == VYRException::VolumeGone) {
-                    jobVolumeGone(dest);
-                    go = false;
-                } else if (r != 0) {
-                    showJobFailure(r, dialog.get());
-                    go = false;
-                } else if (!localShown.isValid() || localShown.elapsed() >= 250) {
-                    refreshLocalView(dest);
-                    localShown.start();
-                    localStale = false;
-                } else {
-                    localStale = true;
-                }
-            }
+            decryptFileEntry(job.get(), dialog.get(), ticket, entry, dest, title, localShown, localStale, lastResult, go);
         }
     } catch (const VYRException &e) {
         showPlainBox(QMessageBox::Warning, title, QString::fromUtf8(e.what()));
