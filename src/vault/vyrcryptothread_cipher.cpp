@@ -1,6 +1,6 @@
 #include "vyrcryptothread.h"
 #include "vyrcryptothread_p.h"
-#include "vyrcryptothread_piecewriter.h"
+#include "vyrcryptothread_writer.h"
 
 #include "atomicfile.h"
 #include "fileutils.h"

@@ -1,5 +1,5 @@
-#ifndef VYRCRYPTOTHREAD_PIECEWRITER_H
-#define VYRCRYPTOTHREAD_PIECEWRITER_H
+#ifndef VYRCRYPTOTHREAD_WRITER_H
+#define VYRCRYPTOTHREAD_WRITER_H
 
 #include "vyrcryptothread.h"
 
@@ -152,4 +152,4 @@ private:
     std::thread m_thread; // last: started once everything above is set
 };
 
-#endif // VYRCRYPTOTHREAD_PIECEWRITER_H
+#endif // VYRCRYPTOTHREAD_WRITER_H
