@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,14 @@ class VYRVault;
 //     job.startFile();
 //     if (job.waitForFile() != 0) ...
 //
+// A caller may also queue files ahead (queueFile(), then takeResult() for
+// each in turn), so that the job goes from one small file to the next
+// without waiting for the caller between them. The job still runs one file
+// at a time, in order, and never begins a file after one that ended with a
+// result other than 0 or after a cancel: the caller answers that result
+// first, drops the files queued behind it (dropQueued()) and queues again
+// as its answer says.
+//
 // The thread is started by the first file and lives until endJob() (or the
 // destructor), so a command of many small files pays for one thread. A job
 // started with QThread::start() instead runs the fields as one file and
@@ -55,10 +64,32 @@ public:
     int decrypt(QString source, QString target);
 
     // Runs the job fields as the next file on the job's thread (started
-    // when not yet running) and returns at once. Clears cancel and result.
+    // when not yet running) and returns at once. Clears cancel and result
+    // when no file of the job is under way or queued.
     void startFile();
+    // startFile() for a file queued behind others: the job fields are
+    // copied, so the caller may fill them for the next file at once.
+    void queueFile();
+    // The result of the oldest file queued whose result was not taken yet,
+    // waited for as waitForFile() waits (also left in result). A file that
+    // never began because one before it ended with a result other than 0 or
+    // was cancelled gives Cancelled.
+    int takeResult();
+    // Takes the queued files that have not begun out of the queue: they
+    // never run, and no result comes for them. Returns how many.
+    int dropQueued();
+    // Files queued whose results have not been taken.
+    int filesInFlight() const { return int(m_started - m_taken); }
+    // Whether a file of size bytes may be queued behind inFlight others: a
+    // few small ones, whose hand-over would cost more than their work. A
+    // large one begins only once the caller has answered all before it, so
+    // that its progress is shown as its own.
+    static bool mayQueueAhead(int inFlight, qint64 size)
+    {
+        return inFlight == 0 || (inFlight < QueueAheadFiles && size < QueueAheadBelow);
+    }
     // Waits for the file begun by startFile() to end and returns its result
-    // (also left in result). It runs the calling thread's event loop until
+    // (also left in result); with files queued ahead, takeResult(). It runs the calling thread's event loop until
     // the job's fileFinished signal arrives, without polling, so progress and
     // messages are delivered and the window stays responsive meanwhile; every
     // signal the file emitted has been delivered when it returns. Should
@@ -74,6 +105,8 @@ public:
     // Bytes per read and write. Larger pieces made an add of a large file
     // faster but the extraction after it slower, on the machine measured.
     static constexpr int Piece = 64 * 1024;
+    static constexpr int QueueAheadFiles = 32;
+    static constexpr qint64 QueueAheadBelow = 16 * Piece;
 
     std::atomic<bool> cancel{false}; // set by progress_canceled() from another thread
     int result = 0;
@@ -209,13 +242,31 @@ private:
     QDateTime m_targetCreated; // an extraction's times, set before the target closes
     QDateTime m_targetModified;
 
+    // The job fields of one file, as they were when it was queued.
+    struct QueuedFile
+    {
+        int function = 0;
+        VYRFileSystemEntry entry;
+        QString targetContainerPath;
+        QString targetFolder;
+        QDateTime date;
+        bool overwrite = false;
+    };
+    QueuedFile fields() const;
+    QueuedFile m_file; // job thread: the file under way
+
     QMutex m_mutex;
     QWaitCondition m_wake;  // a file or the stop is pending
-    QWaitCondition m_idle;  // the current file has ended
-    QWaitCondition m_done;  // ... and its signals are posted
-    quint64 m_finished = 0; // files whose signals are all posted
-    bool m_pending = false;
-    bool m_busy = false;
+    QWaitCondition m_idle;  // no file under way, and none due to begin
+    QWaitCondition m_done;  // a file has ended and its signals are posted
+    QList<QueuedFile> m_queue; // not begun yet
+    QList<int> m_results;      // of the files ended, not taken yet
+    quint64 m_begun = 0;       // files taken off the queue by the job
+    quint64 m_finished = 0;    // files whose signals are all posted
+    quint64 m_wantFinished = 0; // the owner waits until this many have ended
+    static constexpr quint64 WakeEvery = 16;
+    bool m_running = false;    // a file is under way
+    bool m_halted = false;     // a file ended with a result other than 0, or cancelled
     bool m_stop = false;
     bool m_jobThread = false; // files run by startFile(), not by start()
     QStringList m_replaced; // targets renamed over without a flush yet
@@ -226,9 +277,11 @@ private:
     qint64 m_figure = 0;
     qint64 m_figureUsed = 0;
     QElapsedTimer m_figureAsked;
-    // owner thread only
+    // owner thread only: files queued (less those dropped), their results
+    // delivered and taken
     quint64 m_started = 0;
     quint64 m_delivered = 0;
+    quint64 m_taken = 0;
     QEventLoop *m_waitLoop = nullptr;
     QElapsedTimer m_loopRan; // the last wait that ran the event loop ended
 };

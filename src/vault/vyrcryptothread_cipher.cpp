@@ -97,7 +97,7 @@ int VYRCryptoThread::encryptTo(const QString &source, Descriptor &in, qint64 siz
     }
     // The header goes out with the first block, in one write.
     char *b = buffer();
-    if (VYRCrypto::encodeFileHeader(b, iv, date, headerName, cipherId, &key) != 0) {
+    if (VYRCrypto::encodeFileHeader(b, iv, m_file.date, headerName, cipherId, &key) != 0) {
         VYR_ERROR << "error during writeFileHeader";
         in.close();
         out.close();
@@ -434,7 +434,7 @@ bool VYRCryptoThread::freeRoom(const QString &path, qint64 need, qint64 &free)
 
 bool VYRCryptoThread::volumeGone()
 {
-    if (function == 1)
+    if (m_file.function == 1)
         return !m_tree.rootOnItsVolume();
     if (m_volumeDevice == 0)
         return false; // a vault never loaded: nothing to compare with

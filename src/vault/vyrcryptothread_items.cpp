@@ -123,7 +123,7 @@ int VYRCryptoThread::refusedTreeWork(const QString &path, int missing)
 
 int VYRCryptoThread::runEncrypt()
 {
-    const QString source = entry.path;
+    const QString source = m_file.entry.path;
     PlatformFiles::Status status;
     QString why;
     // One open and one statx give existence, type, size and both dates.
@@ -138,9 +138,9 @@ int VYRCryptoThread::runEncrypt()
     const QString name = FileUtils::getFileName(QDir::fromNativeSeparators(source));
     // The vault found stays while the work on its tree is registered.
     const VYRItemContainer::WalkGuard walking;
-    const std::unique_ptr<VaultTasks::Work> work = beginTreeWork(targetContainerPath);
+    const std::unique_ptr<VaultTasks::Work> work = beginTreeWork(m_file.targetContainerPath);
     if (!work)
-        return refusedTreeWork(targetContainerPath, VYRException::DestinationMissing);
+        return refusedTreeWork(m_file.targetContainerPath, VYRException::DestinationMissing);
     VYRItemContainer *container = nullptr;
     std::unique_ptr<VYRItemTryLocker> containerLock;
     VYRItem *item = nullptr;
@@ -151,7 +151,7 @@ int VYRCryptoThread::runEncrypt()
         return r;
 
     // The file as it is now counts, should it have grown since it was listed.
-    const qint64 size = qMax(entry.size, status.size);
+    const qint64 size = qMax(m_file.entry.size, status.size);
     if (const int r = checkRoom(vault, size))
         return r;
 
@@ -196,16 +196,16 @@ int VYRCryptoThread::runEncrypt()
 int VYRCryptoThread::findTarget(const QString &name, VYRItemContainer *&container,
                                 std::unique_ptr<VYRItemTryLocker> &containerLock, VYRItem *&item)
 {
-    container = qobject_cast<VYRItemContainer *>(itemAtPath(targetContainerPath));
+    container = qobject_cast<VYRItemContainer *>(itemAtPath(m_file.targetContainerPath));
     if (!container || container->getType() == VYRItemType::FileSystem) {
-        VYR_ERROR << "no container at" << targetContainerPath;
+        VYR_ERROR << "no container at" << m_file.targetContainerPath;
         return VYRException::DestinationMissing;
     }
     containerLock = std::make_unique<VYRItemTryLocker>(container, true, lockWaitMs);
 
     item = container->childByName(name);
     if (item) {
-        if (!overwrite)
+        if (!m_file.overwrite)
             return VYRException::FileExists;
         replacing = true;
     }
@@ -330,21 +330,21 @@ void VYRCryptoThread::completeAdd(VYRFile *file, bool isNew, const QString &targ
 int VYRCryptoThread::runDecrypt()
 {
     // The open folders of the tree stay for the next file of the job.
-    const QString root = QDir::cleanPath(targetFolder.isEmpty() ? FileUtils::getDirPath(entry.path) : targetFolder);
+    const QString root = QDir::cleanPath(m_file.targetFolder.isEmpty() ? FileUtils::getDirPath(m_file.entry.path) : m_file.targetFolder);
     if (m_tree.root() != root)
         m_tree.setRoot(root);
     QString relative;
-    if (!m_tree.relativeOf(entry.path, &relative)) {
-        VYR_ERROR << "refused extraction to" << entry.path << "outside" << root;
+    if (!m_tree.relativeOf(m_file.entry.path, &relative)) {
+        VYR_ERROR << "refused extraction to" << m_file.entry.path << "outside" << root;
         return VYRException::InvalidFileName;
     }
-    if (entry.isDir)
-        return openTargetFolder(relative, true, entry.path);
+    if (m_file.entry.isDir)
+        return openTargetFolder(relative, true, m_file.entry.path);
     const VYRItemContainer::WalkGuard walking;
-    const std::unique_ptr<VaultTasks::Work> work = beginTreeWork(entry.relativePath);
+    const std::unique_ptr<VaultTasks::Work> work = beginTreeWork(m_file.entry.relativePath);
     if (!work)
-        return refusedTreeWork(entry.relativePath, VYRException::InvalidPointer);
-    VYRItem *item = itemAtPath(entry.relativePath);
+        return refusedTreeWork(m_file.entry.relativePath, VYRException::InvalidPointer);
+    VYRItem *item = itemAtPath(m_file.entry.relativePath);
     if (!item || item->getType() != VYRItemType::File)
         return VYRException::InvalidPointer;
     auto *file = static_cast<VYRFile *>(item);
@@ -354,8 +354,8 @@ int VYRCryptoThread::runDecrypt()
         VYR_ERROR << "getVault failed";
         return VYRException::VaultNotFound;
     }
-    if (!FileUtils::isValidFileName(file->getName()) || !isContainedPath(entry.path)) {
-        VYR_ERROR << "refused extraction of" << file->getName() << "to" << entry.path;
+    if (!FileUtils::isValidFileName(file->getName()) || !isContainedPath(m_file.entry.path)) {
+        VYR_ERROR << "refused extraction of" << file->getName() << "to" << m_file.entry.path;
         return VYRException::InvalidFileName;
     }
     key = vault->key();
@@ -366,7 +366,7 @@ int VYRCryptoThread::runDecrypt()
     m_targetModified = file->getDateModified();
     m_expectedPlainBytes = file->getSize();
     m_expectedName = file->getVaultPath_imp();
-    const int r = decrypt(file->getFullPhysicalFileName_imp(), entry.path);
+    const int r = decrypt(file->getFullPhysicalFileName_imp(), m_file.entry.path);
     m_expectedPlainBytes = -1;
     m_expectedName.clear();
     m_targetCreated = m_targetModified = QDateTime();

@@ -122,6 +122,8 @@ private slots:
     void filesOfOneJobShareOneThread();
     void manyFilesEachWithItsOwnResult_data();
     void manyFilesEachWithItsOwnResult();
+    void queuedFilesHaltAtAResult_data();
+    void queuedFilesHaltAtAResult();
     void cancelWhileWaiting();
     void programExitDuringWait();
     void extractNewAndReplacedTargets();
@@ -1152,6 +1154,99 @@ void TestCryptoThread::manyFilesEachWithItsOwnResult()
         else if (function == 1)
             QCOMPARE(QFileInfo::exists(out + QLatin1Char('/') + name), outcome(i) == 0);
     }
+}
+
+void TestCryptoThread::queuedFilesHaltAtAResult_data()
+{
+    QTest::addColumn<QString>("stop"); // what ends the fourth file
+    QTest::addColumn<int>("result");
+    QTest::newRow("name exists") << "exists" << int(VYRException::FileExists);
+    QTest::newRow("cancelled") << "cancel" << int(VYRException::Cancelled);
+    QTest::newRow("disk full") << "full" << int(VYRException::DiskFull);
+}
+
+// Files queued ahead of the caller: the job runs them in turn and never
+// begins one behind a file whose result the caller has yet to answer, so
+// nothing the answer would have stopped is stored. Those behind get no
+// result once dropped, and run when queued again.
+void TestCryptoThread::queuedFilesHaltAtAResult()
+{
+    QFETCH(QString, stop);
+    QFETCH(int, result);
+    const int files = 10;
+    VYRCryptoThread job;
+    for (int i = 0; i < files; ++i)
+        QVERIFY(TestSupport::writeFile(m_scratch + QStringLiteral("/q%1.bin").arg(i),
+                                       TestSupport::pseudoRandomBytes(2000, quint32(i))));
+    if (stop == "exists")
+        QCOMPARE(JobDriver::addFile(job, m_scratch + QStringLiteral("/q3.bin"), QStringLiteral("V/F")), 0);
+    QCOMPARE(job.endJob(), 0);
+    // the fourth file's data write: a cancel, or a disk that is full
+    std::atomic<int> writes{0};
+    job.writeBlock = [&](int fd, const char *d, qint64 n) -> qint64 {
+        if (++writes == 4) {
+            if (stop == "cancel")
+                job.cancel = true;
+            if (stop == "full")
+                return 0;
+        }
+        return PlatformFiles::writeAll(fd, d, n);
+    };
+    job.freeDisk = [&](const QString &, qint64 &bytes) {
+        bytes = stop == "full" && writes >= 4 && writes < 100 ? 0 : qint64(1) << 40;
+        return true;
+    };
+    auto queue = [&](int i, bool overwrite) {
+        job.function = 0;
+        job.overwrite = overwrite;
+        job.targetContainerPath = QStringLiteral("V/F");
+        job.entry = VYRFileSystemEntry(m_scratch + QStringLiteral("/q%1.bin").arg(i), QString(), false, 2000);
+        job.queueFile();
+    };
+    auto stored = [&] {
+        QStringList names;
+        auto *f = qobject_cast<VYRItemContainer *>(m_vault->findItem(QStringLiteral("/F")));
+        for (VYRItem *c : f->getChildren())
+            names << c->getName();
+        names.sort();
+        return names;
+    };
+    const QStringList before = stored();
+    for (int i = 0; i < files; ++i)
+        queue(i, false);
+    QCOMPARE(job.filesInFlight(), files);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(job.takeResult(), 0);
+    QCOMPARE(job.takeResult(), result);
+    // the job stays where it is while the caller answers
+    QTest::qWait(50);
+    QStringList expected = before + QStringList{"q0.bin", "q1.bin", "q2.bin"};
+    expected.sort();
+    QCOMPARE(stored(), expected);
+    // no data file of a later one either, nor the fourth's own when it failed
+    int dataFiles = 0;
+    for (QDirIterator it(m_vaultFolder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (QFileInfo(path).fileName().size() == 32 && QFileInfo(path).dir().dirName().size() == 2)
+            ++dataFiles;
+    }
+    QCOMPARE(dataFiles, expected.size());
+    QCOMPARE(job.filesInFlight(), files - 4);
+    // a file behind the answer that is taken without a drop never ran
+    QCOMPARE(job.takeResult(), int(VYRException::Cancelled));
+    QCOMPARE(job.dropQueued(), files - 5);
+    QCOMPARE(job.filesInFlight(), 0);
+    QVERIFY(!stored().contains(QStringLiteral("q4.bin")));
+    // queued again as the answer says: the fourth replaced, the rest added
+    writes = 100;
+    for (int i = 3; i < files; ++i)
+        queue(i, true);
+    for (int i = 3; i < files; ++i)
+        QCOMPARE(job.takeResult(), 0);
+    QCOMPARE(job.endJob(), 0);
+    for (int i = 0; i < files; ++i)
+        QCOMPARE(plainOf(job, QStringLiteral("V/F/q%1.bin").arg(i), m_scratch),
+                 TestSupport::pseudoRandomBytes(2000, quint32(i)));
 }
 
 // A cancel from a slot run inside waitForFile() ends that file alone; the

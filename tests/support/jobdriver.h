@@ -43,32 +43,45 @@ inline int extract(VYRCryptoThread &job, const QString &treePath, const QString 
 }
 
 // Adds PC files and folders below the container at treePath (container is
-// that container): folders are made in the tree, files run through the job.
-// Stops at the first result that is not 0 and returns it.
+// that container): folders are made in the tree, files run through the job,
+// the small ones queued ahead as the window queues them. Stops at the first
+// result that is not 0 and returns it.
 inline int addTree(VYRCryptoThread &job, const QStringList &paths, VYRItemContainer *container,
                    const QString &treePath, int *filesDone = nullptr)
 {
     QList<VYRFileSystemEntry> entries;
     Utils::expandDirTree(paths, entries, QString(), QString());
-    for (const VYRFileSystemEntry &e : qAsConst(entries)) {
+    int next = 0; // the next entry to queue
+    for (int i = 0; i < entries.size(); ++i) {
+        const VYRFileSystemEntry &e = entries.at(i);
         const QString rel = QDir::fromNativeSeparators(e.relativePath);
         const QString parentRel = rel.left(rel.lastIndexOf(QLatin1Char('/')));
         if (e.isDir) {
+            // the files before it are all answered: the queue stops at a folder
             VYRItemContainer *parent = container->findContainerByPath(parentRel);
             if (!parent)
                 return 9;
             const QString name = rel.mid(rel.lastIndexOf(QLatin1Char('/')) + 1);
             if (!parent->hasChild(name))
                 parent->addFolder(name);
+            next = i + 1;
             continue;
         }
-        job.function = 0;
-        job.overwrite = false;
-        job.targetContainerPath = treePath + parentRel;
-        job.entry = e;
-        const int r = run(job);
-        if (r != 0)
+        for (next = qMax(next, i); next < entries.size() && !entries.at(next).isDir
+             && VYRCryptoThread::mayQueueAhead(job.filesInFlight(), entries.at(next).size);
+             ++next) {
+            const QString r = QDir::fromNativeSeparators(entries.at(next).relativePath);
+            job.function = 0;
+            job.overwrite = false;
+            job.targetContainerPath = treePath + r.left(r.lastIndexOf(QLatin1Char('/')));
+            job.entry = entries.at(next);
+            job.queueFile();
+        }
+        const int r = job.takeResult();
+        if (r != 0) {
+            job.dropQueued();
             return r;
+        }
         if (filesDone)
             ++*filesDone;
     }
@@ -76,19 +89,28 @@ inline int addTree(VYRCryptoThread &job, const QStringList &paths, VYRItemContai
 }
 
 // Extracts the items below a container into a PC folder, folders first, as
-// the window does: the job makes the folders below the chosen one.
+// the window does: the job makes the folders below the chosen one, and the
+// small files are queued ahead.
 inline int extractTree(VYRCryptoThread &job, const QList<VYRItem *> &items, const QString &folder)
 {
     QList<VYRFileSystemEntry> entries;
     qint64 total = 0;
     VYRItemContainer::expandItemTree(items, entries, folder, total);
     job.targetFolder = folder;
-    for (const VYRFileSystemEntry &e : qAsConst(entries)) {
-        job.function = 1;
-        job.entry = e;
-        const int r = run(job);
-        if (r != 0)
+    int next = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        for (next = qMax(next, i);
+             next < entries.size() && VYRCryptoThread::mayQueueAhead(job.filesInFlight(), entries.at(next).size);
+             ++next) {
+            job.function = 1;
+            job.entry = entries.at(next);
+            job.queueFile();
+        }
+        const int r = job.takeResult();
+        if (r != 0) {
+            job.dropQueued();
             return r;
+        }
     }
     return 0;
 }
