@@ -86,6 +86,8 @@ private slots:
     void extractionEstimateFromMeasuredRate();
     void extractionRefusesPlantedLink();
     void replaceQuestionClosedReplacesNothing();
+    void replaceAnsweredWhileFilesAreQueued_data();
+    void replaceAnsweredWhileFilesAreQueued();
     void lockDuringQuestionStopsTheJob();
     void programFoldersRefused();
     void localCopyOntoItselfSkipped();
@@ -688,6 +690,74 @@ void TestBrowseWindow::replaceQuestionClosedReplacesNothing()
     f.presenter->clickButton("OK");
     w->decryptItems({v->childByName("a.txt")}, out);
     QCOMPARE(TestSupport::readFile(out + "/a.txt"), QByteArray("mine"));
+}
+
+void TestBrowseWindow::replaceAnsweredWhileFilesAreQueued_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("done"); // every file added or replaced
+    QTest::newRow("no") << QStringList{" No "} << 1 << false;
+    QTest::newRow("yes, then yes") << QStringList{" Yes ", " Yes "} << 2 << true;
+    QTest::newRow("yes to all") << QStringList{"Yes to All"} << 1 << true;
+    QTest::newRow("yes, then no") << QStringList{" Yes ", " No "} << 2 << false;
+}
+
+// The small files of an add are queued ahead of the window; a name that
+// exists stops the job there until the question is answered, and what
+// the answer stops is never stored.
+void TestBrowseWindow::replaceAnsweredWhileFilesAreQueued()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(int, asked);
+    QFETCH(bool, done);
+    BrowseWindow f;
+    VYRVault *v = f.addVault("V");
+    MainWindow *w = f.window.get();
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << QStringLiteral("f%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+    const QString pc = f.makeTree("pc", QStringList(names).replaceInStrings(QRegularExpression("^"), "q/"));
+    v->addFolder("q");
+    QVERIFY(w->encryptItems("V/q", {pc + "/q/f05.txt", pc + "/q/f20.txt"}));
+    for (const QString &n : names)
+        QVERIFY(TestSupport::writeFile(pc + "/q/" + n, "new " + n.toUtf8()));
+    const int before = f.askedTexts().size();
+    for (const QString &a : answers)
+        f.presenter->clickButton(a);
+    QCOMPARE(w->encryptItems("V", {pc + "/q"}), done);
+    const QStringList questions = f.askedTexts().mid(before);
+    QCOMPARE(questions.size(), asked);
+    auto *q = qobject_cast<VYRItemContainer *>(v->childByName("q"));
+    QVERIFY(q);
+    // The files run from the last name down: a question answered No stops
+    // the run at its file (f20 first, then f05), and no later file is stored.
+    const int stop = done ? -1 : answers.size() == 1 ? 20 : 5;
+    int replaced = 0;
+    for (int i = 0; i < 40; ++i) {
+        const QString n = names.at(i);
+        VYRItem *item = q->childByName(n);
+        const bool existed = i == 5 || i == 20;
+        QVERIFY2((item != nullptr) == (i > stop || existed), qPrintable(n));
+        if (!item)
+            continue;
+        const QByteArray content = vaultContent(item, f.dir.path() + "/check" + n);
+        if (i > stop) {
+            QCOMPARE(content, "new " + n.toUtf8());
+            replaced += existed ? 1 : 0;
+        } else {
+            QVERIFY2(content.startsWith("content of"), qPrintable(n));
+        }
+    }
+    // no data file of a file that was never added
+    int dataFiles = 0;
+    for (QDirIterator it(v->getPhysicalPath(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QFileInfo fi(it.next());
+        if (fi.fileName().size() == 32 && fi.dir().dirName().size() == 2)
+            ++dataFiles;
+    }
+    // (a replaced file's old data goes with the next save)
+    QCOMPARE(dataFiles, q->getChildren().size() + replaced);
 }
 
 void TestBrowseWindow::openAnsweredLater_data()

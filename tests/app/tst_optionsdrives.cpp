@@ -333,24 +333,31 @@ void TestOptionsDrives::ownDriveRemovedDuringAddStopsIt()
         auto *c = qobject_cast<VYRItemContainer *>(vault->childByName("add"));
         return c ? c->getChildren().size() : 0;
     };
-    int listedAtRemoval = -1;
+    // Counted when the box comes: the files queued ahead of the window run
+    // on meanwhile, but none begins once the box is there.
+    int listedAtBox = -1;
+    f->presenter()->onAsk = [&](const ScriptedPresenter::Asked &) { listedAtBox = addedCount(); };
+    bool removed = false;
     QTimer watch;
     connect(&watch, &QTimer::timeout, w, [&] {
-        if (listedAtRemoval >= 0 || addedCount() < 1)
+        if (removed || addedCount() < 1)
             return;
-        listedAtRemoval = addedCount();
+        removed = true;
         QFile::remove(w->settingFilePath);
         w->refresh_vaults();
     });
     watch.start(0);
     QVERIFY(!w->encryptItems("Flash Drive", {pc().filePath("add")}));
     watch.stop();
+    f->presenter()->onAsk = nullptr;
     mountPointOnStick = false;
-    QVERIFY(listedAtRemoval >= 1);
+    QVERIFY(listedAtBox >= 0); // the box came (the file under way at the removal may have gone again)
     QCOMPARE(f->presenter()->asked.size(), 1);
     QVERIFY(!w->isVisible());
     // at most the file under way when the box came
-    QVERIFY2(addedCount() <= listedAtRemoval + 1, qPrintable(QString::number(addedCount())));
+    QVERIFY2(addedCount() <= listedAtBox + 1,
+             qPrintable(QStringLiteral("%1 added, %2 at the box").arg(addedCount()).arg(listedAtBox)));
+    QVERIFY(addedCount() < 1000);
 }
 
 QTEST_MAIN(TestOptionsDrives)

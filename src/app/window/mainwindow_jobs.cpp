@@ -54,6 +54,47 @@ int answerOr(int answer, int nothing)
 {
     return answer < 0 ? nothing : answer;
 }
+
+// Queues the files of an add from entry from on, as many small ones as the
+// job takes ahead, up to the next folder (made in the tree by the window
+// once the files before it are answered). The index of the first entry
+// not queued.
+int queueAdds(VYRCryptoThread *job, const QList<VYRFileSystemEntry> &entries, int from,
+              const QString &targetFolderPath, bool overwrite)
+{
+    int next = from;
+    for (; next < entries.size(); ++next) {
+        const VYRFileSystemEntry &e = entries.at(next);
+        if (e.isDir || !VYRCryptoThread::mayQueueAhead(job->filesInFlight(), e.size))
+            break;
+        job->function = 0;
+        job->entry = e;
+        job->targetContainerPath = JobPlan::targetContainerPath(targetFolderPath, e.relativePath);
+        job->overwrite = overwrite;
+        job->queueFile();
+    }
+    return next;
+}
+
+// The same for an extraction from entry from on; current is the entry the
+// window is at, whose question is answered. A later file whose target
+// exists is asked first, so the queue stops before it.
+int queueExtractions(VYRCryptoThread *job, const QList<VYRFileSystemEntry> &entries, int from, int current,
+                     bool yesToAll)
+{
+    int next = from;
+    for (; next < entries.size(); ++next) {
+        const VYRFileSystemEntry &e = entries.at(next);
+        if (!VYRCryptoThread::mayQueueAhead(job->filesInFlight(), e.size))
+            break;
+        if (next > current && !e.isDir && !yesToAll && QFileInfo::exists(e.path))
+            break;
+        job->function = 1;
+        job->entry = e;
+        job->queueFile();
+    }
+    return next;
+}
 } // namespace
 
 void MainWindow::showPlainBox(QMessageBox::Icon icon, const QString &title, const QString &text)
@@ -138,10 +179,21 @@ bool MainWindow::encryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialo
                                   bool &yesToAll, bool &result)
 {
     bool yes = false;
+    // the first run was queued with the files after it
+    bool queued = true;
     for (bool retry = true; retry;) {
         retry = false;
         int r = VYRException::Cancelled;
-        if (!dialog->canceledFlag) {
+        if (queued) {
+            queued = false;
+            pacer.setLabels(encrypting, entry.path);
+            dialog->setCurrentFileSize(entry.size);
+            r = job->takeResult();
+            // the files queued behind it wait for this answer: they go, and
+            // are queued again as it says
+            if (r != 0)
+                job->dropQueued();
+        } else if (!dialog->canceledFlag) {
             pacer.setLabels(encrypting, entry.path);
             dialog->setCurrentFileSize(entry.size);
             job->function = 0;
@@ -286,12 +338,18 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
     const QString encrypting = QCoreApplication::translate("MainWindowClass", "Encrypting...");
     bool yesToAll = false;
     QElapsedTimer statusShown;
+    // A lock or a drive that goes stops the files queued at once.
+    const LockGeneration::Watch watch(m_lockGeneration, job->cancel);
+    int next = 0; // entries before it are queued or done
     try {
-        for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
+        for (int i = 0; i < entries.size(); ++i) {
+            const VYRFileSystemEntry &entry = entries.at(i);
             pacer.processEvents();
             if (ticket.locked())
                 return false;
-            if (dialog->errorSeen || dialog->accessDeniedSeen)
+            // A text of a file queued further on is shown already; the run
+            // ends once that file's result has been answered.
+            if ((dialog->errorSeen || dialog->accessDeniedSeen) && job->filesInFlight() == 0)
                 break;
             if (dialog->canceledFlag) {
                 dialog->close();
@@ -311,9 +369,11 @@ bool MainWindow::encryptItems(const QString &targetFolderPath, const QStringList
                 continue;
             }
 
+            queueAdds(job.get(), entries, qMax(next, i), targetFolderPath, yesToAll);
             if (!encryptFileEntry(job.get(), dialog.get(), pacer, ticket, entry, targetFolderPath, containerPath,
-                                  &entry == &entries.constLast(), title, encrypting, statusShown, yesToAll, result))
+                                  i == entries.size() - 1, title, encrypting, statusShown, yesToAll, result))
                 return false;
+            next = i + 1 + job->filesInFlight();
         }
     } catch (const VYRException &e) {
         showPlainBox(QMessageBox::Warning, title, QString::fromUtf8(e.what()));
@@ -329,16 +389,25 @@ void MainWindow::decryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialo
                                   const VYRFileSystemEntry &entry, const QString &dest, const QString &title,
                                   QElapsedTimer &localShown, bool &localStale, int &lastResult, bool &go)
 {
+    // the first run was queued with the files after it
+    bool queued = true;
     for (bool retry = true; retry;) {
         retry = false;
-        job->function = 1;
-        job->entry = entry;
         int r = 0;
-        try {
-            r = runJob(*job);
-        } catch (const VYRException &e) {
-            showMessage(QMessageBox::Warning, title, QString::fromUtf8(e.what()), okButton());
-            r = e.code() ? e.code() : 1;
+        if (queued) {
+            queued = false;
+            r = job->takeResult();
+            if (r != 0)
+                job->dropQueued();
+        } else {
+            job->function = 1;
+            job->entry = entry;
+            try {
+                r = runJob(*job);
+            } catch (const VYRException &e) {
+                showMessage(QMessageBox::Warning, title, QString::fromUtf8(e.what()), okButton());
+                r = e.code() ? e.code() : 1;
+            }
         }
         lastResult = r;
         if (ticket.locked()) {
@@ -446,17 +515,22 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
     // last file, not per file: a listing costs more than a small file.
     QElapsedTimer localShown;
     bool localStale = false;
+    const LockGeneration::Watch watch(m_lockGeneration, job->cancel);
+    job->targetFolder = dest;
+    int next = 0; // entries before it are queued or done
 
     try {
-        for (const VYRFileSystemEntry &entry : qAsConst(entries)) {
+        for (int i = 0; i < entries.size(); ++i) {
+            const VYRFileSystemEntry &entry = entries.at(i);
             if (dialog->canceledFlag || !go || job->cancel || ticket.locked())
                 break;
-            job->targetFolder = dest;
             if (entry.isDir) {
                 // Made by the job from the chosen folder down, never through a link.
-                job->function = 1;
-                job->entry = entry;
-                const int made = runJob(*job);
+                next = queueExtractions(job.get(), entries, qMax(next, i), i, yesToAll);
+                const int made = job->takeResult();
+                if (made != 0)
+                    job->dropQueued();
+                next = i + 1 + job->filesInFlight();
                 if (made == VYRException::VolumeGone) {
                     jobVolumeGone(dest);
                     go = false;
@@ -472,7 +546,8 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                 }
                 continue;
             }
-            if (QFileInfo::exists(entry.path) && !yesToAll) {
+            // a file queued ahead was asked before it was queued
+            if (i >= next && QFileInfo::exists(entry.path) && !yesToAll) {
                 const int a = answerOr(
                     showMessage(QMessageBox::Question, productTitle(),
                                 tr("The folder already contains a file '%1'. Would you like to replace the existing "
@@ -497,7 +572,9 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                 dialog->setCurrentFileSize(0);
             });
 
+            queueExtractions(job.get(), entries, qMax(next, i), i, yesToAll);
             decryptFileEntry(job.get(), dialog.get(), ticket, entry, dest, title, localShown, localStale, lastResult, go);
+            next = i + 1 + job->filesInFlight();
         }
     } catch (const VYRException &e) {
         showPlainBox(QMessageBox::Warning, title, QString::fromUtf8(e.what()));
