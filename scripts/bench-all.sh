@@ -49,9 +49,11 @@ trap stopLoad EXIT
 runOne() { # mode name
   local m=$1 name=$2 line=${cmd[$2]:-}
   [ -n "$line" ] || { echo "bench-all: no benchmark $name" >&2; return 1; }
-  local words=($line) prefix=()
+  local words=($line) prefix=() platform=offscreen
   if [ "${words[0]}" = xvfb ]; then
+    # a drag needs the real X display, not the offscreen platform
     prefix=(sh "$here/with-xvfb.sh")
+    platform=xcb
     words=("${words[@]:1}")
   fi
   local exe=$build/${words[0]}
@@ -60,7 +62,7 @@ runOne() { # mode name
   [ "$m" = loaded ] && startLoad
   local load
   load=$(cut -d' ' -f1 /proc/loadavg)
-  BENCH_ROUNDS=$rounds QT_QPA_PLATFORM=offscreen "${prefix[@]}" "$exe" "${words[@]:1}" >"$log" 2>&1
+  BENCH_ROUNDS=$rounds QT_QPA_PLATFORM=$platform "${prefix[@]}" "$exe" "${words[@]:1}" >"$log" 2>&1
   local rc=$?
   [ "$m" = loaded ] && stopLoad
   # a figure's line, or the heading line just above a group of figures

@@ -323,9 +323,14 @@ bool benchManyFiles(const QString &root, int rounds)
     const QString out = root + QStringLiteral("/out");
     Sides add, extract;
     std::vector<double> saves; // the add's last save, with the flush of the new data
+    std::vector<double> syncs, cpSyncs; // the closing sync of each side
     for (int round = 0; round < rounds && ok; ++round) {
         settleDisk();
-        const double cp = seconds([&] { return runTool(QStringLiteral("cp"), {"-r", tree, copy}) && settleDisk(); }, &ok);
+        double cpSync = 0;
+        const double cp = seconds([&] {
+            return runTool(QStringLiteral("cp"), {"-r", tree, copy}) && (cpSync = seconds(settleDisk, &ok), ok);
+        }, &ok);
+        cpSyncs.push_back(cpSync);
         FileUtils::removeDir(copy, false);
 
         VYRVault *v = createVault(VYRFileSystem::instance(), root + QStringLiteral("/vault"), QStringLiteral("M"),
@@ -336,13 +341,13 @@ bool benchManyFiles(const QString &root, int rounds)
         int files = 0;
         settleDisk();
         double addCpu = 0, getCpu = 0;
-        double save = 0;
+        double save = 0, sync = 0;
         const double jobAdd = seconds([&] {
-            bool saved = true;
             return JobDriver::addTree(job, {tree}, v, QStringLiteral("M"), &files) == 0
-                && (save = seconds([&] { return v->save() == 0; }, &saved), saved) && settleDisk();
+                && (save = seconds([&] { return v->save() == 0; }, &ok), ok) && (sync = seconds(settleDisk, &ok), ok);
         }, &ok, &addCpu);
         saves.push_back(save);
+        syncs.push_back(sync);
         ok = ok && files == count;
         job.endJob();
         settleDisk();
@@ -360,7 +365,8 @@ bool benchManyFiles(const QString &root, int rounds)
            "time / cp -r's\n",
            rounds);
     printf("  add with index saves: %s (goal <= 1.25)\n", qPrintable(add.text("cp -r")));
-    printf("    of which the last save: %.2f s\n", median(saves));
+    printf("    of which the last save: %.2f s, the closing sync %.2f s (cp -r's sync %.2f s)\n", median(saves),
+           median(syncs), median(cpSyncs));
     printf("  extract: %s (goal <= 1.10)\n", qPrintable(extract.text("cp -r")));
     printf("  processor time a file: add %.3f ms, extract %.3f ms (goal <= 0.100 ms)\n",
            median(add.jobCpu) * 1000 / count, median(extract.jobCpu) * 1000 / count);
