@@ -165,33 +165,27 @@ bool applyA(const VYRKeySchedule &schedule, const uchar *key, int passes, const 
         return false;
     // Per piece of GroupBlocks aligned blocks: the first term is counter mode,
     // the second the AES of each counter block XORed with the last used key
-    // chunk, in one ECB call. Within an aligned group the XORed block number
-    // is (group part) | (low part), so the low parts are laid out once and
-    // each group only XORs in its own high part.
+    // chunk, in one ECB call. Block n's input is the IV XORed with the chunk's
+    // first half, then n XORed with its second half (big-endian).
     const uchar *chunk = key + 16 * (passes - 1);
     const quint64 high = load64(iv8) ^ load64(chunk);
     const quint64 mask = qFromBigEndian<quint64>(chunk + 8);
     constexpr int GroupBits = 9;
     constexpr quint64 GroupBlocks = quint64(1) << GroupBits;
-    // Kept per thread: a fresh pair for every call (three for each small
+    // Kept per thread: a fresh buffer for every call (three for each small
     // file added) cost more than the file's own enciphering.
     thread_local std::unique_ptr<uchar[]> work;
     if (!work)
-        work.reset(new uchar[2 * GroupBlocks * 16]);
-    uchar *const pattern = work.get();
-    uchar *const blocks = work.get() + GroupBlocks * 16;
-    // The pattern is the IV, which is no secret, XORed with key bytes: it
-    // does not stay in the buffer, which outlives the call (and the lock).
-    // Neither do the blocks, which hold it too until enciphered.
+        work.reset(new uchar[GroupBlocks * 16]);
+    uchar *const blocks = work.get();
+    // The blocks hold key bytes until enciphered and the keystream after:
+    // what a call wrote does not stay in the buffer, which outlives it.
     struct Wipe
     {
         uchar *p;
-        ~Wipe() { OPENSSL_cleanse(p, size_t(2 * GroupBlocks * 16)); }
+        size_t used = 0;
+        ~Wipe() { OPENSSL_cleanse(p, used); }
     } wipe{work.get()};
-    for (quint64 r = 0; r < GroupBlocks; ++r) {
-        store64(pattern + 16 * r, high);
-        store64(pattern + 16 * r + 8, qToBigEndian<quint64>(r ^ (mask & (GroupBlocks - 1))));
-    }
 
     if (!counterStart(ctr.get(), iv8, offset))
         return false;
@@ -203,20 +197,12 @@ bool applyA(const VYRKeySchedule &schedule, const uchar *key, int passes, const 
         const quint64 first = n & (GroupBlocks - 1);
         const qint64 bytes = qMin<qint64>(length - done, qint64(GroupBlocks - first) * 16 - skip);
         const int count = int((skip + bytes + 15) / 16);
-        const quint64 groupPart = qToBigEndian<quint64>((n & ~(GroupBlocks - 1)) ^ (mask & ~(GroupBlocks - 1)));
-        const uchar *from = pattern + 16 * first;
+        wipe.used = qMax(wipe.used, size_t(count) * 16);
         uchar *b = blocks;
-#if defined(__SSE2__)
-        const __m128i add = _mm_set_epi64x(qint64(groupPart), 0);
-        for (int k = 0; k < count; ++k)
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(b + 16 * k),
-                             _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 16 * k)), add));
-#else
         for (int k = 0; k < count; ++k) {
-            store64(b + 16 * k, load64(from + 16 * k));
-            store64(b + 16 * k + 8, load64(from + 16 * k + 8) ^ groupPart);
+            store64(b + 16 * k, high);
+            store64(b + 16 * k + 8, qToBigEndian<quint64>((n + quint64(k)) ^ mask));
         }
-#endif
         if (!counterRun(ctr.get(), data + done, bytes) || !ecb(blk.get(), blocks, blocks, count))
             return false;
         xorInto(data + done, blocks + skip, bytes);
