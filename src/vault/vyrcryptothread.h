@@ -192,8 +192,10 @@ private:
                   const QString &target, const QString &headerName, Descriptor &out);
     // Streams in to out through the job's buffer; the first prefix bytes of
     // the buffer (the header of a data file) go out with the first block.
+    // A small file's first block may have been read with its header: ready
+    // bytes of it wait at the start of the buffer (-1: none read).
     int cipherLoop(Descriptor &in, Descriptor &out, const QString &outPath, qint64 total,
-                   const char *iv8, bool encrypting, int prefix);
+                   const char *iv8, bool encrypting, int prefix, qint64 ready = -1);
     // cipherLoop for a large file, the writes on a second thread
     class PieceWriter;
     int overlappedLoop(std::unique_ptr<PieceWriter> writer, Descriptor &in, Descriptor &out,
@@ -208,6 +210,11 @@ private:
     // The vault folder (an add) or the chosen folder (an extraction) no
     // longer lies on the volume it was on when the work began.
     bool volumeGone();
+    // volumeGone() before a file's work begins: a look of this job that
+    // found the same volume in its place less than VolumeCheckMs ago serves,
+    // as in a long file's loop. The look before a file is completed is
+    // always made, so a file never completes on a volume that went.
+    bool volumeGoneBefore();
     // volumeGone(), asked at most every VolumeCheckMs of the timer.
     bool volumeDue(QElapsedTimer &checked);
     // VolumeGone when the volume went, 2 when the volume of path has no
@@ -233,6 +240,9 @@ private:
     // an add: the vault folder and the device it was loaded from (0 unknown)
     QString m_volumePath;
     quint64 m_volumeDevice = 0;
+    // job thread only: the last look that found the volume in its place
+    QElapsedTimer m_volumeSeen;
+    QString m_volumeSeenAt;
     // the item's recorded size while an item is extracted; -1 otherwise
     qint64 m_expectedPlainBytes = -1;
     QString m_expectedName; // the item's path in its vault, for the header's name

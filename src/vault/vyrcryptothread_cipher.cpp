@@ -54,7 +54,7 @@ const qint64 OverlapFrom = 16LL * VYRCryptoThread::Piece;
 int VYRCryptoThread::openTargetFolder(const QString &relative, bool create, const QString &target)
 {
     if (m_tree.openFolder(relative, create))
-        return volumeGone() ? int(VYRException::VolumeGone) : 0;
+        return volumeGoneBefore() ? int(VYRException::VolumeGone) : 0;
     if (volumeGone())
         return VYRException::VolumeGone;
     if (m_tree.failure() == TargetTree::Link || create)
@@ -126,6 +126,7 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     }
     char iv[8] = {};
     const qint64 size = status.size;
+    qint64 ready = -1; // bytes of data read with the header
     // A data file cut short or swapped for another one's would come out as
     // something else: its length must be the item's size and the header.
     if (m_expectedPlainBytes >= 0 && size != m_expectedPlainBytes + HeaderSize
@@ -142,10 +143,16 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     if (size != 0) {
         char *header = buffer();
         QString stored;
-        if (readFully(in.fd, header, HeaderSize) != HeaderSize
-            || VYRCrypto::decodeFileHeader(header, iv, nullptr, &stored, cipherId, &key) != 0) {
+        // a small file's data comes with its header, in one read
+        const qint64 want = size <= OverlapFrom ? qMin<qint64>(size, HeaderSize + Piece) : HeaderSize;
+        const qint64 got = readFully(in.fd, header, want);
+        if (got < HeaderSize || VYRCrypto::decodeFileHeader(header, iv, nullptr, &stored, cipherId, &key) != 0) {
             VYR_ERROR << "Error during readFileHeader" << source;
             return VYRException::ReadError;
+        }
+        if (want > HeaderSize) {
+            ready = got - HeaderSize;
+            std::memmove(header, header + HeaderSize, size_t(ready));
         }
         // the name is the path the item had when it was enciphered: a
         // rename or a move never rewrites it
@@ -184,7 +191,7 @@ int VYRCryptoThread::decrypt(QString source, QString target)
     }
     int r = 0;
     if (size != 0)
-        r = cipherLoop(in, out, writePath, size, iv, false, 0);
+        r = cipherLoop(in, out, writePath, size, iv, false, 0, ready);
     else
         r = closeOutput(out, writePath);
     if (r != 0)
@@ -236,7 +243,7 @@ char *VYRCryptoThread::buffer()
 }
 
 int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &outPath, qint64 total,
-                                const char *iv8, bool encrypting, int prefix)
+                                const char *iv8, bool encrypting, int prefix, qint64 ready)
 {
     if (total > OverlapFrom) {
         std::unique_ptr<PieceWriter> writer;
@@ -264,7 +271,8 @@ int VYRCryptoThread::cipherLoop(Descriptor &in, Descriptor &out, const QString &
     };
     for (;;) {
         char *b = start + prefix;
-        const qint64 n = PlatformFiles::readSome(in.fd, b, Piece);
+        const qint64 n = ready >= 0 ? ready : PlatformFiles::readSome(in.fd, b, Piece);
+        ready = -1;
         if (n < 0) {
             VYR_ERROR << "error reading file" << PlatformFiles::lastErrorText();
             return fail(VYRException::ReadError);
@@ -434,12 +442,29 @@ bool VYRCryptoThread::freeRoom(const QString &path, qint64 need, qint64 &free)
 
 bool VYRCryptoThread::volumeGone()
 {
-    if (m_file.function == 1)
-        return !m_tree.rootOnItsVolume();
-    if (m_volumeDevice == 0)
-        return false; // a vault never loaded: nothing to compare with
-    quint64 now = 0;
-    return !volumeDevice(m_volumePath, &now) || now != m_volumeDevice;
+    const QString &where = m_file.function == 1 ? m_tree.root() : m_volumePath;
+    bool gone = false;
+    if (m_file.function == 1) {
+        gone = !m_tree.rootOnItsVolume();
+    } else if (m_volumeDevice != 0) { // 0: a vault never loaded, nothing to compare with
+        quint64 now = 0;
+        gone = !volumeDevice(m_volumePath, &now) || now != m_volumeDevice;
+    }
+    if (gone) {
+        m_volumeSeen.invalidate();
+    } else {
+        m_volumeSeen.start();
+        m_volumeSeenAt = where;
+    }
+    return gone;
+}
+
+bool VYRCryptoThread::volumeGoneBefore()
+{
+    const QString &where = m_file.function == 1 ? m_tree.root() : m_volumePath;
+    if (m_volumeSeen.isValid() && !m_volumeSeen.hasExpired(VolumeCheckMs) && m_volumeSeenAt == where)
+        return false;
+    return volumeGone();
 }
 
 bool VYRCryptoThread::volumeDue(QElapsedTimer &checked)

@@ -222,7 +222,7 @@ int VYRCryptoThread::takeVault(VYRItemContainer *container, VYRVault *&vault)
     cipherId = vault->getCipherId();
     m_volumePath = vault->getPhysicalPath_imp();
     m_volumeDevice = vault->volumeDevice();
-    if (volumeGone()) {
+    if (volumeGoneBefore()) {
         VYR_ERROR << "the volume of the vault" << m_volumePath << "is gone";
         return VYRException::VolumeGone;
     }
