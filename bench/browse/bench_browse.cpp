@@ -135,18 +135,13 @@ Times jobAlone(BrowseWindow &f, const QString &source, int run)
     if (JobDriver::addTree(job, {source}, v, v->getName()) != 0)
         fprintf(stderr, "the job failed to add\n");
     t.add = msSince(timer);
-    QList<VYRFileSystemEntry> entries;
-    qint64 total = 0;
     const QString out = f.dir.path() + QStringLiteral("/outjob%1").arg(run);
-    VYRItemContainer::expandItemTree({v->childByName(name)}, entries, out, total);
+    QDir().mkpath(out);
     settleDisk();
     timer.restart();
-    for (const VYRFileSystemEntry &e : qAsConst(entries)) {
-        if (e.isDir)
-            QDir().mkpath(e.path);
-        else if (JobDriver::extract(job, e.relativePath, e.path) != 0)
-            fprintf(stderr, "the job failed to extract\n");
-    }
+    // as the window runs it: the folders made by the job, small files queued ahead
+    if (JobDriver::extractTree(job, {v->childByName(name)}, out) != 0)
+        fprintf(stderr, "the job failed to extract\n");
     t.get = msSince(timer);
     FileUtils::remove(out, false);
     return t;
