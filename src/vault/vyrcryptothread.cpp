@@ -84,16 +84,8 @@ int VYRCryptoThread::takeResult()
 {
     if (m_taken == m_started)
         return result; // nothing queued: the last result again
-    {
-        // the oldest file has not begun and never will: it gives Cancelled
-        QMutexLocker lock(&m_mutex);
-        if (m_halted && m_begun == m_taken && !m_queue.isEmpty()) {
-            m_queue.removeFirst();
-            --m_started;
-            result = VYRException::Cancelled;
-            return result;
-        }
-    }
+    if (takeNeverBegun())
+        return result;
     // What a file emitted is posted before it counts as finished, its
     // fileFinished last, so delivering the posted events delivers it all.
     if (m_delivered == m_taken && waitBriefly())
@@ -112,15 +104,8 @@ int VYRCryptoThread::takeResult()
         // returned once it has ended, never the one of the file before.
         cancel = true;
         while (m_delivered == m_taken) {
-            {
-                QMutexLocker lock(&m_mutex);
-                if (m_halted && m_begun == m_taken && !m_queue.isEmpty()) {
-                    m_queue.removeFirst();
-                    --m_started;
-                    result = VYRException::Cancelled;
-                    return result;
-                }
-            }
+            if (takeNeverBegun())
+                return result;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
         }
     }
@@ -128,6 +113,17 @@ int VYRCryptoThread::takeResult()
     result = m_results.takeFirst();
     ++m_taken;
     return result;
+}
+
+bool VYRCryptoThread::takeNeverBegun()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_halted || m_begun != m_taken || m_queue.isEmpty())
+        return false;
+    m_queue.removeFirst();
+    --m_started;
+    result = VYRException::Cancelled;
+    return true;
 }
 
 bool VYRCryptoThread::waitBriefly()

@@ -166,6 +166,9 @@ private:
     // condition and without the event loop; false when it did not, or when
     // the loop is due to run.
     bool waitBriefly();
+    // The oldest file not taken has not begun and never will (the job
+    // halted before it): it leaves the queue with Cancelled in result.
+    bool takeNeverBegun();
     int runFile();
     int runEncrypt();
     // The steps of runEncrypt(), in order (an int is 0 or the file's result):
