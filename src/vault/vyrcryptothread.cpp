@@ -43,11 +43,6 @@ VYRCryptoThread::QueuedFile VYRCryptoThread::fields() const
 
 void VYRCryptoThread::startFile()
 {
-    queueFile();
-}
-
-void VYRCryptoThread::queueFile()
-{
     QMutexLocker lock(&m_mutex);
     if (m_started == m_taken) {
         // a new run of the job: what the last one was asked or gave is over
@@ -76,11 +71,6 @@ int VYRCryptoThread::dropQueued()
 }
 
 int VYRCryptoThread::waitForFile()
-{
-    return takeResult();
-}
-
-int VYRCryptoThread::takeResult()
 {
     if (m_taken == m_started)
         return result; // nothing queued: the last result again

@@ -35,8 +35,8 @@ class VYRVault;
 //     job.startFile();
 //     if (job.waitForFile() != 0) ...
 //
-// A caller may also queue files ahead (queueFile(), then takeResult() for
-// each in turn), so that the job goes from one small file to the next
+// A caller may also queue files ahead (startFile() for several, then
+// waitForFile() for each in turn), so that the job goes from one small file to the next
 // without waiting for the caller between them. The job still runs one file
 // at a time, in order, and never begins a file after one that ended with a
 // result other than 0 or after a cancel: the caller answers that result
@@ -63,18 +63,11 @@ public:
     // temporary file renamed over it when complete.
     int decrypt(QString source, QString target);
 
-    // Runs the job fields as the next file on the job's thread (started
-    // when not yet running) and returns at once. Clears cancel and result
-    // when no file of the job is under way or queued.
+    // Queues the job fields as the next file on the job's thread (started
+    // when not yet running) and returns at once. The fields are copied, so
+    // the caller may fill them for the file after it at once. Clears cancel
+    // and result when no file of the job is under way or queued.
     void startFile();
-    // startFile() for a file queued behind others: the job fields are
-    // copied, so the caller may fill them for the next file at once.
-    void queueFile();
-    // The result of the oldest file queued whose result was not taken yet,
-    // waited for as waitForFile() waits (also left in result). A file that
-    // never began because one before it ended with a result other than 0 or
-    // was cancelled gives Cancelled.
-    int takeResult();
     // Takes the queued files that have not begun out of the queue: they
     // never run, and no result comes for them. Returns how many.
     int dropQueued();
@@ -88,8 +81,10 @@ public:
     {
         return inFlight == 0 || (inFlight < QueueAheadFiles && size < QueueAheadBelow);
     }
-    // Waits for the file begun by startFile() to end and returns its result
-    // (also left in result); with files queued ahead, takeResult(). It runs the calling thread's event loop until
+    // Waits for the oldest file queued whose result was not taken yet to
+    // end and returns its result (also left in result). A file that never
+    // began because one before it ended with a result other than 0 or was
+    // cancelled gives Cancelled. It runs the calling thread's event loop until
     // the job's fileFinished signal arrives, without polling, so progress and
     // messages are delivered and the window stays responsive meanwhile; every
     // signal the file emitted has been delivered when it returns. Should

@@ -1201,7 +1201,7 @@ void TestCryptoThread::queuedFilesHaltAtAResult()
         job.overwrite = overwrite;
         job.targetContainerPath = QStringLiteral("V/F");
         job.entry = VYRFileSystemEntry(m_scratch + QStringLiteral("/q%1.bin").arg(i), QString(), false, 2000);
-        job.queueFile();
+        job.startFile();
     };
     auto stored = [&] {
         QStringList names;
@@ -1216,8 +1216,8 @@ void TestCryptoThread::queuedFilesHaltAtAResult()
         queue(i, false);
     QCOMPARE(job.filesInFlight(), files);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(job.takeResult(), 0);
-    QCOMPARE(job.takeResult(), result);
+        QCOMPARE(job.waitForFile(), 0);
+    QCOMPARE(job.waitForFile(), result);
     // the job stays where it is while the caller answers
     QTest::qWait(50);
     QStringList expected = before + QStringList{"q0.bin", "q1.bin", "q2.bin"};
@@ -1233,7 +1233,7 @@ void TestCryptoThread::queuedFilesHaltAtAResult()
     QCOMPARE(dataFiles, expected.size());
     QCOMPARE(job.filesInFlight(), files - 4);
     // a file behind the answer that is taken without a drop never ran
-    QCOMPARE(job.takeResult(), int(VYRException::Cancelled));
+    QCOMPARE(job.waitForFile(), int(VYRException::Cancelled));
     QCOMPARE(job.dropQueued(), files - 5);
     QCOMPARE(job.filesInFlight(), 0);
     QVERIFY(!stored().contains(QStringLiteral("q4.bin")));
@@ -1242,7 +1242,7 @@ void TestCryptoThread::queuedFilesHaltAtAResult()
     for (int i = 3; i < files; ++i)
         queue(i, true);
     for (int i = 3; i < files; ++i)
-        QCOMPARE(job.takeResult(), 0);
+        QCOMPARE(job.waitForFile(), 0);
     QCOMPARE(job.endJob(), 0);
     for (int i = 0; i < files; ++i)
         QCOMPARE(plainOf(job, QStringLiteral("V/F/q%1.bin").arg(i), m_scratch),

@@ -75,9 +75,9 @@ inline int addTree(VYRCryptoThread &job, const QStringList &paths, VYRItemContai
             job.overwrite = false;
             job.targetContainerPath = treePath + r.left(r.lastIndexOf(QLatin1Char('/')));
             job.entry = entries.at(next);
-            job.queueFile();
+            job.startFile();
         }
-        const int r = job.takeResult();
+        const int r = job.waitForFile();
         if (r != 0) {
             job.dropQueued();
             return r;
@@ -104,9 +104,9 @@ inline int extractTree(VYRCryptoThread &job, const QList<VYRItem *> &items, cons
              ++next) {
             job.function = 1;
             job.entry = entries.at(next);
-            job.queueFile();
+            job.startFile();
         }
-        const int r = job.takeResult();
+        const int r = job.waitForFile();
         if (r != 0) {
             job.dropQueued();
             return r;

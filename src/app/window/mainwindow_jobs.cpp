@@ -57,13 +57,11 @@ int answerOr(int answer, int nothing)
 
 // Queues the files of an add from entry from on, as many small ones as the
 // job takes ahead, up to the next folder (made in the tree by the window
-// once the files before it are answered). The index of the first entry
-// not queued.
-int queueAdds(VYRCryptoThread *job, const QList<VYRFileSystemEntry> &entries, int from,
+// once the files before it are answered).
+void queueAdds(VYRCryptoThread *job, const QList<VYRFileSystemEntry> &entries, int from,
               const QString &targetFolderPath, bool overwrite)
 {
-    int next = from;
-    for (; next < entries.size(); ++next) {
+    for (int next = from; next < entries.size(); ++next) {
         const VYRFileSystemEntry &e = entries.at(next);
         if (e.isDir || !VYRCryptoThread::mayQueueAhead(job->filesInFlight(), e.size))
             break;
@@ -71,19 +69,17 @@ int queueAdds(VYRCryptoThread *job, const QList<VYRFileSystemEntry> &entries, in
         job->entry = e;
         job->targetContainerPath = JobPlan::targetContainerPath(targetFolderPath, e.relativePath);
         job->overwrite = overwrite;
-        job->queueFile();
+        job->startFile();
     }
-    return next;
 }
 
 // The same for an extraction from entry from on; current is the entry the
 // window is at, whose question is answered. A later file whose target
 // exists is asked first, so the queue stops before it.
-int queueExtractions(VYRCryptoThread *job, const QList<VYRFileSystemEntry> &entries, int from, int current,
+void queueExtractions(VYRCryptoThread *job, const QList<VYRFileSystemEntry> &entries, int from, int current,
                      bool yesToAll)
 {
-    int next = from;
-    for (; next < entries.size(); ++next) {
+    for (int next = from; next < entries.size(); ++next) {
         const VYRFileSystemEntry &e = entries.at(next);
         if (!VYRCryptoThread::mayQueueAhead(job->filesInFlight(), e.size))
             break;
@@ -91,9 +87,8 @@ int queueExtractions(VYRCryptoThread *job, const QList<VYRFileSystemEntry> &entr
             break;
         job->function = 1;
         job->entry = e;
-        job->queueFile();
+        job->startFile();
     }
-    return next;
 }
 } // namespace
 
@@ -184,18 +179,18 @@ bool MainWindow::encryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialo
     for (bool retry = true; retry;) {
         retry = false;
         int r = VYRException::Cancelled;
-        if (queued) {
-            queued = false;
+        if (queued || !dialog->canceledFlag) {
             pacer.setLabels(encrypting, entry.path);
             dialog->setCurrentFileSize(entry.size);
-            r = job->takeResult();
+        }
+        if (queued) {
+            queued = false;
+            r = job->waitForFile();
             // the files queued behind it wait for this answer: they go, and
             // are queued again as it says
             if (r != 0)
                 job->dropQueued();
         } else if (!dialog->canceledFlag) {
-            pacer.setLabels(encrypting, entry.path);
-            dialog->setCurrentFileSize(entry.size);
             job->function = 0;
             job->entry = entry;
             job->targetContainerPath = containerPath;
@@ -396,7 +391,7 @@ void MainWindow::decryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialo
         int r = 0;
         if (queued) {
             queued = false;
-            r = job->takeResult();
+            r = job->waitForFile();
             if (r != 0)
                 job->dropQueued();
         } else {
@@ -526,8 +521,8 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
                 break;
             if (entry.isDir) {
                 // Made by the job from the chosen folder down, never through a link.
-                next = queueExtractions(job.get(), entries, qMax(next, i), i, yesToAll);
-                const int made = job->takeResult();
+                queueExtractions(job.get(), entries, qMax(next, i), i, yesToAll);
+                const int made = job->waitForFile();
                 if (made != 0)
                     job->dropQueued();
                 next = i + 1 + job->filesInFlight();
