@@ -90,6 +90,17 @@ void queueExtractions(VYRCryptoThread *job, const QList<VYRFileSystemEntry> &ent
         job->startFile();
     }
 }
+
+// The result of the oldest file queued. The files queued behind one that
+// did not end with 0 wait for its answer: they go, and are queued again as
+// the answer says.
+int takeQueued(VYRCryptoThread *job)
+{
+    const int r = job->waitForFile();
+    if (r != 0)
+        job->dropQueued();
+    return r;
+}
 } // namespace
 
 void MainWindow::showPlainBox(QMessageBox::Icon icon, const QString &title, const QString &text)
@@ -185,11 +196,7 @@ bool MainWindow::encryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialo
         }
         if (queued) {
             queued = false;
-            r = job->waitForFile();
-            // the files queued behind it wait for this answer: they go, and
-            // are queued again as it says
-            if (r != 0)
-                job->dropQueued();
+            r = takeQueued(job);
         } else if (!dialog->canceledFlag) {
             job->function = 0;
             job->entry = entry;
@@ -391,9 +398,7 @@ void MainWindow::decryptFileEntry(VYRCryptoThread *job, VYRProgressDialog *dialo
         int r = 0;
         if (queued) {
             queued = false;
-            r = job->waitForFile();
-            if (r != 0)
-                job->dropQueued();
+            r = takeQueued(job);
         } else {
             job->function = 1;
             job->entry = entry;
@@ -522,9 +527,7 @@ bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &dest
             if (entry.isDir) {
                 // Made by the job from the chosen folder down, never through a link.
                 queueExtractions(job.get(), entries, qMax(next, i), i, yesToAll);
-                const int made = job->waitForFile();
-                if (made != 0)
-                    job->dropQueued();
+                const int made = takeQueued(job.get());
                 next = i + 1 + job->filesInFlight();
                 if (made == VYRException::VolumeGone) {
                     jobVolumeGone(dest);
