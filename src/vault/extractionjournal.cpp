@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <openssl/crypto.h>
+
 namespace {
 const char Prefix[] = "extraction-";
 const char Suffix[] = ".dat";
@@ -82,9 +84,15 @@ bool ExtractionJournal::begin(const QStringList &targets)
     bool ok = device.open(QIODevice::WriteOnly | QIODevice::Truncate, CipherId, m_key, JournalTag, QString())
         == VYRCryptoFile::Opened;
     if (ok) {
-        QDataStream out(&device);
-        out << targets;
-        ok = out.status() == QDataStream::Ok && AtomicFile::sync(device);
+        // Laid out first and enciphered in one write: streamed to the
+        // device, each name was a write and a keystream set-up of its own.
+        QByteArray plain;
+        {
+            QDataStream out(&plain, QIODevice::WriteOnly);
+            out << targets;
+        }
+        ok = device.write(plain) == plain.size() && AtomicFile::sync(device);
+        OPENSSL_cleanse(plain.data(), size_t(plain.size()));
         device.close();
         ok = ok && device.error() == QFileDevice::NoError;
     }
@@ -114,25 +122,38 @@ int ExtractionJournal::removeTemporaries(const QStringList &targets)
     for (const QStringList &list : qAsConst(running()))
         for (const QString &t : list)
             busy.insert(QDir::cleanPath(t));
-    // folder -> the prefixes of its targets' temporaries
-    QHash<QString, QSet<QString>> byFolder;
+    // folder -> the names of its targets, split as text: a file information
+    // object for each of thousands of targets cost more than the listings
+    QHash<QString, QStringList> byFolder;
     for (const QString &target : targets) {
         const QString clean = QDir::cleanPath(target);
         if (busy.contains(clean))
             continue;
-        const QFileInfo fi(clean);
-        if (fi.fileName().isEmpty())
-            continue;
-        byFolder[fi.absolutePath()].insert(AtomicFile::temporaryPrefixFor(fi.fileName()));
+        const int slash = clean.lastIndexOf(QLatin1Char('/'));
+        QString folder = slash == 0 ? QStringLiteral("/") : clean.left(slash);
+        QString name = clean.mid(slash + 1);
+        if (slash < 0) {
+            const QFileInfo fi(clean);
+            folder = fi.absolutePath();
+            name = fi.fileName();
+        }
+        if (!name.isEmpty())
+            byFolder[folder] << name;
     }
     int removed = 0;
     for (auto it = byFolder.constBegin(); it != byFolder.constEnd(); ++it) {
         const QDir folder(it.key());
         const QStringList names = folder.entryList({QStringLiteral(".*.tmp-*")},
                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        if (names.isEmpty())
+            continue;
+        // the prefixes only for a folder that holds temporaries at all
+        QSet<QString> prefixes;
+        for (const QString &target : it.value())
+            prefixes.insert(AtomicFile::temporaryPrefixFor(target));
         for (const QString &name : names) {
             const QString prefix = name.left(name.size() - AtomicFile::TemporarySuffixLength);
-            if (!it.value().contains(prefix) || !isHex(name.mid(prefix.size())))
+            if (!prefixes.contains(prefix) || !isHex(name.mid(prefix.size())))
                 continue;
             const QString path = folder.filePath(name);
             if (QFile::remove(path)) {
