@@ -100,7 +100,9 @@ public:
     // Bytes per read and write. Larger pieces made an add of a large file
     // faster but the extraction after it slower, on the machine measured.
     static constexpr int Piece = 64 * 1024;
-    static constexpr int QueueAheadFiles = 32;
+    // Enough small files to keep the job busy while the window's thread,
+    // on a busy PC, waits a scheduler slice or two before it is run.
+    static constexpr int QueueAheadFiles = 128;
     static constexpr qint64 QueueAheadBelow = 16 * Piece;
 
     std::atomic<bool> cancel{false}; // set by progress_canceled() from another thread
@@ -272,7 +274,7 @@ private:
     quint64 m_begun = 0;       // files taken off the queue by the job
     quint64 m_finished = 0;    // files whose signals are all posted
     quint64 m_wantFinished = 0; // the owner waits until this many have ended
-    static constexpr quint64 WakeEvery = 16;
+    static constexpr quint64 WakeEvery = 32;
     bool m_running = false;    // a file is under way
     bool m_halted = false;     // a file ended with a result other than 0, or cancelled
     bool m_stop = false;
