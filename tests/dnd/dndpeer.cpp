@@ -145,11 +145,15 @@ void takeFiles(const QList<QUrl> &urls, const QString &take, QJsonObject &report
         const QString base = QFileInfo(top).absolutePath() + QLatin1Char('/');
         for (const QString &f : filesOf(top)) {
             const QByteArray bytes = readAll(f, errors);
-            QJsonValue value = QString::fromLatin1(bytes.toBase64());
+            // only what the report keeps: a reader timed by a benchmark
+            // spends no more than a file manager's read
+            QJsonValue value;
             if (sizes)
                 value = bytes.size();
             else if (hashes)
                 value = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+            else
+                value = QString::fromLatin1(bytes.toBase64());
             files.insert(f.mid(base.size()), value);
         }
     }
