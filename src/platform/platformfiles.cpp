@@ -332,6 +332,13 @@ qint64 PlatformFiles::writeAll(int fd, const char *data, qint64 size)
     return done;
 }
 
+void PlatformFiles::startWriteBack(int fd)
+{
+    const int saved = errno;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    errno = saved;
+}
+
 bool PlatformFiles::closeFile(int fd)
 {
     // Linux closes the descriptor even when interrupted: never again.

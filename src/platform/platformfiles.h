@@ -84,6 +84,11 @@ public:
     static qint64 writeAll(int fd, const char *data, qint64 size);
     // close(2), with a failure of the write-back it reports (false, error kept).
     static bool closeFile(int fd);
+    // Starts the write-back of the file's written pages and returns without
+    // waiting for it (sync_file_range(2)), so that a long write reaches the
+    // disk as it goes instead of all at the flush after it. Not a flush, and
+    // a hint only: a file system without it is no failure, nothing is kept.
+    static void startWriteBack(int fd);
     // fsync of every listed file (not following links) and then of each
     // folder that holds one, once; false when any of them failed.
     static bool syncFiles(const QStringList &paths);

@@ -21,6 +21,7 @@ class VYRCryptoThread::PieceWriter
 public:
     static const int Slots = 4;
     static const qint64 Page = 4096; // slots start on a page, as a read buffer best does
+    static const qint64 WriteBackEvery = 8 << 20;
     using Write = std::function<qint64(int, const char *, qint64)>;
 
     PieceWriter(const Write &write, int fd, qint64 slotSize, const std::atomic<bool> &cancel)
@@ -121,6 +122,14 @@ private:
                 break;
             }
             m_written.fetch_add(size, std::memory_order_release);
+            if (written() - m_writeBackFrom >= WriteBackEvery) {
+                // the disk takes the pieces while the next ones are made,
+                // not all at the flush after the file
+                lock.unlock();
+                PlatformFiles::startWriteBack(m_fd);
+                lock.lock();
+                m_writeBackFrom = written();
+            }
             m_next = (m_next + 1) % Slots;
             --m_queued;
             if (m_producerWaits)
@@ -149,6 +158,7 @@ private:
     bool m_writerWaits = false;
     bool m_producerWaits = false;
     std::atomic<qint64> m_written{0};
+    qint64 m_writeBackFrom = 0; // writer thread only
     std::thread m_thread; // last: started once everything above is set
 };
 
