@@ -19,7 +19,10 @@
 class VYRCryptoThread::PieceWriter
 {
 public:
-    static const int Slots = 4;
+    // Deep enough, and woken in batches, that on a busy PC a thread that
+    // waits for its core seldom leaves the other with nothing to do.
+    static const int Slots = 32;
+    static const int Batch = Slots / 4;
     static const qint64 Page = 4096; // slots start on a page, as a read buffer best does
     static const qint64 WriteBackEvery = 8 << 20;
     using Write = std::function<qint64(int, const char *, qint64)>;
@@ -59,7 +62,7 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_sizes[(m_next + m_queued) % Slots] = size;
         ++m_queued;
-        if (m_writerWaits)
+        if (m_writerWaits && m_queued >= Batch)
             m_work.notify_one();
     }
     // Waits until every queued piece is written or the writer stopped, and
@@ -68,6 +71,9 @@ public:
     {
         {
             std::unique_lock<std::mutex> lock(m_mutex);
+            // the last pieces, fewer than a batch perhaps
+            if (m_writerWaits)
+                m_work.notify_one();
             waitFor(lock, m_room, m_producerWaits, [this] { return m_queued == 0 || m_ended; });
         }
         stop();
@@ -132,7 +138,7 @@ private:
             }
             m_next = (m_next + 1) % Slots;
             --m_queued;
-            if (m_producerWaits)
+            if (m_producerWaits && (Slots - m_queued >= Batch || m_queued == 0))
                 m_room.notify_one();
         }
         m_ended = true;
