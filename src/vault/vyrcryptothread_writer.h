@@ -128,18 +128,19 @@ private:
                 break;
             }
             m_written.fetch_add(size, std::memory_order_release);
-            if (written() - m_writeBackFrom >= WriteBackEvery) {
-                // the disk takes the pieces while the next ones are made,
-                // not all at the flush after the file
-                lock.unlock();
-                PlatformFiles::startWriteBack(m_fd);
-                lock.lock();
-                m_writeBackFrom = written();
-            }
             m_next = (m_next + 1) % Slots;
             --m_queued;
             if (m_producerWaits && (Slots - m_queued >= Batch || m_queued == 0))
                 m_room.notify_one();
+            if (written() - m_writeBackFrom >= WriteBackEvery) {
+                // the disk takes the pieces while the next ones are made,
+                // not all at the flush after the file; the slot is free
+                // before, should the kernel keep this thread a moment
+                m_writeBackFrom = written();
+                lock.unlock();
+                PlatformFiles::startWriteBack(m_fd);
+                lock.lock();
+            }
         }
         m_ended = true;
         m_room.notify_one();
