@@ -130,12 +130,14 @@ int ExtractionJournal::removeTemporaries(const QStringList &targets)
         if (busy.contains(clean))
             continue;
         const int slash = clean.lastIndexOf(QLatin1Char('/'));
-        QString folder = slash == 0 ? QStringLiteral("/") : clean.left(slash);
-        QString name = clean.mid(slash + 1);
+        QString folder, name;
         if (slash < 0) {
             const QFileInfo fi(clean);
             folder = fi.absolutePath();
             name = fi.fileName();
+        } else {
+            folder = slash == 0 ? QStringLiteral("/") : clean.left(slash);
+            name = clean.mid(slash + 1);
         }
         if (!name.isEmpty())
             byFolder[folder] << name;
