@@ -526,11 +526,23 @@ void TestBrowseWindow::extractionBarFollowsBytesWritten()
     QVERIFY(QDir().mkpath(out));
 
     // Every value the bar takes, beside the bytes on disk just after it.
+    // The job renames the temporary as it ends, maybe between the listing
+    // and a file's size: a file gone by then is counted by listing again.
     auto written = [&out] {
-        qint64 n = 0;
-        for (const QFileInfo &fi : QDir(out).entryInfoList(QDir::Files | QDir::Hidden))
-            n += fi.size();
-        return n;
+        for (;;) {
+            qint64 n = 0;
+            bool whole = true;
+            for (const QString &name : QDir(out).entryList(QDir::Files | QDir::Hidden)) {
+                const QFileInfo fi(out + "/" + name);
+                if (!fi.exists()) {
+                    whole = false;
+                    break;
+                }
+                n += fi.size();
+            }
+            if (whole)
+                return n;
+        }
     };
     QList<QPair<int, qint64>> seen;
     QTimer watch;
