@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 class TestClipboardX11 : public QObject
 {
@@ -41,7 +42,23 @@ private:
         return p.readAllStandardOutput();
     }
 
+    // A user's Ctrl+C reaches the program as an X event stamped with the
+    // server's time, which Qt then gives the clipboard. A property change
+    // on a window of ours is such an event without a keyboard.
+    void pressAKey()
+    {
+        if (!stamper) {
+            stamper.reset(new QWindow);
+            stamper->create();
+        }
+        stamper->setTitle(QString::number(++presses));
+        QGuiApplication::sync();
+        QTest::qWait(20);
+    }
+
     std::unique_ptr<ExportFixture> fx;
+    std::unique_ptr<QWindow> stamper;
+    int presses = 0;
 };
 
 void TestClipboardX11::initTestCase()
@@ -175,7 +192,7 @@ void TestClipboardX11::lastCopyInEveryFormat()
     const Offer first = copy("V/F", firstCut);
     QCOMPARE(folderOf(first.gnome.split('\n').value(1)), QString("F"));
     // A moment later, as a second Ctrl+C comes.
-    QTest::qWait(20);
+    pressAKey();
     const Offer second = copy("V/Other", secondCut);
     const QList<QByteArray> gnome = second.gnome.split('\n');
     QCOMPARE(gnome.value(0), secondCut ? QByteArray("cut") : QByteArray("copy"));
