@@ -4,6 +4,7 @@
 
 #include "exportfixture.h"
 #include "itemtransfer.h"
+#include "keypresstime.h"
 #include "vyrexportdata.h"
 #include "vyrplaincopies.h"
 
@@ -14,7 +15,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QWindow>
 
 class TestClipboardX11 : public QObject
 {
@@ -42,23 +42,8 @@ private:
         return p.readAllStandardOutput();
     }
 
-    // A user's Ctrl+C reaches the program as an X event stamped with the
-    // server's time, which Qt then gives the clipboard. A property change
-    // on a window of ours is such an event without a keyboard.
-    void pressAKey()
-    {
-        if (!stamper) {
-            stamper.reset(new QWindow);
-            stamper->create();
-        }
-        stamper->setTitle(QString::number(++presses));
-        QGuiApplication::sync();
-        QTest::qWait(20);
-    }
-
     std::unique_ptr<ExportFixture> fx;
-    std::unique_ptr<QWindow> stamper;
-    int presses = 0;
+    KeyPressTime keys;
 };
 
 void TestClipboardX11::initTestCase()
@@ -95,6 +80,7 @@ void TestClipboardX11::fileManagerReadsPlainCopies()
     const QStringList paths{"V/a.txt", "V/F"};
     auto *set = new VYRPlainCopies(kind, fx->items(paths), this);
     QVERIFY(set->make());
+    keys.press();
     VYRExportData::setClipboard(new VYRExportData(kind, paths, set));
 
     const QList<QByteArray> targets = xclipOut("TARGETS").split('\n');
@@ -176,7 +162,9 @@ void TestClipboardX11::lastCopyInEveryFormat()
         QByteArray kde;
         QByteArray time;
     };
+    // Each as a Ctrl+C comes, the second a moment after the first.
     auto copy = [this](const QString &path, bool cut) {
+        keys.press();
         const VYRPlainCopies::Kind kind = cut ? VYRPlainCopies::Cut : VYRPlainCopies::Copy;
         auto *set = new VYRPlainCopies(kind, fx->items({path}), this);
         set->make();
@@ -191,8 +179,6 @@ void TestClipboardX11::lastCopyInEveryFormat()
     auto folderOf = [](const QByteArray &url) { return QFileInfo(QUrl::fromEncoded(url.trimmed()).toLocalFile()).fileName(); };
     const Offer first = copy("V/F", firstCut);
     QCOMPARE(folderOf(first.gnome.split('\n').value(1)), QString("F"));
-    // A moment later, as a second Ctrl+C comes.
-    pressAKey();
     const Offer second = copy("V/Other", secondCut);
     const QList<QByteArray> gnome = second.gnome.split('\n');
     QCOMPARE(gnome.value(0), secondCut ? QByteArray("cut") : QByteArray("copy"));

@@ -4,6 +4,7 @@
 
 #include "browsefixture.h"
 #include "fileutils.h"
+#include "keypresstime.h"
 #include "peerprocess.h"
 #include "testsupport.h"
 #include "vyrexportdata.h"
@@ -43,6 +44,7 @@ private:
 
     std::unique_ptr<BrowseWindow> f;
     QHash<QString, QByteArray> plain;
+    KeyPressTime keys;
 };
 
 void TestCutX11::initTestCase()
@@ -84,6 +86,7 @@ void TestCutX11::cut(const QStringList &names)
     QTreeView *view = f->ui()->treeView;
     view->setFocus();
     f->select(view, names);
+    keys.press();
     f->window->on_actionCutItem_triggered();
     QVERIFY(VYRExportData::onClipboard());
 }
@@ -173,6 +176,7 @@ void TestCutX11::abandonedCutIsWipedAndUnwatched()
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 10000);
     // The program copies something else; nothing of the cut comes back.
     f->select(f->ui()->treeView, {"F"});
+    keys.press();
     f->window->on_actionCopyItem_triggered();
     QVERIFY(owner.waitForLine("lost"));
     QTest::qWait(300);
@@ -230,9 +234,11 @@ void TestCutX11::secondCopyOffersOnlyItsOwn()
     view->setFocus();
 
     f->select(view, {"F"});
+    keys.press();
     firstCut ? f->window->on_actionCutItem_triggered() : f->window->on_actionCopyItem_triggered();
     QVERIFY(xclipOut("x-special/gnome-copied-files").endsWith("/F"));
 
+    keys.press();
     QByteArray during = "not read";
     QTimer::singleShot(0, [&] { during = offered(); });
     f->select(view, {"G"});
