@@ -601,6 +601,11 @@ void TestBrowseWindow::extractionEstimateFromMeasuredRate()
     QList<Seen> estimates;
     QElapsedTimer clock;
     QElapsedTimer seenFor;
+    // The estimate is worked out as the bar moves: one shown before the
+    // first quarter second stays until the next percent, which a slow run
+    // reaches late. Only what the bar shows after it moved past the mark
+    // counts.
+    int atMark = -1;
     QTimer watch;
     watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -611,7 +616,11 @@ void TestBrowseWindow::extractionEstimateFromMeasuredRate()
                 continue;
             if (!seenFor.isValid())
                 seenFor.start();
-            if (seenFor.elapsed() > 400 && bar->value() > 0 && bar->value() < 46)
+            if (seenFor.elapsed() <= 400)
+                continue;
+            if (atMark < 0)
+                atMark = bar->value();
+            else if (bar->value() != atMark && bar->value() > 0 && bar->value() < 46)
                 estimates << Seen{bar->value(), estimate->text(), clock.elapsed()};
         }
     });
