@@ -430,6 +430,11 @@ void TestLoginLock::quitAfterFailedSaveKeepsTheAddedFiles()
     QCOMPARE(dataFiles.size(), 2);
     f->presenter()->clickStandard(QMessageBox::Yes); // quit anyway
     f->closeWindow();
+    // A background save the heartbeat began before the quit ends as the
+    // program's exit lets it end, on the full drive: run after the drive
+    // is freed below, it would save the ended program's tree and clear
+    // the mark.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
     // the old tree lives on in this process until the next start drops it:
     // its heartbeat must not save it meanwhile, as the ended program's cannot
     QCOMPARE(f->start(), 0);
